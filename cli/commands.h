@@ -1,0 +1,14 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace loa::cli {
+
+// Each command takes the arguments after its own name and returns the exit status.
+int RunPerft(std::span<const std::string_view> args);
+int RunShow(std::span<const std::string_view> args);
+int RunSelfplay(std::span<const std::string_view> args);
+int RunBench(std::span<const std::string_view> args);
+
+}  // namespace loa::cli

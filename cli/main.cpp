@@ -1,0 +1,54 @@
+#include <array>
+#include <iostream>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/commands.h"
+#include "cli/options.h"
+
+namespace {
+
+using Command = int (*)(std::span<const std::string_view>);
+
+struct CommandEntry {
+  std::string_view name;
+  Command run;
+  std::string_view usage;
+};
+
+constexpr std::array<CommandEntry, 4> kCommands = {{
+    {"perft", loa::cli::RunPerft,
+     "perft DEPTH [--layout NAME] [--to-move white|black] [--from FILE.loa]\n"
+     "      count the move sequences of every depth from 1 to DEPTH"},
+    {"show", loa::cli::RunShow, "show FILE.loa\n      print the positions of a game file as boards"},
+    {"selfplay", loa::cli::RunSelfplay,
+     "selfplay [--layout NAME] [--level N | --white-level N --black-level N]\n"
+     "         [--style kamikaze|calculator|normal|aggressor] [--moves N]\n"
+     "         [--from FILE.loa --to-move white|black] [--out FILE.loa] [--node-limit N]\n"
+     "      let the computer play both colours, one move per click"},
+    {"bench", loa::cli::RunBench,
+     "bench\n      search a fixed set of positions at levels 1 to 6; print the node count and speed"},
+}};
+
+void PrintHelp() {
+  std::cout << "loa-cli: the command-line companion of Lines Of Action\n\nCommands:\n";
+  for (const CommandEntry& entry : kCommands) std::cout << "  " << entry.usage << '\n';
+  std::cout << "\nLayouts: normal, border, interlaced, corner, why-not, fast-normal\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  if (args.empty()) return loa::cli::UsageError("no command given; try --help");
+  if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    PrintHelp();
+    return 0;
+  }
+  for (const CommandEntry& entry : kCommands) {
+    if (entry.name == args[0]) return entry.run(std::span(args).subspan(1));
+  }
+  return loa::cli::UsageError("unknown command '" + std::string(args[0]) + "'; try --help");
+}

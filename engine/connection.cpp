@@ -1,0 +1,67 @@
+#include "engine/connection.h"
+
+#include <bit>
+#include <cstdint>
+
+namespace loa {
+
+namespace {
+
+// Bit (y * 8 + x) stands for the square (x, y), so that shifting by one moves a set
+// sideways and shifting by eight moves it up or down.
+constexpr std::uint64_t Bit(Square square) {
+  return std::uint64_t{1} << (square.y * 8 + square.x);
+}
+
+constexpr std::uint64_t kNotLeftColumn = ~0x0101010101010101ULL;
+constexpr std::uint64_t kNotRightColumn = ~0x8080808080808080ULL;
+
+std::uint64_t WithNeighbours(std::uint64_t set) {
+  const std::uint64_t sideways =
+      set | ((set << 1) & kNotLeftColumn) | ((set >> 1) & kNotRightColumn);
+  return sideways | (sideways << 8) | (sideways >> 8);
+}
+
+// The slots of a list walked as a breadth-first search, one comparison per pair. It
+// serves the rare list that names a square twice, where a set of squares would count
+// fewer pieces than the list holds.
+int IsConnectedBySlots(const Square* slots, int count) {
+  bool visited[kSlotsPerColour] = {};
+  int queue[kSlotsPerColour] = {};
+  int reached = 1;
+  for (int i = 0; i < reached; ++i) {
+    const Square from = slots[queue[i]];
+    for (int k = 1; k < count; ++k) {
+      if (visited[k]) continue;
+      const int dx = from.x - slots[k].x;
+      const int dy = from.y - slots[k].y;
+      if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1) {
+        visited[k] = true;
+        queue[reached++] = k;
+      }
+    }
+  }
+  return reached == count ? 1 : 0;
+}
+
+}  // namespace
+
+int IsConnected(const Position& position, int colour) {
+  const int count = position.pieceCount[colour - 1];
+  if (count == 1) return 1;
+  if (count <= 0) return 0;
+  const Square* slots = position.pieces[colour - 1];
+  std::uint64_t pieces = 0;
+  for (int slot = 0; slot < count; ++slot) pieces |= Bit(slots[slot]);
+  if (std::popcount(pieces) != count) return IsConnectedBySlots(slots, count);
+
+  std::uint64_t group = Bit(slots[0]);
+  for (;;) {
+    const std::uint64_t grown = WithNeighbours(group) & pieces;
+    if (grown == group) break;
+    group = grown;
+  }
+  return group == pieces ? 1 : 0;
+}
+
+}  // namespace loa

@@ -1,0 +1,54 @@
+#include "engine/position.h"
+
+namespace loa {
+
+namespace {
+
+void AddPiece(Position& position, int colour, int x, int y) {
+  int& count = position.pieceCount[colour - 1];
+  position.pieces[colour - 1][count] = Square{static_cast<std::int8_t>(x), static_cast<std::int8_t>(y)};
+  ++count;
+  ++position.xCount[x];
+  ++position.yCount[y];
+  ++position.sumDiagCount[x + y];
+  ++position.diffDiagCount[y - x + 7];
+  position.score[colour - 1] += squareValue[colour - 1][x][y];
+}
+
+}  // namespace
+
+// Both colours use the same table; it is symmetric in x and y.
+#define LOA_CENTRALISATION                                                       \
+  {{0, 1, 2, 3, 3, 2, 1, 0},       {1, 8, 9, 10, 10, 9, 8, 1},                    \
+   {2, 9, 11, 12, 12, 11, 9, 2},   {3, 10, 12, 13, 13, 12, 10, 3},                \
+   {3, 10, 12, 13, 13, 12, 10, 3}, {2, 9, 11, 12, 12, 11, 9, 2},                  \
+   {1, 8, 9, 10, 10, 9, 8, 1},     {0, 1, 2, 3, 3, 2, 1, 0}}
+const std::int8_t squareValue[2][8][8] = {LOA_CENTRALISATION, LOA_CENTRALISATION};
+#undef LOA_CENTRALISATION
+
+void SetupPosition(Position& position) {
+  Position fresh{};
+  for (int x = 0; x < 8; ++x) {
+    for (int y = 0; y < 8; ++y) {
+      const int value = position.cells[CellIndex(x, y)] - '0';
+      const bool isPiece = value == kWhite || value == kBlack;
+      if (isPiece && fresh.pieceCount[value - 1] == kSlotsPerColour) continue;
+      fresh.cells[CellIndex(x, y)] = static_cast<std::int8_t>(value);
+      if (isPiece) AddPiece(fresh, value, x, y);
+    }
+  }
+  position = fresh;
+}
+
+void SetupPosition(Position& position, const Layout& layout) {
+  for (int i = 0; i < 64; ++i) position.cells[i] = static_cast<std::int8_t>(layout[i]);
+  SetupPosition(position);
+}
+
+Layout LayoutOf(const Position& position) {
+  Layout layout{};
+  for (int i = 0; i < 64; ++i) layout[i] = static_cast<char>(position.cells[i] + '0');
+  return layout;
+}
+
+}  // namespace loa

@@ -1,0 +1,1 @@
+#include "record/game_file.h"
