@@ -1,6 +1,10 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
+#include <vector>
+
+#include "engine/position.h"
 
 namespace loa {
 
@@ -10,6 +14,15 @@ struct FileResult {
   bool ok;
   std::string message;
 };
+
+// The positions of a game file, in file order, without touching the game or its history.
+struct GameFileContents {
+  bool ok;
+  std::string message;
+  std::vector<Layout> layouts;
+};
+
+GameFileContents ReadGameFile(const std::string& path);
 
 // Writes the whole history, from its first node to its last, to the file at path. The
 // file is written beside the target under a temporary name and renamed over it only
