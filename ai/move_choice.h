@@ -21,9 +21,9 @@ struct MoveChoice {
   int mover;  // 1 white, 2 black
   int pieceIndex;
   int direction;
-  bool immediateWin;       // announced as a win before any search
-  Position workPosition;   // after a search: the position before the move; after an
-                           // immediate win: the position after the winning move
+  bool immediateWin;      // announced as a win before any search
+  Position workPosition;  // after a search: the position before the move; after an
+                          // immediate win: the position after the winning move
 };
 
 // The computer's turn for the side to move in the state: passes the turn, lists the

@@ -15,7 +15,9 @@ constexpr std::array<PlayStyle, 4> kPlayStyles = {{
 
 }  // namespace
 
-std::span<const PlayStyle> PlayStyles() { return kPlayStyles; }
+std::span<const PlayStyle> PlayStyles() {
+  return kPlayStyles;
+}
 
 const PlayStyle* FindPlayStyle(std::string_view name) {
   for (const PlayStyle& style : kPlayStyles) {

@@ -22,14 +22,16 @@ constexpr std::array<CommandEntry, 4> kCommands = {{
     {"perft", loa::cli::RunPerft,
      "perft DEPTH [--layout NAME] [--to-move white|black] [--from FILE.loa]\n"
      "      count the move sequences of every depth from 1 to DEPTH"},
-    {"show", loa::cli::RunShow, "show FILE.loa\n      print the positions of a game file as boards"},
+    {"show", loa::cli::RunShow,
+     "show FILE.loa\n      print the positions of a game file as boards"},
     {"selfplay", loa::cli::RunSelfplay,
      "selfplay [--layout NAME] [--level N | --white-level N --black-level N]\n"
      "         [--style kamikaze|calculator|normal|aggressor] [--moves N]\n"
      "         [--from FILE.loa --to-move white|black] [--out FILE.loa] [--node-limit N]\n"
      "      let the computer play both colours, one move per click"},
     {"bench", loa::cli::RunBench,
-     "bench\n      search a fixed set of positions at levels 1 to 6; print the node count and speed"},
+     "bench\n      search a fixed set of positions at levels 1 to 6; print the node count and "
+     "speed"},
 }};
 
 void PrintHelp() {

@@ -11,10 +11,10 @@ struct HistoryNode;
 // top); 0 means none.
 struct GameState {
   Position position{};
-  int sideToMove = 0;      // 0 white, 1 black: the player number minus one
-  int isHuman[2] = {};     // [white, black]: 1 human, 0 computer
-  int level = 0;           // 1 to 6
-  int showTargets = 0;     // 1 when the reachable squares of a selected piece are marked
+  int sideToMove = 0;            // 0 white, 1 black: the player number minus one
+  int isHuman[2] = {};           // [white, black]: 1 human, 0 computer
+  int level = 0;                 // 1 to 6
+  int showTargets = 0;           // 1 when the reachable squares of a selected piece are marked
   int styleValue[2] = {4, 6};    // [for a computer colour, for a human colour]
   int captureValue[2] = {6, 4};  // [white, black]: what a captured piece is worth to its owner
   int selX = 0;

@@ -6,8 +6,8 @@ namespace loa {
 
 namespace {
 
-constexpr Step kSteps[10] = {{0, 0},  {1, -1},  {1, 0},  {1, 1},  {0, -1},
-                             {0, 0},  {0, 1},   {-1, -1}, {-1, 0}, {-1, 1}};
+constexpr Step kSteps[10] = {{0, 0}, {1, -1}, {1, 0},   {1, 1},  {0, -1},
+                             {0, 0}, {0, 1},  {-1, -1}, {-1, 0}, {-1, 1}};
 
 // The number of pieces on the line that a move from (x, y) in the direction follows.
 int LineCount(const Position& position, int x, int y, int direction) {
@@ -29,7 +29,9 @@ int LineCount(const Position& position, int x, int y, int direction) {
   }
 }
 
-bool OnBoard(int x, int y) { return x >= 0 && x < 8 && y >= 0 && y < 8; }
+bool OnBoard(int x, int y) {
+  return x >= 0 && x < 8 && y >= 0 && y < 8;
+}
 
 bool PathBlockedByEnemy(const Position& position, int x, int y, Step step, int length, int enemy) {
   for (int k = 1; k < length; ++k) {
@@ -100,7 +102,8 @@ int TryMove(Position& position, int player, int slot, int direction) {
   position.cells[CellIndex(x, y)] = 0;
   ChangeLineCounts(position, x, y, -1);
   position.score[player - 1] += squareValue[player - 1][nx][ny] - squareValue[player - 1][x][y];
-  position.pieces[player - 1][slot] = Square{static_cast<std::int8_t>(nx), static_cast<std::int8_t>(ny)};
+  position.pieces[player - 1][slot] =
+      Square{static_cast<std::int8_t>(nx), static_cast<std::int8_t>(ny)};
 
   std::int8_t& destination = position.cells[CellIndex(nx, ny)];
   if (destination == 0) {

@@ -6,7 +6,8 @@ namespace {
 
 void AddPiece(Position& position, int colour, int x, int y) {
   int& count = position.pieceCount[colour - 1];
-  position.pieces[colour - 1][count] = Square{static_cast<std::int8_t>(x), static_cast<std::int8_t>(y)};
+  position.pieces[colour - 1][count] =
+      Square{static_cast<std::int8_t>(x), static_cast<std::int8_t>(y)};
   ++count;
   ++position.xCount[x];
   ++position.yCount[y];
@@ -18,11 +19,14 @@ void AddPiece(Position& position, int colour, int x, int y) {
 }  // namespace
 
 // Both colours use the same table; it is symmetric in x and y.
-#define LOA_CENTRALISATION                                                       \
-  {{0, 1, 2, 3, 3, 2, 1, 0},       {1, 8, 9, 10, 10, 9, 8, 1},                    \
-   {2, 9, 11, 12, 12, 11, 9, 2},   {3, 10, 12, 13, 13, 12, 10, 3},                \
-   {3, 10, 12, 13, 13, 12, 10, 3}, {2, 9, 11, 12, 12, 11, 9, 2},                  \
-   {1, 8, 9, 10, 10, 9, 8, 1},     {0, 1, 2, 3, 3, 2, 1, 0}}
+#define LOA_CENTRALISATION                                                              \
+  {                                                                                     \
+    {0, 1, 2, 3, 3, 2, 1, 0}, {1, 8, 9, 10, 10, 9, 8, 1}, {2, 9, 11, 12, 12, 11, 9, 2}, \
+        {3, 10, 12, 13, 13, 12, 10, 3}, {3, 10, 12, 13, 13, 12, 10, 3},                 \
+        {2, 9, 11, 12, 12, 11, 9, 2}, {1, 8, 9, 10, 10, 9, 8, 1}, {                     \
+      0, 1, 2, 3, 3, 2, 1, 0                                                            \
+    }                                                                                   \
+  }
 const std::int8_t squareValue[2][8][8] = {LOA_CENTRALISATION, LOA_CENTRALISATION};
 #undef LOA_CENTRALISATION
 

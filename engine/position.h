@@ -34,8 +34,12 @@ struct Position {
 // 64 characters '0', '1', '2'; character i describes cell i (x = i / 8, y = i % 8).
 using Layout = std::array<char, 64>;
 
-inline constexpr int CellIndex(int x, int y) { return x * 8 + y; }
-inline constexpr int Opponent(int colour) { return 3 - colour; }
+inline constexpr int CellIndex(int x, int y) {
+  return x * 8 + y;
+}
+inline constexpr int Opponent(int colour) {
+  return 3 - colour;
+}
 
 // Centralisation table, indexed [colour - 1][x][y]: 0 in the corners, 13 in the centre.
 extern const std::int8_t squareValue[2][8][8];

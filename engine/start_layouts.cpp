@@ -19,7 +19,9 @@ constexpr std::array<StartLayout, 6> kStartLayouts = {{
 
 }  // namespace
 
-std::span<const StartLayout> StartLayouts() { return kStartLayouts; }
+std::span<const StartLayout> StartLayouts() {
+  return kStartLayouts;
+}
 
 const Layout* FindStartLayout(std::string_view name) {
   for (const StartLayout& entry : kStartLayouts) {

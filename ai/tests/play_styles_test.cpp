@@ -50,7 +50,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, CaptureValues,
                                            CaptureValueCase{"normal", 0, 0, 4, 4},
                                            CaptureValueCase{"normal", 1, 1, 6, 6},
                                            CaptureValueCase{"calculator", 0, 1, 9, 9},
-                                           CaptureValueCase{"aggressor", 0, 1, 7, 1}));
+                                           CaptureValueCase{"aggressor", 0, 1, 7, 1}),
+                         [](const auto& info) {
+                           const CaptureValueCase& c = info.param;
+                           return std::string(c.style) +
+                                  (c.whiteHuman ? "_WhiteHuman" : "_WhiteComputer") +
+                                  (c.blackHuman ? "_BlackHuman" : "_BlackComputer");
+                         });
 
 TEST(CaptureValues, ChangeOnlyWhenLaidOn) {
   GameState state;

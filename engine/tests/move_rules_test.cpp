@@ -170,7 +170,8 @@ TEST_F(MoveRules, StaleSlotMovesFromTheSquareItStillHolds) {
       Position position = start;
       const bool diagonal = DirectionStep(direction).dx != 0 && DirectionStep(direction).dy != 0;
       const int result = TryMove(position, colour, 12, direction);
-      EXPECT_EQ(result, diagonal ? Moved : Illegal) << "colour " << colour << " direction " << direction;
+      EXPECT_EQ(result, diagonal ? Moved : Illegal)
+          << "colour " << colour << " direction " << direction;
       if (diagonal) {
         EXPECT_EQ(position.cells[CellIndex(0, 0)], colour);
       }
@@ -217,7 +218,8 @@ TEST_F(MoveRules, LegalMovesKeepTheRecordConsistent) {
         const int slot = static_cast<int>(random() % count);
         const int direction = 1 + static_cast<int>(random() % 9);
         const int result = TryMove(position, mover, slot, direction);
-        if (result == Captured) adjustment[Opponent(mover) - 1] += gameState.captureValue[Opponent(mover) - 1];
+        if (result == Captured)
+          adjustment[Opponent(mover) - 1] += gameState.captureValue[Opponent(mover) - 1];
         if (result != Illegal) break;
       }
       ASSERT_TRUE(testing::IsConsistent(position, adjustment)) << "game " << game << " ply " << ply;

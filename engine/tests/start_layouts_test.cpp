@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/move_rules.h"
 #include "engine/game_state.h"
+#include "engine/move_rules.h"
 
 namespace loa {
 namespace {
@@ -46,13 +46,13 @@ TEST(StartLayouts, PlaceThePiecesWhereTheBoardsShowThem) {
     const char* name;
     int x, y, cell;
   } cells[] = {
-      {"Border", 0, 0, 2},     {"Border", 7, 0, 1},     {"Border", 0, 7, 1},
-      {"Border", 7, 7, 2},     {"Border", 1, 0, 1},     {"Border", 1, 1, 0},
-      {"Interlaced", 1, 0, 2}, {"Interlaced", 6, 1, 1}, {"Interlaced", 0, 0, 0},
-      {"Interlaced", 3, 6, 2}, {"Interlaced", 3, 7, 1}, {"Corner", 2, 0, 2},
-      {"Corner", 5, 0, 1},     {"Corner", 0, 5, 1},     {"Corner", 7, 5, 2},
-      {"Corner", 3, 0, 0},     {"Why not ?", 1, 1, 1},  {"Why not ?", 5, 2, 2},
-      {"Why not ?", 0, 3, 2},  {"Why not ?", 4, 4, 1},  {"Why not ?", 7, 3, 1},
+      {"Border", 0, 0, 2},      {"Border", 7, 0, 1},      {"Border", 0, 7, 1},
+      {"Border", 7, 7, 2},      {"Border", 1, 0, 1},      {"Border", 1, 1, 0},
+      {"Interlaced", 1, 0, 2},  {"Interlaced", 6, 1, 1},  {"Interlaced", 0, 0, 0},
+      {"Interlaced", 3, 6, 2},  {"Interlaced", 3, 7, 1},  {"Corner", 2, 0, 2},
+      {"Corner", 5, 0, 1},      {"Corner", 0, 5, 1},      {"Corner", 7, 5, 2},
+      {"Corner", 3, 0, 0},      {"Why not ?", 1, 1, 1},   {"Why not ?", 5, 2, 2},
+      {"Why not ?", 0, 3, 2},   {"Why not ?", 4, 4, 1},   {"Why not ?", 7, 3, 1},
       {"Fast normal", 2, 0, 1}, {"Fast normal", 0, 2, 2}, {"Fast normal", 7, 5, 2},
       {"Fast normal", 1, 0, 0},
   };
