@@ -1,6 +1,5 @@
 #pragma once
 
-#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,8 @@ struct FileResult {
 };
 
 // The positions of a game file, in file order, without touching the game or its history.
+// A file is refused whole when a board row holds a character other than '0', '1', '2',
+// or when eight rows hold more than 16 pieces of one colour.
 struct GameFileContents {
   bool ok;
   std::string message;
@@ -31,8 +32,9 @@ FileResult SaveGameToFile(const std::string& path);
 
 // Reads every complete position of the file, records them behind the cursor, resets the
 // turn state (white to move, nothing selected) and moves the cursor to the first node,
-// whose position becomes the current one. A file that cannot be read, or that holds a
-// position no board can hold, changes nothing.
+// whose position becomes the current one. A file that cannot be read, or that is
+// refused, changes nothing. When memory runs out part way, the positions recorded so far
+// stay, the rest of the load still happens and the result is a failure.
 FileResult LoadGameFromFile(const std::string& path);
 
 }  // namespace loa

@@ -21,12 +21,17 @@ struct HistoryStep {
   std::string_view report;
 };
 
-// Creates the first node from the position and puts the cursor on it.
+inline constexpr std::string_view kAtBeginningReport = "already at the beginning of the game";
+inline constexpr std::string_view kAtEndReport = "already at the end of the game";
+
+// Creates the first node from the position and puts the cursor on it. A list made
+// before is freed first, so that this always starts a list of one node. The other
+// operations need that node: without memory even for it, the cursor stays null.
 void InitHistory(const Position& position);
 
 // Records a copy of the position behind the cursor, after freeing every node ahead of
-// it, and moves the cursor onto it. Returns false, with the cursor on a node that is
-// still the last of the list, when no memory is left for the node.
+// it, and moves the cursor onto it. When no memory is left for the node, nothing
+// changes and the result is false.
 bool RecordPosition(const Position& position);
 
 // Step the cursor back or forward, copy the node's position into the game state and
@@ -36,5 +41,13 @@ HistoryStep TakeBack();
 HistoryStep Replay();
 
 HistoryNode* FirstNode();
+
+// Puts the cursor on the first node and makes its position the current one, as a
+// loaded game starts. The side to move is the caller's business.
+void RewindToFirstNode();
+
+// Frees every node and leaves the game state without a cursor. Only a new InitHistory
+// makes the history usable again.
+void ClearHistory();
 
 }  // namespace loa

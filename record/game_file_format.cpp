@@ -1,0 +1,103 @@
+#include "record/game_file_format.h"
+
+#include <algorithm>
+
+namespace loa::game_file_format {
+
+namespace {
+
+constexpr int kRowLength = 8;
+constexpr int kRowsPerPosition = 8;
+
+// A cell that is neither empty nor a piece writes nothing.
+void AppendBoardLine(std::string& text, const Position& position, int line) {
+  for (int i = line * kRowLength; i < (line + 1) * kRowLength; ++i) {
+    const int cell = position.cells[i];
+    if (cell >= 0 && cell <= kBlack) text += static_cast<char>('0' + cell);
+  }
+  text += '\n';
+}
+
+void AppendNode(std::string& text, const Position& position, int number) {
+  text += "// Move = " + std::to_string(number) + " \n";
+  for (int line = 0; line < kRowsPerPosition; ++line) AppendBoardLine(text, position, line);
+  text += '\n';
+}
+
+bool IsWhiteSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+bool IsCellCharacter(char c) {
+  return c == '0' || c == '1' || c == '2';
+}
+
+// Splits the text at white space, one token per call.
+class Tokens {
+ public:
+  explicit Tokens(std::string_view text) : text_(text) {}
+
+  bool Next(std::string_view& token) {
+    while (at_ < text_.size() && IsWhiteSpace(text_[at_])) ++at_;
+    const std::size_t start = at_;
+    while (at_ < text_.size() && !IsWhiteSpace(text_[at_])) ++at_;
+    token = text_.substr(start, at_ - start);
+    return !token.empty();
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
+
+bool IsBoardRow(std::string_view token) {
+  return token.size() == kRowLength && IsCellCharacter(token.front());
+}
+
+bool HoldsOnlyCellCharacters(std::string_view row) {
+  return std::all_of(row.begin(), row.end(), IsCellCharacter);
+}
+
+// A piece list has room for 16 pieces per colour.
+bool FitsPieceLists(const Layout& layout) {
+  const auto count = [&](char piece) { return std::count(layout.begin(), layout.end(), piece); };
+  return count('1') <= kSlotsPerColour && count('2') <= kSlotsPerColour;
+}
+
+ParsedGame Refusal(ReadProblem problem, int at) {
+  return ParsedGame{problem, at, {}};
+}
+
+}  // namespace
+
+std::string FormatGame(const HistoryNode* first) {
+  std::string text(kHeader);
+  int number = 1;
+  for (const HistoryNode* node = first; node != nullptr; node = node->next) {
+    AppendNode(text, node->position, number++);
+  }
+  text += kTrailer;
+  return text;
+}
+
+ParsedGame ParseGame(std::string_view text) {
+  ParsedGame game;
+  Layout layout{};
+  int rowsRead = 0;
+  Tokens tokens(text);
+  for (std::string_view token; tokens.Next(token);) {
+    if (!IsBoardRow(token)) continue;
+    ++rowsRead;
+    if (!HoldsOnlyCellCharacters(token)) return Refusal(ReadProblem::kBadRowCharacter, rowsRead);
+    const int rowInGroup = (rowsRead - 1) % kRowsPerPosition;
+    std::copy(token.begin(), token.end(), layout.begin() + rowInGroup * kRowLength);
+    if (rowInGroup + 1 < kRowsPerPosition) continue;
+    if (!FitsPieceLists(layout)) {
+      return Refusal(ReadProblem::kTooManyPieces, static_cast<int>(game.layouts.size()) + 1);
+    }
+    game.layouts.push_back(layout);
+  }
+  return game;
+}
+
+}  // namespace loa::game_file_format

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/position.h"
+#include "record/history.h"
+
+// The text of a game file, apart from any file: a header, then per position a move
+// line and eight board lines (one per board column, top square first) and an empty
+// line, then a trailer.
+namespace loa::game_file_format {
+
+inline constexpr std::string_view kHeader = "// LOA by Quillmore";
+inline constexpr std::string_view kTrailer = "// End";
+
+// The text of the list from the given node to its last, the nodes numbered from 1.
+std::string FormatGame(const HistoryNode* first);
+
+enum class ReadProblem {
+  kNone,
+  kBadRowCharacter,  // a board row holds something other than '0', '1', '2' after its first
+  kTooManyPieces,    // eight rows hold more than 16 pieces of one colour
+};
+
+struct ParsedGame {
+  ReadProblem problem = ReadProblem::kNone;
+  int problemAt = 0;  // from 1: the board row of a bad character, the position with too many pieces
+  std::vector<Layout> layouts;
+};
+
+// Every complete position of the text, in order. Only board rows count: tokens of
+// exactly eight characters whose first is '0', '1' or '2'; every eight rows make a
+// position, whatever lies between them, and a trailing group of fewer is dropped.
+// On a problem the layouts are left empty.
+ParsedGame ParseGame(std::string_view text);
+
+}  // namespace loa::game_file_format
