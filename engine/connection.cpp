@@ -1,6 +1,5 @@
 #include "engine/connection.h"
 
-#include <bit>
 #include <cstdint>
 
 namespace loa {
@@ -51,9 +50,16 @@ int IsConnected(const Position& position, int colour) {
   if (count == 1) return 1;
   if (count <= 0) return 0;
   const Square* slots = position.pieces[colour - 1];
+  // A square met twice shows as a bit already set; testing that while the set is built
+  // is cheaper than counting the bits afterwards.
   std::uint64_t pieces = 0;
-  for (int slot = 0; slot < count; ++slot) pieces |= Bit(slots[slot]);
-  if (std::popcount(pieces) != count) return IsConnectedBySlots(slots, count);
+  std::uint64_t repeated = 0;
+  for (int slot = 0; slot < count; ++slot) {
+    const std::uint64_t bit = Bit(slots[slot]);
+    repeated |= pieces & bit;
+    pieces |= bit;
+  }
+  if (repeated != 0) return IsConnectedBySlots(slots, count);
 
   std::uint64_t group = Bit(slots[0]);
   for (;;) {

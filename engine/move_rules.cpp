@@ -29,13 +29,15 @@ int LineCount(const Position& position, int x, int y, int direction) {
   }
 }
 
-bool OnBoard(int x, int y) {
-  return x >= 0 && x < 8 && y >= 0 && y < 8;
-}
+bool OnBoard(int x, int y) { return (static_cast<unsigned>(x) | static_cast<unsigned>(y)) < 8u; }
 
+// Walks the cells strictly between the origin and the destination, outwards.
 bool PathBlockedByEnemy(const Position& position, int x, int y, Step step, int length, int enemy) {
+  const int stride = CellIndex(step.dx, step.dy);
+  int cell = CellIndex(x, y);
   for (int k = 1; k < length; ++k) {
-    if (position.cells[CellIndex(x + step.dx * k, y + step.dy * k)] == enemy) return true;
+    cell += stride;
+    if (position.cells[cell] == enemy) return true;
   }
   return false;
 }
@@ -61,6 +63,34 @@ void RemoveFromPieceList(Position& position, int enemy, int x, int y) {
   }
 }
 
+// The rest of a try whose destination lies on the board: the destination must not hold
+// a piece of the mover's own and no enemy piece may stand on the way; then the move is
+// carried out, capture included. It is a function of its own so that the many tries of
+// the search that leave the board return from a small function that saves no registers.
+[[gnu::noinline]] int MoveIfOpen(Position& position, int player, int slot, Square from,
+                                 Target to, Step step, int length) {
+  const int enemy = player == kWhite ? kBlack : kWhite;
+  std::int8_t& destination = position.cells[CellIndex(to.x, to.y)];
+  if (destination == player) return Illegal;
+  if (PathBlockedByEnemy(position, from.x, from.y, step, length, enemy)) return Illegal;
+
+  position.cells[CellIndex(from.x, from.y)] = 0;
+  ChangeLineCounts(position, from.x, from.y, -1);
+  position.score[player - 1] +=
+      squareValue[player - 1][to.x][to.y] - squareValue[player - 1][from.x][from.y];
+  position.pieces[player - 1][slot] =
+      Square{static_cast<std::int8_t>(to.x), static_cast<std::int8_t>(to.y)};
+  if (destination == 0) {
+    ChangeLineCounts(position, to.x, to.y, +1);
+    destination = static_cast<std::int8_t>(player);
+    return Moved;
+  }
+  position.score[enemy - 1] += gameState.captureValue[enemy - 1] - squareValue[enemy - 1][to.x][to.y];
+  destination = static_cast<std::int8_t>(player);
+  RemoveFromPieceList(position, enemy, to.x, to.y);
+  return Captured;
+}
+
 }  // namespace
 
 Step DirectionStep(int direction) {
@@ -84,37 +114,15 @@ Target MoveTarget(const Position& position, int x, int y, int direction) {
 
 int TryMove(Position& position, int player, int slot, int direction) {
   if (player == 0) return Moved;
-  const Square origin = position.pieces[player - 1][slot];
-  const int enemy = player == kWhite ? kBlack : kWhite;
   if (direction < 1 || direction > 9) return BadDirection;
   if (direction == kNoDirection) return Illegal;
 
-  const int x = origin.x;
-  const int y = origin.y;
+  const Square origin = position.pieces[player - 1][slot];
   const Step step = kSteps[direction];
-  const int length = LineCount(position, x, y, direction);
-  const int nx = x + step.dx * length;
-  const int ny = y + step.dy * length;
-  if (!OnBoard(nx, ny)) return Illegal;
-  if (position.cells[CellIndex(nx, ny)] == player) return Illegal;
-  if (PathBlockedByEnemy(position, x, y, step, length, enemy)) return Illegal;
-
-  position.cells[CellIndex(x, y)] = 0;
-  ChangeLineCounts(position, x, y, -1);
-  position.score[player - 1] += squareValue[player - 1][nx][ny] - squareValue[player - 1][x][y];
-  position.pieces[player - 1][slot] =
-      Square{static_cast<std::int8_t>(nx), static_cast<std::int8_t>(ny)};
-
-  std::int8_t& destination = position.cells[CellIndex(nx, ny)];
-  if (destination == 0) {
-    ChangeLineCounts(position, nx, ny, +1);
-    destination = static_cast<std::int8_t>(player);
-    return Moved;
-  }
-  position.score[enemy - 1] += gameState.captureValue[enemy - 1] - squareValue[enemy - 1][nx][ny];
-  destination = static_cast<std::int8_t>(player);
-  RemoveFromPieceList(position, enemy, nx, ny);
-  return Captured;
+  const int length = LineCount(position, origin.x, origin.y, direction);
+  const Target to{origin.x + step.dx * length, origin.y + step.dy * length};
+  if (!OnBoard(to.x, to.y)) return Illegal;
+  return MoveIfOpen(position, player, slot, origin, to, step, length);
 }
 
 }  // namespace loa

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <span>
+
+#include "ai/move_choice.h"
+
+namespace loa {
+
+inline constexpr int kMaxCandidates = 128;
+
+// Fills ordered (at least as long as the list) with the candidates by gain, highest
+// first. Equal gains are ordered by draws of MsvcRand, so the order, and the number of
+// draws, follows the position.
+void OrderCandidates(std::span<const MoveCandidate> list, std::span<MoveCandidate> ordered);
+
+}  // namespace loa

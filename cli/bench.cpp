@@ -1,0 +1,88 @@
+#include "cli/bench.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+
+#include "ai/move_choice.h"
+#include "ai/msvc_random.h"
+#include "ai/play_styles.h"
+#include "ai/search.h"
+#include "engine/game_state.h"
+#include "engine/start_layouts.h"
+
+namespace loa::cli {
+
+namespace {
+
+const Layout& Start(std::string_view name) { return *FindStartLayout(name); }
+
+// The six start layouts with white to move, then positions reached in self-play at
+// level 4, with either colour to move.
+const std::array<BenchPosition, 10> kBenchPositions = {{
+    {"normal", Start("Normal"), 0, 6},
+    {"border", Start("Border"), 0, 6},
+    {"interlaced", Start("Interlaced"), 0, 6},
+    {"corner", Start("Corner"), 0, 6},
+    {"why-not", Start("Why not ?"), 0, 6},
+    {"fast-normal", Start("Fast normal"), 0, 6},
+    {"normal-12", MakeLayout("0002220010000000001210200001010110000001000220001000000100222000"), 0, 6},
+    {"interlaced-12", MakeLayout("0000000021000010210000202100200121020021210200200100001000000000"), 0, 6},
+    {"corner-19", MakeLayout("0020010002000000020000000002000002112110000210121100002001000020"), 1, 6},
+    {"why-not-19", MakeLayout("0000000000000000001001000010200000000020000001200012002000000000"), 1, 6},
+}};
+
+// The computer never shows anything during the benchmark.
+class SilentView : public ComputerPlayerView {
+ public:
+  void SetProgressPosition(int) override {}
+  void SetProgressStep(int) override {}
+  void SetProgressRange(int) override {}
+  void StepProgress() override {}
+  void AnnounceWinner(std::string_view) override {}
+};
+
+void SetUpGame(const BenchPosition& bench, int level) {
+  SetStartValues(gameState);
+  gameState.isHuman[0] = 0;
+  gameState.isHuman[1] = 0;
+  ChoosePlayStyle(gameState, *FindPlayStyle("normal"));
+  UpdateCaptureValues(gameState);
+  SetupPosition(gameState.position, bench.layout);
+  gameState.sideToMove = bench.sideToMove;
+  gameState.level = level;
+}
+
+BenchSearch SearchOnce(const BenchPosition& bench, int level) {
+  SetUpGame(bench, level);
+  SetMsvcRandState(1);
+  SilentView view;
+  const auto start = std::chrono::steady_clock::now();
+  const MoveChoice choice = ChooseMove(view, gameState);
+  const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+  const std::uint64_t nodes = choice.immediateWin ? 0 : LastSearchStats().nodes;
+  return BenchSearch{&bench,           level, gameState.searchDepth, choice.pieceIndex,
+                     choice.direction, nodes, elapsed.count()};
+}
+
+}  // namespace
+
+std::span<const BenchPosition> BenchPositions() { return kBenchPositions; }
+
+std::uint64_t RunBenchSearches(int maxLevel,
+                               const std::function<void(const BenchSearch&)>& onSearch) {
+  const std::uint64_t savedLimit = SearchNodeLimit();
+  SetSearchNodeLimit(kDefaultNodeLimit);
+  std::uint64_t total = 0;
+  for (const BenchPosition& bench : kBenchPositions) {
+    for (int level = 1; level <= std::min(maxLevel, bench.topLevel); ++level) {
+      const BenchSearch search = SearchOnce(bench, level);
+      total += search.nodes;
+      if (onSearch) onSearch(search);
+    }
+  }
+  SetSearchNodeLimit(savedLimit);
+  return total;
+}
+
+}  // namespace loa::cli

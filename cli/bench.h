@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string_view>
+
+#include "engine/position.h"
+
+namespace loa::cli {
+
+// A position of the fixed benchmark set, searched at levels 1 to topLevel.
+struct BenchPosition {
+  std::string_view name;
+  Layout layout;
+  int sideToMove;  // 0 white, 1 black
+  int topLevel;
+};
+
+std::span<const BenchPosition> BenchPositions();
+
+// One search of the benchmark and the move it chose.
+struct BenchSearch {
+  const BenchPosition* position;
+  int level;
+  int depth;
+  int pieceIndex;
+  int direction;
+  std::uint64_t nodes;
+  double milliseconds;
+};
+
+// Searches every benchmark position at each of its levels up to maxLevel as the
+// computer would choose its move there, both colours played by the computer in the
+// style "normal". Each search starts from the random state of a fresh program, so a
+// search's nodes do not depend on the searches before it. Returns the total node count,
+// which changes only when the search changes.
+std::uint64_t RunBenchSearches(int maxLevel, const std::function<void(const BenchSearch&)>& onSearch);
+
+inline std::uint64_t BenchSignature(int maxLevel) { return RunBenchSearches(maxLevel, {}); }
+
+}  // namespace loa::cli

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/position.h"
+
+namespace loa::cli {
+
+// The number of move sequences of the given length from the position, the sides taking
+// turns from sideToMove (0 white, 1 black). A move is any that TryMove accepts from a
+// live slot; a colour that has won plays on like any other.
+std::uint64_t CountMoveSequences(const Position& position, int sideToMove, int depth);
+
+}  // namespace loa::cli

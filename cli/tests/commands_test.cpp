@@ -1,0 +1,188 @@
+// Runs loa-cli itself, as a user would, and checks what it prints and its exit status.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "cli/perft.h"
+#include "engine/start_layouts.h"
+
+namespace loa::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The rows of a game file, one board column per line, for the given layouts.
+std::string GameFileOf(const std::vector<Layout>& layouts) {
+  std::string text = "// LOA by Quillmore";
+  for (const Layout& layout : layouts) {
+    text += "// Move = 1 \n";
+    for (int x = 0; x < 8; ++x) text += std::string(layout.data() + x * 8, 8) + "\n";
+    text += "\n";
+  }
+  return text + "// End";
+}
+
+class CommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string name = (fs::temp_directory_path() / "loa-cli-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(name.data()), nullptr);
+    folder_ = name;
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::string PathOf(std::string_view name) const { return (folder_ / name).string(); }
+
+  std::string WriteFile(std::string_view name, std::string_view bytes) const {
+    std::ofstream(PathOf(name), std::ios::binary) << bytes;
+    return PathOf(name);
+  }
+
+  Outcome Run(const std::vector<std::string>& args) const {
+    std::string command = "'" LOA_CLI_PATH "'";
+    for (const std::string& arg : args) command += " '" + arg + "'";
+    command += " >'" + PathOf("stdout") + "' 2>'" + PathOf("stderr") + "'";
+    const int raw = std::system(command.c_str());
+    const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return Outcome{status, ReadBytes(PathOf("stdout")), ReadBytes(PathOf("stderr"))};
+  }
+
+  fs::path folder_;
+};
+
+std::string ExpectedPerft(const Layout& layout, int sideToMove, int depth) {
+  Position position;
+  SetupPosition(position, layout);
+  std::string text;
+  for (int d = 1; d <= depth; ++d) {
+    text += "perft " + std::to_string(d) + " " +
+            std::to_string(CountMoveSequences(position, sideToMove, d)) + "\n";
+  }
+  return text;
+}
+
+TEST_F(CommandTest, PerftPrintsOneLinePerDepthFromTheStandardStart) {
+  const Outcome outcome = Run({"perft", "3"});
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.out, ExpectedPerft(NormalLayout, 0, 3));
+  EXPECT_EQ(outcome.out.substr(0, 11), "perft 1 36\n");
+  EXPECT_EQ(outcome.err, "");
+}
+
+TEST_F(CommandTest, PerftStartsFromTheChosenLayoutAndSide) {
+  const Outcome outcome = Run({"perft", "2", "--layout", "why-not", "--to-move", "black"});
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.out, ExpectedPerft(*FindStartLayout("Why not ?"), 1, 2));
+}
+
+TEST_F(CommandTest, PerftFromAFileStartsFromItsLastPosition) {
+  const Layout& corner = *FindStartLayout("Corner");
+  const std::string path = WriteFile("game.loa", GameFileOf({NormalLayout, corner}));
+  const Outcome outcome = Run({"perft", "2", "--from", path, "--to-move", "black"});
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.out, ExpectedPerft(corner, 1, 2));
+}
+
+TEST_F(CommandTest, ShowPrintsEveryPositionAsABoard) {
+  const std::string path =
+      WriteFile("game.loa", GameFileOf({NormalLayout, *FindStartLayout("Fast normal")}));
+  const Outcome outcome = Run({"show", path});
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.out,
+            "Position 1\n"
+            ". W W W W W W .\n"
+            "B . . . . . . B\n"
+            "B . . . . . . B\n"
+            "B . . . . . . B\n"
+            "B . . . . . . B\n"
+            "B . . . . . . B\n"
+            "B . . . . . . B\n"
+            ". W W W W W W .\n"
+            "\n"
+            "Position 2\n"
+            ". . W W W W . .\n"
+            ". . . . . . . .\n"
+            "B . . . . . . B\n"
+            "B . . . . . . B\n"
+            "B . . . . . . B\n"
+            "B . . . . . . B\n"
+            ". . . . . . . .\n"
+            ". . W W W W . .\n"
+            "\n");
+  EXPECT_EQ(outcome.err, "");
+}
+
+TEST_F(CommandTest, ShowSaysWhenTheFileHoldsNoPosition) {
+  const Outcome outcome = Run({"show", WriteFile("empty.loa", "// LOA by Quillmore// End")});
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.out, "The file holds no complete position.\n");
+}
+
+bool IsOneErrorLine(const std::string& err) {
+  return err.starts_with("loa-cli: ") && err.find('\n') == err.size() - 1;
+}
+
+TEST_F(CommandTest, BadCommandLinesGetOneLineAndStatus2) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"perft"},
+      {"perft", "0"},
+      {"perft", "9"},
+      {"perft", "two"},
+      {"perft", "2", "3"},
+      {"perft", "2", "--bogus"},
+      {"perft", "2", "--layout"},
+      {"perft", "2", "--layout", "square"},
+      {"perft", "2", "--to-move", "red"},
+      {"perft", "2", "--layout", "corner", "--from", "game.loa"},
+      {"show"},
+      {"show", "a.loa", "b.loa"},
+      {"show", "--bogus"},
+  };
+  for (const std::vector<std::string>& args : cases) {
+    const Outcome outcome = Run(args);
+    const std::string shown = ::testing::PrintToString(args);
+    EXPECT_EQ(outcome.status, 2) << shown;
+    EXPECT_EQ(outcome.out, "") << shown;
+    EXPECT_TRUE(IsOneErrorLine(outcome.err)) << shown << ": " << outcome.err;
+  }
+}
+
+TEST_F(CommandTest, UnreadableFilesGetOneLineNamingThemAndStatus1) {
+  const std::string missing = PathOf("missing.loa");
+  const std::string bad = WriteFile("bad.loa", "0000000x");
+  const std::string empty = WriteFile("empty.loa", "");
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"show", missing}, missing},
+      {{"show", bad}, bad},
+      {{"perft", "1", "--from", missing}, missing},
+      {{"perft", "1", "--from", empty}, empty},
+  };
+  for (const auto& [args, path] : cases) {
+    const Outcome outcome = Run(args);
+    const std::string shown = ::testing::PrintToString(args);
+    EXPECT_EQ(outcome.status, 1) << shown;
+    EXPECT_EQ(outcome.out, "") << shown;
+    EXPECT_TRUE(IsOneErrorLine(outcome.err)) << shown << ": " << outcome.err;
+    EXPECT_NE(outcome.err.find("\"" + path + "\""), std::string::npos) << outcome.err;
+  }
+}
+
+}  // namespace
+}  // namespace loa::cli

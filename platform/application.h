@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+// The application object: exactly one exists while windows are shown.
+class Application {
+ public:
+  // name is the caption of the application's message boxes.
+  Application(int& argc, char** argv, const std::string& name);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+const std::string& ApplicationName();
+
+}  // namespace platform

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+
+#include "platform/geometry.h"
+#include "platform/images.h"
+#include "platform/menu.h"
+#include "platform/progress_bar.h"
+
+namespace platform {
+
+// What a dialog looks like when it opens: its title, the size of its client area (the
+// drawing surface under the menu bar, whose top-left corner is the origin of every
+// click and drawing), the menu bar, and a row beneath the client area with a label and
+// a progress bar.
+struct DialogTemplate {
+  std::string title;
+  int clientWidth = 0;
+  int clientHeight = 0;
+  std::span<const MenuEntry> menu;
+  std::string progressLabel;
+  int helpCommandId = 0;  // the command that the help key (F1) sends; 0 for none
+};
+
+inline constexpr int kDialogOk = 1;      // Enter
+inline constexpr int kDialogCancel = 0;  // Escape, the close box
+
+// A resizable top-level dialog, run modally. Subclasses answer its messages by
+// overriding the handlers; a handler that is not overridden leaves the message to the
+// platform's own handling.
+class Dialog {
+ public:
+  struct Impl;
+
+  explicit Dialog(const DialogTemplate& dialogTemplate);
+  virtual ~Dialog();
+  Dialog(const Dialog&) = delete;
+  Dialog& operator=(const Dialog&) = delete;
+
+  // Initialises the dialog (OnInitDialog) before it becomes visible, shows it and
+  // returns when it ends: kDialogOk or kDialogCancel, or the value given to EndDialog.
+  int DoModal();
+  void EndDialog(int result);
+
+  // The dialog's own rectangle on the screen, menu bar included. The frame that a
+  // window manager may add is not part of it: it is not known before the window shows.
+  Rect GetWindowRect() const;
+  Rect GetClientRect() const;
+  bool IsIconic() const;
+  void SetIcon(const Icon& icon);
+
+  void CheckMenuItem(int commandId, bool checked);
+  bool IsMenuItemChecked(int commandId) const;
+
+  // Marks part of the client area for painting, with its background erased first when
+  // erase is set; UpdateWindow then runs OnPaint at once for what is marked. Neither
+  // paints while the dialog is hidden: the paint comes when it shows.
+  void InvalidateRect(const Rect& rect, bool erase);
+  void UpdateWindow();
+
+  ProgressBar& Progress();
+
+  Impl& impl() { return *impl_; }
+  const Impl& impl() const { return *impl_; }
+
+ protected:
+  // Once, before the dialog becomes visible.
+  virtual bool OnInitDialog() { return true; }
+  // The client area has a part marked for painting; drawing it takes a PaintCycle.
+  virtual void OnPaint() {}
+  // A press of the left mouse button in the client area, in client coordinates; a
+  // double click counts as a second press.
+  virtual void OnLeftButtonDown(Point) {}
+  // The dialog's size or state (minimised, maximised, restored) has changed.
+  virtual void OnSize() {}
+  // A menu command, or the help key.
+  virtual void OnCommand(int) {}
+
+ private:
+  friend struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform

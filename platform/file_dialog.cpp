@@ -1,0 +1,24 @@
+#include "platform/file_dialog.h"
+
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+FileDialogHandler& CurrentHandler() {
+  static FileDialogHandler handler = AskUserInFileDialog;
+  return handler;
+}
+
+}  // namespace
+
+FileDialogHandler SetFileDialogHandler(FileDialogHandler handler) {
+  return std::exchange(CurrentHandler(), std::move(handler));
+}
+
+std::optional<std::string> ShowFileDialog(const FileDialogRequest& request) {
+  return CurrentHandler()(request);
+}
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+#include "platform/qt/client_area.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace platform::qt {
+
+ClientArea::ClientArea(QSize initialSize) : initialSize_(initialSize) {
+  setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QImage& ClientArea::Surface() {
+  if (surface_.size() == size()) return surface_;
+  QImage grown(size(), QImage::Format_RGB32);
+  grown.fill(Background());
+  if (!surface_.isNull()) QPainter(&grown).drawImage(0, 0, surface_);
+  surface_ = grown;
+  return surface_;
+}
+
+QColor ClientArea::Background() const {
+  return palette().color(QPalette::Window);
+}
+
+void ClientArea::Show(const QRect& rect) {
+  // A paint event in progress shows the whole image when the handler returns, and Qt
+  // refuses a repaint from within one.
+  if (insidePaintEvent_) return;
+  repaint(rect.intersected(this->rect()));
+}
+
+void ClientArea::Invalidate(const QRect& rect, bool erase) {
+  invalid_ = invalid_.united(rect);
+  erase_ = erase_ || erase;
+}
+
+void ClientArea::Validate() {
+  invalid_ = QRect();
+  erase_ = false;
+}
+
+void ClientArea::paintEvent(QPaintEvent* event) {
+  if (HasInvalid() && onPaint) {
+    insidePaintEvent_ = true;
+    onPaint();
+    insidePaintEvent_ = false;
+  }
+  QPainter painter(this);
+  painter.drawImage(event->rect(), Surface(), event->rect());
+}
+
+// The default handling follows the program's, once per press; a double click reaches
+// here as a second press through QWidget's own handling of it.
+void ClientArea::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && onLeftButtonDown) {
+    const QPoint point = event->position().toPoint();
+    onLeftButtonDown(Point{point.x(), point.y()});
+  }
+  QWidget::mousePressEvent(event);
+}
+
+}  // namespace platform::qt

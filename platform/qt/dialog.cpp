@@ -1,0 +1,134 @@
+#include "platform/dialog.h"
+
+#include <QHBoxLayout>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include "platform/qt/conversions.h"
+#include "platform/qt/dialog_impl.h"
+#include "platform/qt/images_impl.h"
+
+namespace platform {
+
+Dialog::Impl::Impl(Dialog& owner, const DialogTemplate& dialogTemplate)
+    : owner(owner), window(std::make_unique<qt::DialogWindow>()) {
+  window->setWindowTitle(qt::ToQString(dialogTemplate.title));
+  BuildLayout(dialogTemplate);
+  ConnectHandlers(dialogTemplate);
+  SetInitialSize(dialogTemplate);
+}
+
+Dialog::Impl::~Impl() = default;
+
+void Dialog::Impl::BuildLayout(const DialogTemplate& dialogTemplate) {
+  auto* layout = new QVBoxLayout(window.get());
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+
+  menuBar = new QMenuBar;
+  menu = std::make_unique<qt::MenuCommands>(*menuBar, dialogTemplate.menu,
+                                            [this](int id) { owner.OnCommand(id); });
+  layout->setMenuBar(menuBar);
+  client = new qt::ClientArea(QSize(dialogTemplate.clientWidth, dialogTemplate.clientHeight));
+  layout->addWidget(client, 1);
+
+  auto* row = new QHBoxLayout;
+  row->setContentsMargins(8, 3, 8, 3);
+  row->setSpacing(8);
+  label = new QLabel(qt::ToQString(dialogTemplate.progressLabel));
+  bar = new QProgressBar;
+  bar->setMaximumHeight(label->sizeHint().height());
+  row->addWidget(label);
+  row->addWidget(bar, 1);
+  layout->addLayout(row);
+  progressRow = row;
+}
+
+// The window gets its size before it is shown, so that it can be measured then.
+void Dialog::Impl::SetInitialSize(const DialogTemplate& dialogTemplate) {
+  const int height =
+      menuBar->sizeHint().height() + dialogTemplate.clientHeight + progressRow->sizeHint().height();
+  window->resize(dialogTemplate.clientWidth, height);
+  window->layout()->activate();
+}
+
+void Dialog::Impl::ConnectHandlers(const DialogTemplate& dialogTemplate) {
+  progress = std::make_unique<qt::QtProgressBar>(*bar);
+  client->onPaint = [this] { Paint(); };
+  client->onLeftButtonDown = [this](Point point) { owner.OnLeftButtonDown(point); };
+  window->onSize = [this] { owner.OnSize(); };
+  if (dialogTemplate.helpCommandId != 0) {
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), window.get());
+    const int id = dialogTemplate.helpCommandId;
+    QObject::connect(help, &QShortcut::activated, window.get(),
+                     [this, id] { owner.OnCommand(id); });
+  }
+}
+
+void Dialog::Impl::Initialise() {
+  if (initialised) return;
+  initialised = true;
+  owner.OnInitDialog();
+}
+
+// Drawing in a paint shows itself through repaints of the client area, which must not
+// start the paint handler over again.
+void Dialog::Impl::Paint() {
+  if (painting) return;
+  painting = true;
+  owner.OnPaint();
+  client->Validate();
+  painting = false;
+}
+
+Dialog::Dialog(const DialogTemplate& dialogTemplate)
+    : impl_(std::make_unique<Impl>(*this, dialogTemplate)) {}
+
+Dialog::~Dialog() = default;
+
+int Dialog::DoModal() {
+  impl_->Initialise();
+  return impl_->window->exec();
+}
+
+void Dialog::EndDialog(int result) {
+  impl_->window->done(result);
+}
+
+Rect Dialog::GetWindowRect() const {
+  return qt::ToRect(impl_->window->geometry());
+}
+
+Rect Dialog::GetClientRect() const {
+  return qt::ToRect(impl_->client->rect());
+}
+
+bool Dialog::IsIconic() const {
+  return impl_->window->isMinimized();
+}
+
+void Dialog::SetIcon(const Icon& icon) {
+  if (icon.IsLoaded()) impl_->window->setWindowIcon(QIcon(icon.impl()->pixmap));
+}
+
+void Dialog::CheckMenuItem(int commandId, bool checked) {
+  impl_->menu->SetChecked(commandId, checked);
+}
+
+bool Dialog::IsMenuItemChecked(int commandId) const {
+  return impl_->menu->IsChecked(commandId);
+}
+
+void Dialog::InvalidateRect(const Rect& rect, bool erase) {
+  impl_->client->Invalidate(qt::ToQRect(rect), erase);
+}
+
+void Dialog::UpdateWindow() {
+  if (impl_->client->HasInvalid() && impl_->client->isVisible()) impl_->Paint();
+}
+
+ProgressBar& Dialog::Progress() {
+  return *impl_->progress;
+}
+
+}  // namespace platform

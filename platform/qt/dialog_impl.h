@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <memory>
+
+#include "platform/dialog.h"
+#include "platform/qt/client_area.h"
+#include "platform/qt/dialog_window.h"
+#include "platform/qt/menu_bar.h"
+#include "platform/qt/progress_bar.h"
+
+namespace platform {
+
+// The widgets of a dialog: the menu bar, the client area, and the row with the label
+// and the progress bar, laid out with no margins so that the client area's corner is
+// the origin of every click and drawing.
+struct Dialog::Impl {
+  Impl(Dialog& owner, const DialogTemplate& dialogTemplate);
+  ~Impl();
+
+  // Runs OnInitDialog the first time; the dialog then has its initial size.
+  void Initialise();
+  // Runs OnPaint for the invalidated part of the client area, which is valid afterwards.
+  void Paint();
+
+  Dialog& owner;
+  std::unique_ptr<qt::DialogWindow> window;
+  QMenuBar* menuBar = nullptr;
+  qt::ClientArea* client = nullptr;
+  QLabel* label = nullptr;
+  QProgressBar* bar = nullptr;
+  QLayout* progressRow = nullptr;
+  std::unique_ptr<qt::MenuCommands> menu;
+  std::unique_ptr<qt::QtProgressBar> progress;
+  bool initialised = false;
+  bool painting = false;
+
+ private:
+  void BuildLayout(const DialogTemplate& dialogTemplate);
+  void ConnectHandlers(const DialogTemplate& dialogTemplate);
+  void SetInitialSize(const DialogTemplate& dialogTemplate);
+};
+
+}  // namespace platform

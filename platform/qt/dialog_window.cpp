@@ -1,0 +1,39 @@
+#include "platform/qt/dialog_window.h"
+
+#include <QKeyEvent>
+#include <QResizeEvent>
+#include <QWindowStateChangeEvent>
+
+namespace platform::qt {
+
+DialogWindow::DialogWindow() {
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+}
+
+void DialogWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+      accept();
+      return;
+    }
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void DialogWindow::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (onSize) onSize();
+}
+
+// Minimising and restoring change no size here, yet they are changes of size to the
+// program, which repaints its board for them.
+void DialogWindow::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange) return;
+  const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+  const bool wasMinimised = (change->oldState() & Qt::WindowMinimized) != 0;
+  if (wasMinimised != isMinimized() && onSize) onSize();
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,116 @@
+#include "platform/drawing.h"
+
+#include <QBrush>
+#include <QPainter>
+#include <QPen>
+
+#include "platform/dialog.h"
+#include "platform/qt/conversions.h"
+#include "platform/qt/dialog_impl.h"
+#include "platform/qt/images_impl.h"
+
+namespace platform {
+
+struct Fill::Impl {
+  QBrush brush;
+};
+
+Fill::Fill(std::shared_ptr<const Impl> impl) : impl_(std::move(impl)) {}
+Fill::~Fill() = default;
+Fill::Fill(const Fill&) = default;
+Fill& Fill::operator=(const Fill&) = default;
+
+Fill Fill::Solid(Colour colour) {
+  return Fill(std::make_shared<const Impl>(Impl{QBrush(qt::ToQColor(colour))}));
+}
+
+std::optional<Fill> Fill::Pattern(const Bitmap& bitmap) {
+  if (!bitmap.IsLoaded()) return std::nullopt;
+  return Fill(std::make_shared<const Impl>(Impl{QBrush(bitmap.impl()->image)}));
+}
+
+// Each drawing call paints into the client area's backing image with a painter of its
+// own, then shows what it changed; no painter stays open while the area repaints.
+struct DrawingContext::Impl {
+  Impl(qt::ClientArea& client, bool paintCycle)
+      : client(client), clip(paintCycle ? client.Invalid() : client.rect()) {}
+
+  template <typename Draw>
+  void Paint(const QRect& changed, Draw draw) {
+    QPainter painter(&client.Surface());
+    painter.setClipRect(clip);
+    draw(painter);
+    painter.end();
+    client.Show(changed.intersected(clip));
+  }
+
+  qt::ClientArea& client;
+  QRect clip;
+  QPen pen{QColor(0, 0, 0), 1};
+  QBrush brush{QColor(255, 255, 255)};
+};
+
+DrawingContext::DrawingContext(Dialog& dialog) : DrawingContext(dialog, false) {}
+
+DrawingContext::DrawingContext(Dialog& dialog, bool paintCycle)
+    : impl_(std::make_unique<Impl>(*dialog.impl().client, paintCycle)) {}
+
+DrawingContext::~DrawingContext() = default;
+
+void DrawingContext::SelectPen(const Pen& pen) {
+  impl_->pen = QPen(qt::ToQColor(pen.colour), pen.width, Qt::SolidLine);
+}
+
+void DrawingContext::SelectFill(const Fill* fill) {
+  if (fill != nullptr) impl_->brush = fill->impl().brush;
+}
+
+void DrawingContext::CopyBitmap(const Bitmap& bitmap, Point source, const Rect& destination) {
+  if (destination.IsEmpty() || !bitmap.IsLoaded()) return;
+  const QRect target = qt::ToQRect(destination);
+  const QRect from(QPoint(source.x, source.y), target.size());
+  impl_->Paint(target, [&](QPainter& painter) {
+    painter.drawImage(target.topLeft(), bitmap.impl()->image, from);
+  });
+}
+
+// The outline runs inside the rectangle: a pen of width w is centred w / 2 within it,
+// so that the right and bottom edges stay outside the shape at every width.
+void DrawingContext::Ellipse(const Rect& bounds) {
+  if (bounds.IsEmpty()) return;
+  const QRect target = qt::ToQRect(bounds);
+  const qreal half = impl_->pen.widthF() / 2;
+  const QRectF path(bounds.left + half, bounds.top + half, bounds.Width() - 2 * half,
+                    bounds.Height() - 2 * half);
+  impl_->Paint(target, [&](QPainter& painter) {
+    painter.setPen(impl_->pen);
+    painter.setBrush(impl_->brush);
+    painter.drawEllipse(path);
+  });
+}
+
+void DrawingContext::DrawIconAt(const Icon& icon, Point topLeft) {
+  if (!icon.IsLoaded()) return;
+  const QPixmap& pixmap = icon.impl()->pixmap;
+  const QRect target(QPoint(topLeft.x, topLeft.y), pixmap.size());
+  impl_->Paint(target, [&](QPainter& painter) { painter.drawPixmap(target.topLeft(), pixmap); });
+}
+
+void DrawingContext::EraseBackground() {
+  const QRect all = impl_->client.rect();
+  impl_->Paint(all, [&](QPainter& painter) { painter.fillRect(all, impl_->client.Background()); });
+}
+
+PaintCycle::PaintCycle(Dialog& dialog) : DrawingContext(dialog, true), dialog_(dialog) {
+  qt::ClientArea& client = *dialog.impl().client;
+  if (!client.EraseRequested()) return;
+  const QRect invalid = client.Invalid();
+  QPainter(&client.Surface()).fillRect(invalid, client.Background());
+  client.Show(invalid);
+}
+
+PaintCycle::~PaintCycle() {
+  dialog_.impl().client->Validate();
+}
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+#include "platform/images.h"
+
+#include <QString>
+
+#include "platform/qt/conversions.h"
+#include "platform/qt/images_impl.h"
+
+namespace platform {
+
+namespace {
+
+// The program's pictures are compiled in under their resource ids.
+QString ResourcePath(const char* kind, int resourceId) {
+  return QStringLiteral(":/%1/%2").arg(QLatin1String(kind)).arg(resourceId);
+}
+
+}  // namespace
+
+Bitmap::Bitmap() = default;
+Bitmap::Bitmap(std::shared_ptr<const Impl> impl) : impl_(std::move(impl)) {}
+Bitmap::~Bitmap() = default;
+Bitmap::Bitmap(const Bitmap&) = default;
+Bitmap& Bitmap::operator=(const Bitmap&) = default;
+
+Bitmap Bitmap::FromImage(const Image& image) {
+  return Bitmap(std::make_shared<const Impl>(Impl{qt::ToQImage(image)}));
+}
+
+bool Bitmap::IsLoaded() const {
+  return impl_ && !impl_->image.isNull();
+}
+int Bitmap::Width() const {
+  return IsLoaded() ? impl_->image.width() : 0;
+}
+int Bitmap::Height() const {
+  return IsLoaded() ? impl_->image.height() : 0;
+}
+
+Icon::Icon() = default;
+Icon::Icon(std::shared_ptr<const Impl> impl) : impl_(std::move(impl)) {}
+Icon::~Icon() = default;
+Icon::Icon(const Icon&) = default;
+Icon& Icon::operator=(const Icon&) = default;
+
+bool Icon::IsLoaded() const {
+  return impl_ && !impl_->pixmap.isNull();
+}
+int Icon::Width() const {
+  return IsLoaded() ? impl_->pixmap.width() : 0;
+}
+int Icon::Height() const {
+  return IsLoaded() ? impl_->pixmap.height() : 0;
+}
+
+Bitmap LoadBitmapFromProgram(int resourceId) {
+  QImage image(ResourcePath("bitmap", resourceId));
+  if (image.isNull()) return Bitmap();
+  return Bitmap(std::make_shared<const Bitmap::Impl>(
+      Bitmap::Impl{image.convertToFormat(QImage::Format_RGB32)}));
+}
+
+Icon LoadIconResource(int resourceId) {
+  QPixmap pixmap(ResourcePath("icon", resourceId));
+  if (pixmap.isNull()) return Icon();
+  return Icon(std::make_shared<const Icon::Impl>(Icon::Impl{pixmap}));
+}
+
+}  // namespace platform

@@ -1,0 +1,256 @@
+#include "platform/test_driver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/qt/conversions.h"
+#include "platform/qt/dialog_impl.h"
+#include "platform/qt/images_impl.h"
+
+namespace platform::testing {
+
+namespace {
+
+Dialog::Impl& Parts(Dialog& dialog) {
+  return dialog.impl();
+}
+
+Rect InWindow(Dialog& dialog, const QWidget& widget) {
+  const QPoint origin = widget.mapTo(Parts(dialog).window.get(), QPoint(0, 0));
+  return qt::ToRect(QRect(origin, widget.size()));
+}
+
+void WaitUntilShown(Dialog& dialog) {
+  Dialog::Impl& parts = Parts(dialog);
+  (void)QTest::qWaitForWindowExposed(parts.window.get());
+  QCoreApplication::processEvents();
+  dialog.UpdateWindow();
+}
+
+MenuNode NodeOf(const QAction& action) {
+  MenuNode node;
+  if (action.isSeparator()) return node;
+  node.text = action.text().toStdString();
+  if (QMenu* submenu = action.menu()) {
+    for (const QAction* child : submenu->actions()) node.children.push_back(NodeOf(*child));
+  } else {
+    node.commandId = action.data().toInt();
+    node.checked = action.isChecked();
+  }
+  return node;
+}
+
+}  // namespace
+
+void Open(Dialog& dialog) {
+  Parts(dialog).Initialise();
+  Parts(dialog).window->show();
+  WaitUntilShown(dialog);
+}
+
+bool IsShown(Dialog& dialog) {
+  return Parts(dialog).window->isVisible();
+}
+
+int RunModalWith(Dialog& dialog, std::function<void()> action) {
+  QTimer::singleShot(0, Parts(dialog).window.get(), [&dialog, action = std::move(action)] {
+    WaitUntilShown(dialog);
+    action();
+  });
+  return dialog.DoModal();
+}
+
+void Click(Dialog& dialog, Point point, MouseButton button) {
+  const Qt::MouseButton which = button == MouseButton::Left ? Qt::LeftButton : Qt::RightButton;
+  QTest::mouseClick(Parts(dialog).client, which, Qt::NoModifier, QPoint(point.x, point.y));
+}
+
+// The window system delivers a double click as a press and a release, then a double
+// click event in place of the second press, and its release.
+void DoubleClick(Dialog& dialog, Point point) {
+  QWidget* client = Parts(dialog).client;
+  const QPoint at(point.x, point.y);
+  QTest::mouseClick(client, Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseDClick(client, Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseRelease(client, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void PressKey(Dialog& dialog, Key key) {
+  const Qt::Key which = key == Key::Enter    ? Qt::Key_Return
+                        : key == Key::Escape ? Qt::Key_Escape
+                                             : Qt::Key_F1;
+  QWidget* target = QApplication::focusWidget();
+  if (target == nullptr) target = Parts(dialog).window.get();
+  QTest::keyClick(target, which);
+}
+
+void PressCloseBox(Dialog& dialog) {
+  Parts(dialog).window->close();
+}
+
+void Resize(Dialog& dialog, int width, int height) {
+  Parts(dialog).window->resize(width, height);
+  QCoreApplication::processEvents();
+}
+
+void Maximise(Dialog& dialog) {
+  Parts(dialog).window->showMaximized();
+  QCoreApplication::processEvents();
+}
+
+void Minimise(Dialog& dialog) {
+  Parts(dialog).window->showMinimized();
+  QCoreApplication::processEvents();
+}
+
+void Restore(Dialog& dialog) {
+  Parts(dialog).window->showNormal();
+  QCoreApplication::processEvents();
+}
+
+Image DrawnClientArea(Dialog& dialog) {
+  return qt::ToImage(Parts(dialog).client->Surface());
+}
+
+Image ShownClientArea(Dialog& dialog) {
+  return qt::ToImage(Parts(dialog).client->grab().toImage());
+}
+
+std::vector<MenuNode> MenuBar(Dialog& dialog) {
+  std::vector<MenuNode> nodes;
+  for (const QAction* action : Parts(dialog).menuBar->actions()) {
+    if (!action->isSeparator()) nodes.push_back(NodeOf(*action));
+  }
+  return nodes;
+}
+
+Rect MenuTitleRect(Dialog& dialog, const std::string& title) {
+  QMenuBar& bar = *Parts(dialog).menuBar;
+  for (QAction* action : bar.actions()) {
+    if (action->text().toStdString() != title) continue;
+    const QRect rect = bar.actionGeometry(action);
+    return qt::ToRect(QRect(bar.mapTo(Parts(dialog).window.get(), rect.topLeft()), rect.size()));
+  }
+  return Rect{};
+}
+
+bool ChooseMenuItem(Dialog& dialog, int commandId) {
+  return Parts(dialog).menu->Trigger(commandId);
+}
+
+std::string WindowTitle(Dialog& dialog) {
+  return Parts(dialog).window->windowTitle().toStdString();
+}
+
+std::string ProgressLabel(Dialog& dialog) {
+  return Parts(dialog).label->text().toStdString();
+}
+
+Rect ClientAreaRect(Dialog& dialog) {
+  return InWindow(dialog, *Parts(dialog).client);
+}
+Rect ProgressLabelRect(Dialog& dialog) {
+  return InWindow(dialog, *Parts(dialog).label);
+}
+Rect ProgressBarRect(Dialog& dialog) {
+  return InWindow(dialog, *Parts(dialog).bar);
+}
+
+int ShownProgressValue(Dialog& dialog) {
+  return Parts(dialog).bar->value();
+}
+
+bool HasIcon(Dialog& dialog) {
+  return !Parts(dialog).window->windowIcon().isNull();
+}
+
+Image PixelsOf(const Bitmap& bitmap) {
+  if (!bitmap.IsLoaded()) return Image{};
+  return qt::ToImage(bitmap.impl()->image);
+}
+
+namespace {
+
+std::string WithoutMnemonic(const QString& text) {
+  return QString(text).remove('&').toStdString();
+}
+
+void ReadMessageBox(const QMessageBox& box, ModalSeen& seen) {
+  seen.messageBox = true;
+  seen.caption = box.windowTitle().toStdString();
+  seen.text = box.text().toStdString();
+  seen.warningIcon = box.icon() == QMessageBox::Warning;
+  seen.informationIcon = box.icon() == QMessageBox::Information;
+  for (const QAbstractButton* button : box.buttons()) {
+    seen.buttons.push_back(WithoutMnemonic(button->text()));
+  }
+}
+
+void AnswerMessageBox(QMessageBox& box, bool accept) {
+  const QMessageBox::StandardButton button = box.standardButtons().testFlag(QMessageBox::Yes)
+                                                 ? (accept ? QMessageBox::Yes : QMessageBox::No)
+                                                 : QMessageBox::Ok;
+  box.button(button)->click();
+}
+
+void ReadFileDialog(const QFileDialog& dialog, ModalSeen& seen) {
+  seen.fileDialog = true;
+  seen.nativeDialog = !dialog.testOption(QFileDialog::DontUseNativeDialog);
+  seen.saveDialog = dialog.acceptMode() == QFileDialog::AcceptSave;
+  seen.confirmsOverwrite = !dialog.testOption(QFileDialog::DontConfirmOverwrite);
+  seen.acceptsMissingFile = dialog.fileMode() == QFileDialog::AnyFile;
+  seen.defaultSuffix = dialog.defaultSuffix().toStdString();
+  for (const QString& filter : dialog.nameFilters())
+    seen.nameFilters.push_back(filter.toStdString());
+  seen.selectedFilter = dialog.selectedNameFilter().toStdString();
+  if (const auto* name = dialog.findChild<QLineEdit*>("fileNameEdit")) {
+    seen.proposedName = name->text().toStdString();
+  }
+}
+
+void AnswerFileDialog(QFileDialog& dialog, bool accept, const std::string& fileName) {
+  if (!accept) {
+    dialog.reject();
+    return;
+  }
+  dialog.selectFile(QString::fromStdString(fileName));
+  QMetaObject::invokeMethod(&dialog, "accept");
+}
+
+// A modal box runs an event loop of its own; the watch runs inside it.
+void WatchForModal(ModalSeen& seen, bool accept, std::string fileName) {
+  QWidget* modal = QApplication::activeModalWidget();
+  auto* box = qobject_cast<QMessageBox*>(modal);
+  auto* dialog = qobject_cast<QFileDialog*>(modal);
+  if (box == nullptr && dialog == nullptr) {
+    QTimer::singleShot(10, [&seen, accept, fileName] { WatchForModal(seen, accept, fileName); });
+    return;
+  }
+  seen.shown = true;
+  if (box != nullptr) {
+    ReadMessageBox(*box, seen);
+    AnswerMessageBox(*box, accept);
+  } else {
+    ReadFileDialog(*dialog, seen);
+    AnswerFileDialog(*dialog, accept, fileName);
+  }
+}
+
+}  // namespace
+
+void AnswerNextModal(ModalSeen& seen, bool accept, const std::string& fileName) {
+  QTimer::singleShot(0, [&seen, accept, fileName] { WatchForModal(seen, accept, fileName); });
+}
+
+void ProcessEvents() {
+  QCoreApplication::processEvents();
+}
+
+}  // namespace platform::testing

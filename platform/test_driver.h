@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/dialog.h"
+#include "platform/geometry.h"
+#include "platform/image.h"
+
+// Drives a dialog from tests with the events that the window system would deliver:
+// real mouse presses, keys, resizing and menu choices, and reads back what it shows.
+namespace platform::testing {
+
+// Initialises and shows the dialog as DoModal does, without waiting for it to end; the
+// first paint has happened when it returns.
+void Open(Dialog& dialog);
+bool IsShown(Dialog& dialog);
+
+// Runs the dialog modally; the action runs inside its event loop, once the dialog shows.
+int RunModalWith(Dialog& dialog, std::function<void()> action);
+
+enum class MouseButton { Left, Right };
+// A press and release of the button at a point of the client area.
+void Click(Dialog& dialog, Point point, MouseButton button = MouseButton::Left);
+void DoubleClick(Dialog& dialog, Point point);
+
+enum class Key { Enter, Escape, F1 };
+void PressKey(Dialog& dialog, Key key);
+// The close box of the window frame.
+void PressCloseBox(Dialog& dialog);
+
+void Resize(Dialog& dialog, int width, int height);
+void Maximise(Dialog& dialog);
+void Minimise(Dialog& dialog);
+void Restore(Dialog& dialog);
+
+// The client area as drawn, and as the screen shows it.
+Image DrawnClientArea(Dialog& dialog);
+Image ShownClientArea(Dialog& dialog);
+
+struct MenuNode {
+  std::string text;  // empty for a separator
+  int commandId = 0;
+  bool checked = false;
+  std::vector<MenuNode> children;
+};
+std::vector<MenuNode> MenuBar(Dialog& dialog);
+// Where the menu bar shows the title of a top-level menu, in window coordinates.
+Rect MenuTitleRect(Dialog& dialog, const std::string& title);
+// Chooses the item of the command in the menu; false when there is none.
+bool ChooseMenuItem(Dialog& dialog, int commandId);
+
+std::string WindowTitle(Dialog& dialog);
+std::string ProgressLabel(Dialog& dialog);
+// Where each part of the dialog lies, in window coordinates.
+Rect ClientAreaRect(Dialog& dialog);
+Rect ProgressLabelRect(Dialog& dialog);
+Rect ProgressBarRect(Dialog& dialog);
+// What the progress bar widget itself shows.
+int ShownProgressValue(Dialog& dialog);
+bool HasIcon(Dialog& dialog);
+
+// The pixels of a bitmap.
+Image PixelsOf(const Bitmap& bitmap);
+
+// What a modal box or dialog of the platform showed, read while it was open.
+struct ModalSeen {
+  bool shown = false;
+  bool messageBox = false;
+  std::string caption;
+  std::string text;
+  bool warningIcon = false;
+  bool informationIcon = false;
+  std::vector<std::string> buttons;  // the message box's button texts, without mnemonics
+  bool fileDialog = false;
+  bool nativeDialog = true;
+  bool saveDialog = false;
+  bool confirmsOverwrite = false;
+  bool acceptsMissingFile = false;
+  std::string defaultSuffix;
+  std::vector<std::string> nameFilters;
+  std::string selectedFilter;
+  std::string proposedName;  // the name in the dialog's file name field
+};
+
+// Watches for the next modal box or dialog: once it shows, records it into seen and
+// closes it, accepting it (OK, Yes, or the file name given) or else rejecting it.
+void AnswerNextModal(ModalSeen& seen, bool accept, const std::string& fileName = {});
+
+// Lets the window system deliver what is pending.
+void ProcessEvents();
+
+}  // namespace platform::testing

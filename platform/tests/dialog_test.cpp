@@ -1,0 +1,97 @@
+// The dialog: its messages, its menu bar and check marks, its keys and its size.
+#include <gtest/gtest.h>
+
+#include "platform/test_driver.h"
+#include "platform/tests/canvas.h"
+
+namespace platform::tests {
+namespace {
+
+using DialogTest = CanvasTest;
+
+TEST_F(DialogTest, OpensOnceInitialisedAtTheSizeOfItsTemplate) {
+  EXPECT_EQ(canvas->initialisations, 1);
+  EXPECT_EQ(canvas->GetClientRect().Width(), 300);
+  EXPECT_EQ(canvas->GetClientRect().Height(), 80);
+  EXPECT_EQ(canvas->GetWindowRect().Width(), 300);
+  const Rect client = testing::ClientAreaRect(*canvas);
+  EXPECT_GT(client.top, 0);
+  EXPECT_EQ(client.left, 0);
+  EXPECT_GE(testing::ProgressBarRect(*canvas).top, client.bottom);
+  EXPECT_EQ(testing::ProgressLabel(*canvas), "Busy");
+  EXPECT_EQ(testing::WindowTitle(*canvas), "Canvas");
+}
+
+TEST_F(DialogTest, LeftPressesArriveInClientCoordinatesAndOthersDoNot) {
+  testing::Click(*canvas, Point{12, 34});
+  testing::Click(*canvas, Point{40, 41}, testing::MouseButton::Right);
+  testing::DoubleClick(*canvas, Point{7, 8});
+  ASSERT_EQ(canvas->presses.size(), 3u);
+  EXPECT_EQ(canvas->presses[0].x, 12);
+  EXPECT_EQ(canvas->presses[0].y, 34);
+  EXPECT_EQ(canvas->presses[1].x, 7);
+  EXPECT_EQ(canvas->presses[2].y, 8);  // the double click's second press
+}
+
+TEST_F(DialogTest, EveryChangeOfSizeIsReported) {
+  const int before = canvas->sizes;
+  testing::Resize(*canvas, 250, 200);
+  EXPECT_GT(canvas->sizes, before);
+  EXPECT_EQ(canvas->GetWindowRect().Width(), 250);
+  EXPECT_EQ(canvas->GetWindowRect().Height(), 200);
+}
+
+TEST_F(DialogTest, TheHelpKeySendsTheHelpCommand) {
+  testing::PressKey(*canvas, testing::Key::F1);
+  EXPECT_EQ(canvas->commands, std::vector<int>{kHelpCommand});
+}
+
+TEST_F(DialogTest, ChoosingAnItemSendsItsCommandAndLeavesItsMark) {
+  testing::ChooseMenuItem(*canvas, kCheckedCommand);
+  testing::ChooseMenuItem(*canvas, kPlainCommand);
+  EXPECT_EQ(canvas->commands, (std::vector<int>{kCheckedCommand, kPlainCommand}));
+  EXPECT_TRUE(canvas->IsMenuItemChecked(kCheckedCommand));
+  EXPECT_FALSE(canvas->IsMenuItemChecked(kPlainCommand));
+  EXPECT_FALSE(testing::ChooseMenuItem(*canvas, 12345));
+}
+
+TEST_F(DialogTest, MarksAreSetByCommandId) {
+  canvas->CheckMenuItem(kPlainCommand, true);
+  canvas->CheckMenuItem(kCheckedCommand, false);
+  const std::vector<testing::MenuNode> bar = testing::MenuBar(*canvas);
+  ASSERT_EQ(bar.size(), 2u);
+  ASSERT_EQ(bar[0].children.size(), 2u);
+  EXPECT_TRUE(bar[0].children[0].checked);
+  EXPECT_FALSE(bar[0].children[1].checked);
+}
+
+TEST_F(DialogTest, ARightAlignedMenuStandsAtTheRightEnd) {
+  const Rect first = testing::MenuTitleRect(*canvas, "First");
+  const Rect last = testing::MenuTitleRect(*canvas, "Last");
+  EXPECT_LT(first.left, 20);
+  EXPECT_GT(last.right, 300 - 20);
+}
+
+struct KeyCase {
+  const char* name;
+  testing::Key key;
+  int result;
+};
+
+class EndingKeyTest : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(EndingKeyTest, EndsTheModalRun) {
+  Canvas canvas;
+  const int result =
+      testing::RunModalWith(canvas, [&] { testing::PressKey(canvas, GetParam().key); });
+  EXPECT_EQ(result, GetParam().result);
+  EXPECT_EQ(canvas.initialisations, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, EndingKeyTest,
+                         ::testing::Values(KeyCase{"Enter", testing::Key::Enter, kDialogOk},
+                                           KeyCase{"Escape", testing::Key::Escape, kDialogCancel}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace platform::tests

@@ -1,0 +1,161 @@
+// Saving and loading games through the Open and Save As dialogs.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/game_state.h"
+#include "record/history.h"
+#include "ui/resource_ids.h"
+#include "ui/tests/game_window_fixture.h"
+
+namespace loa::testing {
+namespace {
+
+class GameFilesTest : public GameWindowTest {
+ protected:
+  void SetUp() override {
+    GameWindowTest::SetUp();
+    folder = std::filesystem::temp_directory_path() /
+             ("loa-ui-files-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+              "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(folder);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(folder);
+    GameWindowTest::TearDown();
+  }
+
+  std::string PathOf(const char* name) const { return (folder / name).string(); }
+
+  void PlayTwoMovesByHand() {
+    PlayBothColoursByHand();
+    ClickSquare(2, 1);
+    ClickSquare(2, 3);
+    ClickSquare(1, 2);
+    ClickSquare(3, 2);
+  }
+
+  static int Nodes() {
+    int count = 0;
+    for (HistoryNode* node = FirstNode(); node != nullptr; node = node->next) ++count;
+    return count;
+  }
+
+  std::filesystem::path folder;
+};
+
+struct DialogCase {
+  int commandId;
+  platform::FileDialogKind kind;
+};
+
+class GameFileDialogTest : public GameFilesTest,
+                           public ::testing::WithParamInterface<DialogCase> {};
+
+TEST_P(GameFileDialogTest, AsksWithTheGameFileNameExtensionAndFilters) {
+  Choose(GetParam().commandId);
+  ASSERT_EQ(files.requests.size(), 1u);
+  const platform::FileDialogRequest& request = files.requests[0];
+  EXPECT_EQ(request.kind, GetParam().kind);
+  EXPECT_EQ(request.defaultExtension, "loa");
+  EXPECT_EQ(request.initialName, "document1.loa");
+  ASSERT_EQ(request.filters.size(), 2u);
+  EXPECT_EQ(request.filters[0].description, "Lines Of Actions (*.loa)");
+  EXPECT_EQ(request.filters[0].pattern, "*.loa");
+  EXPECT_EQ(request.filters[1].description, "All Files (*.*)");
+  EXPECT_EQ(request.filters[1].pattern, "*.*");
+  EXPECT_TRUE(request.askBeforeOverwrite);
+  EXPECT_FALSE(request.fileMustExist);
+}
+
+TEST_P(GameFileDialogTest, CancellingChangesNothing) {
+  PlayTwoMovesByHand();
+  const Layout before = LayoutOf(gameState.position);
+  const int nodes = Nodes();
+  Choose(GetParam().commandId);
+  EXPECT_EQ(LayoutOf(gameState.position), before);
+  EXPECT_EQ(Nodes(), nodes);
+  EXPECT_EQ(gameState.sideToMove, 0);
+  EXPECT_TRUE(messages.requests.empty());
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, GameFileDialogTest,
+                         ::testing::Values(DialogCase{ID_LOAD_GAME, platform::FileDialogKind::Open},
+                                           DialogCase{ID_SAVE_GAME,
+                                                      platform::FileDialogKind::SaveAs}));
+
+TEST_F(GameFilesTest, SavingRightAfterTheStartWritesTheStartPosition) {
+  files.answers.push_back(PathOf("start.loa"));
+  Choose(ID_SAVE_GAME);
+  std::ifstream file(PathOf("start.loa"));
+  std::stringstream text;
+  text << file.rdbuf();
+  EXPECT_EQ(text.str().substr(0, 19), "// LOA by Quillmore");
+  EXPECT_NE(text.str().find("02222220"), std::string::npos);
+  EXPECT_EQ(text.str().substr(text.str().size() - 6), "// End");
+  EXPECT_TRUE(messages.requests.empty());
+}
+
+TEST_F(GameFilesTest, ASavedGameLoadsBackBehindTheCursorAndReplaysToItsEnd) {
+  PlayTwoMovesByHand();
+  const Layout last = LayoutOf(gameState.position);
+  files.answers.push_back(PathOf("game.loa"));
+  Choose(ID_SAVE_GAME);
+
+  Choose(ID_NEW_GAME_NORMAL);
+  ClickSquare(3, 1);
+  files.answers.push_back(PathOf("game.loa"));
+  Choose(ID_LOAD_GAME);
+  EXPECT_TRUE(messages.requests.empty());
+  EXPECT_EQ(LayoutOf(gameState.position), NormalLayout);
+  EXPECT_EQ(gameState.sideToMove, 0);
+  EXPECT_EQ(gameState.pieceSelected, 0);
+  EXPECT_EQ(gameState.historyCursor, FirstNode());
+
+  // The three positions of the game, then the file's three, the first of them the start.
+  ASSERT_EQ(Nodes(), 6);
+  EXPECT_EQ(LayoutOf(FirstNode()->next->next->next->position), NormalLayout);
+  for (int step = 0; step < 5; ++step) Choose(ID_REPLAY);
+  EXPECT_TRUE(messages.requests.empty());
+  EXPECT_EQ(LayoutOf(gameState.position), last);
+  Choose(ID_REPLAY);
+  EXPECT_EQ(messages.Texts(), std::vector<std::string>{"already at the end of the game"});
+}
+
+TEST_F(GameFilesTest, LoadingRepaintsTheBoard) {
+  files.answers.push_back(PathOf("game.loa"));
+  Choose(ID_SAVE_GAME);
+  ClickSquare(2, 1);
+  files.answers.push_back(PathOf("game.loa"));
+  Choose(ID_LOAD_GAME);
+  EXPECT_EQ(CountColour(Drawn(), Piece(2, 1), kRed), 0);
+}
+
+TEST_F(GameFilesTest, AFileThatCannotBeReadIsReportedByNameAndChangesNothing) {
+  PlayTwoMovesByHand();
+  const Layout before = LayoutOf(gameState.position);
+  const int nodes = Nodes();
+  const std::string missing = PathOf("missing.loa");
+  files.answers.push_back(missing);
+  Choose(ID_LOAD_GAME);
+  ASSERT_EQ(messages.requests.size(), 1u);
+  EXPECT_NE(messages.requests[0].text.find(missing), std::string::npos);
+  EXPECT_EQ(LayoutOf(gameState.position), before);
+  EXPECT_EQ(Nodes(), nodes);
+}
+
+TEST_F(GameFilesTest, AFileThatCannotBeWrittenIsReportedByName) {
+  const std::string unwritable = PathOf("no-such-folder/game.loa");
+  files.answers.push_back(unwritable);
+  Choose(ID_SAVE_GAME);
+  ASSERT_EQ(messages.requests.size(), 1u);
+  EXPECT_NE(messages.requests[0].text.find(unwritable), std::string::npos);
+  EXPECT_EQ(messages.requests[0].caption, "Lines Of Action");
+}
+
+}  // namespace
+}  // namespace loa::testing

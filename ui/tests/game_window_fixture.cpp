@@ -1,0 +1,124 @@
+#include "ui/tests/game_window_fixture.h"
+
+#include "engine/game_state.h"
+#include "platform/test_driver.h"
+#include "record/history.h"
+#include "ui/board_geometry.h"
+#include "ui/resource_ids.h"
+
+namespace loa::testing {
+
+MessageBoxRecorder::MessageBoxRecorder() {
+  previous_ = platform::SetMessageBoxHandler([this](const platform::MessageBoxRequest& request) {
+    requests.push_back(request);
+    if (request.buttons == platform::BoxButtons::Ok) return platform::BoxAnswer::Ok;
+    if (answers.empty()) return platform::BoxAnswer::No;
+    const platform::BoxAnswer answer = answers.front();
+    answers.pop_front();
+    return answer;
+  });
+}
+
+MessageBoxRecorder::~MessageBoxRecorder() {
+  platform::SetMessageBoxHandler(previous_);
+}
+
+std::vector<std::string> MessageBoxRecorder::Texts() const {
+  std::vector<std::string> texts;
+  for (const platform::MessageBoxRequest& request : requests) texts.push_back(request.text);
+  return texts;
+}
+
+FileDialogStub::FileDialogStub() {
+  previous_ = platform::SetFileDialogHandler([this](const platform::FileDialogRequest& request) {
+    requests.push_back(request);
+    if (answers.empty()) return std::optional<std::string>();
+    std::optional<std::string> answer = answers.front();
+    answers.pop_front();
+    return answer;
+  });
+}
+
+FileDialogStub::~FileDialogStub() {
+  platform::SetFileDialogHandler(previous_);
+}
+
+Layout BoardFromRows(const std::vector<std::string>& rows) {
+  Layout layout{};
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) layout[CellIndex(x, y)] = rows[y][x];
+  }
+  return layout;
+}
+
+void GameWindowTest::SetUp() {
+  gameState = GameState{};
+  boardGeometry = BoardGeometry{};
+  window = std::make_unique<CGameDlg>();
+  platform::testing::Open(*window);
+}
+
+void GameWindowTest::TearDown() {
+  window.reset();
+}
+
+void GameWindowTest::ClickSquare(int column, int row) {
+  const platform::Rect square = Square(column, row);
+  ClickAt((square.left + square.right) / 2, (square.top + square.bottom) / 2);
+}
+
+void GameWindowTest::ClickAt(int x, int y) {
+  platform::testing::Click(*window, platform::Point{x, y});
+}
+
+void GameWindowTest::Choose(int commandId) {
+  ASSERT_TRUE(platform::testing::ChooseMenuItem(*window, commandId)) << commandId;
+}
+
+void GameWindowTest::StartFrom(const Layout& layout, int sideToMove) {
+  SetupPosition(gameState.position, layout);
+  InitHistory(gameState.position);
+  ResetTurnState(gameState);
+  gameState.sideToMove = sideToMove;
+  window->RepaintBoard();
+}
+
+void GameWindowTest::PlayBothColoursByHand() {
+  Choose(ID_BLACK_HUMAN);
+}
+
+platform::Image GameWindowTest::Drawn() const {
+  return platform::testing::DrawnClientArea(*window);
+}
+
+platform::Rect GameWindowTest::Square(int column, int row) const {
+  return SquareRect(boardGeometry, column - 1, row - 1);
+}
+
+platform::Rect GameWindowTest::Piece(int column, int row) const {
+  return PieceRect(boardGeometry, column - 1, row - 1);
+}
+
+platform::Rect GameWindowTest::Marker(int column, int row) const {
+  return MarkerRect(boardGeometry, column - 1, row - 1);
+}
+
+int CountColour(const platform::Image& image, const platform::Rect& rect, platform::Colour colour) {
+  int count = 0;
+  for (int y = rect.top; y < rect.bottom; ++y) {
+    for (int x = rect.left; x < rect.right; ++x) count += image.At(x, y) == colour ? 1 : 0;
+  }
+  return count;
+}
+
+bool SameAsPicture(const platform::Image& image, const platform::Rect& rect,
+                   const platform::Image& picture, int dx, int dy) {
+  for (int y = rect.top; y < rect.bottom; ++y) {
+    for (int x = rect.left; x < rect.right; ++x) {
+      if (image.At(x, y) != picture.At(x + dx, y + dy)) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace loa::testing

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/position.h"
+#include "platform/file_dialog.h"
+#include "platform/geometry.h"
+#include "platform/image.h"
+#include "platform/message_box.h"
+#include "ui/game_dlg.h"
+
+namespace loa::testing {
+
+// Answers every message box instead of a person and keeps what each one asked. Boxes
+// with Yes and No get the answers queued, No when none is left.
+class MessageBoxRecorder {
+ public:
+  MessageBoxRecorder();
+  ~MessageBoxRecorder();
+
+  std::vector<platform::MessageBoxRequest> requests;
+  std::deque<platform::BoxAnswer> answers;
+
+  std::vector<std::string> Texts() const;
+
+ private:
+  platform::MessageBoxHandler previous_;
+};
+
+// Answers every file dialog with the paths queued (nothing, as cancelling does, when
+// none is left) and keeps what each one asked.
+class FileDialogStub {
+ public:
+  FileDialogStub();
+  ~FileDialogStub();
+
+  std::vector<platform::FileDialogRequest> requests;
+  std::deque<std::optional<std::string>> answers;
+
+ private:
+  platform::FileDialogHandler previous_;
+};
+
+// A board given as eight rows from the top, each eight cells from the left.
+Layout BoardFromRows(const std::vector<std::string>& rows);
+
+// The real main window, opened offscreen on a fresh game state.
+class GameWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A left click in the middle of the square, counted from 1.
+  void ClickSquare(int column, int row);
+  void ClickAt(int x, int y);
+  void Choose(int commandId);
+
+  // Puts the board in front of the players, as a start of a game with this position.
+  void StartFrom(const Layout& layout, int sideToMove = 0);
+  void PlayBothColoursByHand();
+
+  platform::Image Drawn() const;
+  platform::Rect Square(int column, int row) const;  // counted from 1
+  platform::Rect Piece(int column, int row) const;
+  platform::Rect Marker(int column, int row) const;
+
+  MessageBoxRecorder messages;
+  FileDialogStub files;
+  std::unique_ptr<CGameDlg> window;
+};
+
+// How many pixels of the rectangle have the colour.
+int CountColour(const platform::Image& image, const platform::Rect& rect, platform::Colour colour);
+
+// Whether the pixels of the rectangle equal those of the picture at the same place
+// shifted by (dx, dy).
+bool SameAsPicture(const platform::Image& image, const platform::Rect& rect,
+                   const platform::Image& picture, int dx, int dy);
+
+inline constexpr platform::Colour kRed = platform::Rgb(255, 0, 0);
+inline constexpr platform::Colour kGreen = platform::Rgb(100, 255, 0);
+inline constexpr platform::Colour kBlue = platform::Rgb(0, 0, 255);
+inline constexpr platform::Colour kWhiteColour = platform::Rgb(255, 255, 255);
+inline constexpr platform::Colour kBlackColour = platform::Rgb(0, 0, 0);
+
+}  // namespace loa::testing

@@ -1,0 +1,23 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "platform/application.h"
+#include "ui/game_app.h"
+
+// Tests that end the process with exit(), as the Exit command does, leave the caches of
+// the system's font configuration to the leak checker of sanitizer builds; they are
+// the system's, not the program's.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+
+// One application object for every test, as in the program; death tests run in a
+// fresh copy of this process, which makes its own. Listing the tests needs no screen.
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  std::optional<platform::Application> application;
+  if (!GTEST_FLAG_GET(list_tests)) application.emplace(argc, argv, loa::kApplicationName);
+  return RUN_ALL_TESTS();
+}
