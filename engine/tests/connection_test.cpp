@@ -7,22 +7,16 @@
 #include <vector>
 
 #include "engine/start_layouts.h"
+#include "engine/tests/test_positions.h"
 
 namespace loa {
 namespace {
 
-Position WithPieces(const std::vector<std::tuple<int, int, char>>& pieces) {
-  Layout layout;
-  layout.fill('0');
-  for (const auto& [x, y, value] : pieces) layout[CellIndex(x, y)] = value;
-  Position position{};
-  SetupPosition(position, layout);
-  return position;
-}
+using testing::WithPieces;
 
 struct ConnectionCase {
   const char* name;
-  std::vector<std::tuple<int, int, char>> pieces;
+  std::vector<testing::PlacedPiece> pieces;
   int white;
   int black;
 };

@@ -7,9 +7,12 @@
 
 #include "engine/game_state.h"
 #include "engine/tests/position_invariants.h"
+#include "engine/tests/test_positions.h"
 
 namespace loa {
 namespace {
+
+using testing::WithPieces;
 
 class MoveRules : public ::testing::Test {
  protected:
@@ -17,15 +20,6 @@ class MoveRules : public ::testing::Test {
     gameState.captureValue[0] = 6;
     gameState.captureValue[1] = 4;
     SetupPosition(start, NormalLayout);
-  }
-
-  static Position WithPieces(std::initializer_list<std::tuple<int, int, char>> pieces) {
-    Layout layout;
-    layout.fill('0');
-    for (const auto& [x, y, value] : pieces) layout[CellIndex(x, y)] = value;
-    Position position{};
-    SetupPosition(position, layout);
-    return position;
   }
 
   static bool Unchanged(const Position& before, const Position& after) {

@@ -7,21 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/tests/test_positions.h"
+
+#include "engine/tests/test_positions.h"
+
 namespace loa {
 namespace {
 
-Position FromLayout(const Layout& layout) {
-  Position position{};
-  SetupPosition(position, layout);
-  return position;
-}
-
-Layout LayoutWith(const std::vector<std::pair<int, char>>& cells) {
-  Layout layout;
-  layout.fill('0');
-  for (const auto& [index, value] : cells) layout[index] = value;
-  return layout;
-}
+using testing::FromLayout;
+using testing::LayoutWith;
 
 std::vector<std::pair<int, int>> Slots(const Position& position, int colour) {
   std::vector<std::pair<int, int>> squares;
@@ -61,7 +55,7 @@ TEST(SetupPosition, EmptyLayoutGivesAnEmptyRecord) {
 }
 
 TEST(SetupPosition, SinglePieceCountsOnItsFourLines) {
-  const Position position = FromLayout(LayoutWith({{CellIndex(3, 4), '1'}}));
+  const Position position = FromLayout(LayoutWith({{3, 4, '1'}}));
   EXPECT_EQ(position.score[0], 13);
   EXPECT_EQ(position.score[1], 0);
   EXPECT_EQ(position.pieceCount[0], 1);
@@ -73,7 +67,7 @@ TEST(SetupPosition, SinglePieceCountsOnItsFourLines) {
 }
 
 TEST(SetupPosition, UnknownCharacterLeavesItsValueAndMakesNoPiece) {
-  const Position position = FromLayout(LayoutWith({{CellIndex(2, 5), '3'}}));
+  const Position position = FromLayout(LayoutWith({{2, 5, '3'}}));
   EXPECT_EQ(position.cells[CellIndex(2, 5)], 3);
   EXPECT_EQ(position.pieceCount[0] + position.pieceCount[1], 0);
   EXPECT_EQ(position.xCount[2], 0);

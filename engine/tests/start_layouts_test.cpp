@@ -7,22 +7,13 @@
 
 #include "engine/game_state.h"
 #include "engine/move_rules.h"
+#include "engine/tests/test_positions.h"
 
 namespace loa {
 namespace {
 
-Position FromLayout(const Layout& layout) {
-  Position position{};
-  SetupPosition(position, layout);
-  return position;
-}
-
-Position WithPiece(int x, int y) {
-  Layout layout;
-  layout.fill('0');
-  layout[CellIndex(x, y)] = '1';
-  return FromLayout(layout);
-}
+using testing::FromLayout;
+using testing::WithPieces;
 
 TEST(StartLayouts, AreTheSixMenuEntriesWithTheirPieceCounts) {
   const std::pair<const char*, int> expected[] = {{"Normal", 12},     {"Border", 14},
@@ -87,7 +78,7 @@ TEST(RotateCells, MovesALonePieceFromXYToSevenMinusYX) {
     int x, y, toX, toY;
   } cases[] = {{0, 0, 7, 0}, {7, 0, 7, 7}, {2, 1, 6, 2}, {7, 7, 0, 7}};
   for (const auto& move : cases) {
-    Position position = WithPiece(move.x, move.y);
+    Position position = WithPieces({{move.x, move.y, '1'}});
     RotateCells(position);
     EXPECT_EQ(position.cells[CellIndex(move.toX, move.toY)], kWhite);
     EXPECT_EQ(position.pieces[0][0].x, move.toX);
