@@ -6,8 +6,6 @@
 
 namespace loa {
 
-inline constexpr int kMaxCandidates = 128;
-
 // Fills ordered (at least as long as the list) with the candidates by gain, highest
 // first. Equal gains are ordered by draws of MsvcRand, so the order, and the number of
 // draws, follows the position.

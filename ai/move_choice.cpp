@@ -2,64 +2,14 @@
 
 #include <span>
 
+#include "ai/candidate_list.h"
 #include "ai/candidate_order.h"
 #include "ai/search.h"
 #include "ai/search_depth.h"
-#include "engine/connection.h"
-#include "engine/move_rules.h"
 
 namespace loa {
 
 namespace {
-
-bool Accepted(int result) { return result == Moved || result == Captured; }
-
-// The mover's legal moves and the opponent's move count, tried over the same slot
-// numbers from the mover's last live slot down. The opponent's count is an estimate for
-// the depth: it leaves out the opponent's slots beyond the mover's count and includes
-// its stale slots below it. Every try starts from the current position, because a
-// rejected try changes nothing and an accepted one is undone by a fresh copy.
-struct MoveList {
-  MoveCandidate candidates[kMaxCandidates];
-  int count = 0;
-  int opponentMoves = 0;
-  bool immediateWin = false;
-  int winSlot = 0;
-  int winDirection = 0;
-};
-
-// Returns true when the mover's try connected the mover: the work position then holds
-// the position after that move.
-bool TryMoverMove(const Position& current, Position& work, int mover, int slot, int direction,
-                  MoveList& list) {
-  if (!Accepted(TryMove(work, mover, slot, direction))) return false;
-  const int gain = work.score[mover - 1] - work.score[Opponent(mover) - 1];
-  list.candidates[list.count++] = MoveCandidate{slot, direction, gain};
-  if (IsConnected(work, mover)) return true;
-  work = current;
-  return false;
-}
-
-void TryOpponentMove(const Position& current, Position& work, int opponent, int slot,
-                     int direction, MoveList& list) {
-  if (!Accepted(TryMove(work, opponent, slot, direction))) return;
-  ++list.opponentMoves;
-  work = current;
-}
-
-void ListMoves(const Position& current, Position& work, int mover, MoveList& list) {
-  for (int slot = current.pieceCount[mover - 1] - 1; slot >= 0; --slot) {
-    for (int direction = 1; direction <= 9; ++direction) {
-      if (TryMoverMove(current, work, mover, slot, direction, list)) {
-        list.immediateWin = true;
-        list.winSlot = slot;
-        list.winDirection = direction;
-        return;
-      }
-      TryOpponentMove(current, work, Opponent(mover), slot, direction, list);
-    }
-  }
-}
 
 void ResetProgress(ComputerPlayerView& view, const Position& position, int mover) {
   view.SetProgressPosition(0);
@@ -71,32 +21,39 @@ void AnnounceWin(ComputerPlayerView& view, int mover) {
   view.AnnounceWinner(mover == kWhite ? "white is the winner" : "black is the winner");
 }
 
+// Orders the candidates and searches them to the depth the level allows; the move found
+// goes into the choice.
+void SearchCandidates(ComputerPlayerView& view, GameState& state, const CandidateList& list,
+                      MoveChoice& choice) {
+  const int depth = ChooseDepth(list.count, list.opponentMoves, state.level);
+  state.searchDepth = depth;
+  MoveCandidate ordered[kMaxCandidates];
+  if (list.count > 0) OrderCandidates(std::span(list.candidates, list.count), ordered);
+  SearchRoot(view, choice.workPosition, depth, Opponent(choice.mover),
+             std::span<const MoveCandidate>(ordered, list.count), choice.pieceIndex,
+             choice.direction);
+}
+
 }  // namespace
 
+// The turn passes before anything else, so the search runs for the side that was to
+// move with the new side to move as the side that just moved.
 MoveChoice ChooseMove(ComputerPlayerView& view, GameState& state) {
   const int mover = state.sideToMove + 1;
   state.sideToMove = 1 - state.sideToMove;
   ResetProgress(view, state.position, mover);
 
   MoveChoice choice{mover, 0, 0, false, state.position};
-  MoveList list;
-  ListMoves(state.position, choice.workPosition, mover, list);
+  const CandidateList list = ListCandidates(state.position, choice.workPosition, mover);
   if (list.immediateWin) {
     AnnounceWin(view, mover);
-    choice.pieceIndex = list.winSlot;
-    choice.direction = list.winDirection;
+    const MoveCandidate& win = list.candidates[list.count - 1];
+    choice.pieceIndex = win.pieceIndex;
+    choice.direction = win.direction;
     choice.immediateWin = true;
     return choice;
   }
-
-  const int depth = ChooseDepth(list.count, list.opponentMoves, state.level);
-  state.searchDepth = depth;
-  const std::span<const MoveCandidate> candidates(list.candidates, list.count);
-  MoveCandidate ordered[kMaxCandidates];
-  if (list.count > 0) OrderCandidates(candidates, ordered);
-  SearchRoot(view, choice.workPosition, depth, Opponent(mover),
-             std::span<const MoveCandidate>(ordered, list.count), choice.pieceIndex,
-             choice.direction);
+  SearchCandidates(view, state, list, choice);
   return choice;
 }
 

@@ -16,6 +16,9 @@ struct MoveCandidate {
   std::int32_t gain;
 };
 
+// 16 piece-list slots times the 8 directions that can be legal.
+inline constexpr int kMaxCandidates = 128;
+
 // The computer's move as handed to the turn flow.
 struct MoveChoice {
   int mover;  // 1 white, 2 black

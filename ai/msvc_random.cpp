@@ -13,8 +13,12 @@ int MsvcRand() {
   return static_cast<int>((randState >> 16) & 0x7FFFu);
 }
 
-std::uint32_t MsvcRandState() { return randState; }
+std::uint32_t MsvcRandState() {
+  return randState;
+}
 
-void SetMsvcRandState(std::uint32_t state) { randState = state; }
+void SetMsvcRandState(std::uint32_t state) {
+  randState = state;
+}
 
 }  // namespace loa

@@ -1,5 +1,8 @@
 #include "ai/search.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
 #include <type_traits>
 #include <vector>
@@ -11,6 +14,9 @@ namespace loa {
 
 namespace {
 
+// One scratch position per remaining depth: a node at depth d builds its children in
+// scratch[d], and its children write only lower slots. The store grows to the root
+// depth before a search starts, so the search itself never allocates.
 struct SearchContext {
   std::vector<Position> scratch;
   std::uint64_t nodes = 0;
@@ -26,23 +32,6 @@ void PrepareSearch(int depth) {
   context.stopped = false;
 }
 
-// A whole-record copy in 16-byte pieces. The compiler copies a record of this size with
-// a string instruction, whose start-up cost is paid at every accepted move and whose
-// stores cannot be forwarded to the reads of the next try.
-void CopyPosition(Position& to, const Position& from) {
-  static_assert(std::is_trivially_copyable_v<Position>);
-  constexpr std::size_t kPiece = 16;
-  constexpr std::size_t kWhole = sizeof(Position) / kPiece * kPiece;
-  auto* target = reinterpret_cast<unsigned char*>(&to);
-  const auto* source = reinterpret_cast<const unsigned char*>(&from);
-  for (std::size_t offset = 0; offset < kWhole; offset += kPiece) {
-    unsigned char piece[kPiece];
-    std::memcpy(piece, source + offset, kPiece);
-    std::memcpy(target + offset, piece, kPiece);
-  }
-  std::memcpy(target + kWhole, source + kWhole, sizeof(Position) - kWhole);
-}
-
 // Counts the node; false when the node limit is reached, which stops the search.
 bool EnterNode() {
   if (context.nodes == context.limit) {
@@ -53,36 +42,148 @@ bool EnterNode() {
   return true;
 }
 
-int LeafValue(const Position& position, int justMoved) {
-  if (!EnterNode()) return 0;
-  if (IsConnected(position, justMoved)) return -kWinScore;
-  return position.score[Opponent(justMoved) - 1] - position.score[justMoved - 1];
+// A whole-record copy in 16-byte pieces. The compiler copies a record of this size with
+// a string instruction, whose start-up cost would be paid at every accepted move.
+void CopyPosition(Position& to, const Position& from) {
+  static_assert(std::is_trivially_copyable_v<Position>);
+  constexpr std::size_t kPiece = 16;
+  constexpr std::size_t kWhole = sizeof(Position) / kPiece * kPiece;
+  auto* target = reinterpret_cast<unsigned char*>(&to);
+  const auto* source = reinterpret_cast<const unsigned char*>(&from);
+#pragma GCC unroll 32
+  for (std::size_t offset = 0; offset < kWhole; offset += kPiece) {
+    unsigned char piece[kPiece];
+    std::memcpy(piece, source + offset, kPiece);
+    std::memcpy(target + offset, piece, kPiece);
+  }
+  std::memcpy(target + kWhole, source + kWhole, sizeof(Position) - kWhole);
 }
 
-int Search(const Position& position, int depth, int justMoved, int alpha, int beta);
-
-int ChildValue(const Position& child, int depth, int justMoved, int alpha, int beta) {
-  if (depth == 0) return LeafValue(child, justMoved);
-  return Search(child, depth, justMoved, alpha, beta);
+// For every square, the directions (bit d for direction d) in which a piece standing
+// there can move at all. A move goes at least one square, since the moving piece counts
+// on its own line, so a direction whose first step leaves the board is always rejected;
+// skipping those tries changes nothing but the time. Direction 5 is never legal.
+std::array<std::uint16_t, 64> InwardDirections() {
+  std::array<std::uint16_t, 64> table{};
+  for (int x = 0; x < 8; ++x) {
+    for (int y = 0; y < 8; ++y) {
+      for (int direction = 1; direction <= 9; ++direction) {
+        const Step step = DirectionStep(direction);
+        const int nx = x + step.dx;
+        const int ny = y + step.dy;
+        const bool inward = direction != kNoDirection && nx >= 0 && nx < 8 && ny >= 0 && ny < 8;
+        if (inward) table[CellIndex(x, y)] |= static_cast<std::uint16_t>(1u << direction);
+      }
+    }
+  }
+  return table;
 }
 
-// The moves are tried on one scratch copy of the position: TryMove leaves it untouched
-// when it rejects a move, so it needs a fresh copy only after a move it accepted.
-int Search(const Position& position, int depth, int justMoved, int alpha, int beta) {
-  if (!EnterNode()) return 0;
-  if (IsConnected(position, justMoved)) return -(kWinScore + depth);
+const std::array<std::uint16_t, 64> kInwardDirections = InwardDirections();
+
+// A cheap first look at a connection test, made with the squares of the colour when
+// they are known. A colour of two or more pieces in which one piece has no neighbour of
+// its colour is not connected, and after a move or a capture the squares of a colour
+// follow from those before it. Only when that finds no lone piece is IsConnected
+// called, so the result is always the one IsConnected gives.
+namespace lone_piece {
+
+constexpr std::uint64_t kNotLeftColumn = ~0x0101010101010101ULL;
+constexpr std::uint64_t kNotRightColumn = ~0x8080808080808080ULL;
+
+constexpr std::uint64_t Bit(Square square) {
+  return std::uint64_t{1} << ((square.y * 8 + square.x) & 63);
+}
+
+std::uint64_t Neighbours(std::uint64_t set) {
+  const std::uint64_t sideways = ((set << 1) & kNotLeftColumn) | ((set >> 1) & kNotRightColumn);
+  const std::uint64_t around = set | sideways;
+  return sideways | (around << 8) | (around >> 8);
+}
+
+// The squares of the colour's live slots, or 0 (unknown) when the look cannot be
+// used: a single piece is connected by itself, and a list that names a square twice is
+// left to IsConnected.
+std::uint64_t SquaresOf(const Position& position, int colour) {
+  const int count = position.pieceCount[colour - 1];
+  if (count < 2) return 0;
+  std::uint64_t squares = 0;
+  std::uint64_t repeated = 0;
+  for (int slot = 0; slot < count; ++slot) {
+    const std::uint64_t bit = Bit(position.pieces[colour - 1][slot]);
+    repeated |= squares & bit;
+    squares |= bit;
+  }
+  return repeated == 0 ? squares : 0;
+}
+
+// The squares after one live piece moved from one square to another.
+std::uint64_t AfterMove(std::uint64_t squares, Square from, Square to) {
+  if (squares == 0) return 0;
+  const std::uint64_t moved = squares & ~Bit(from);
+  if ((moved & Bit(to)) != 0) return 0;
+  return moved | Bit(to);
+}
+
+// The squares after the piece on the square was captured.
+std::uint64_t AfterCapture(std::uint64_t squares, Square taken) {
+  if ((squares & Bit(taken)) == 0) return 0;
+  const std::uint64_t left = squares & ~Bit(taken);
+  return std::has_single_bit(left) ? 0 : left;
+}
+
+bool HasLonePiece(std::uint64_t squares) {
+  return (squares & ~Neighbours(squares)) != 0;
+}
+
+}  // namespace lone_piece
+
+// IsConnected for the colour, whose squares are given (0 when unknown).
+bool Connected(const Position& position, int colour, std::uint64_t squares) {
+  if (squares != 0 && lone_piece::HasLonePiece(squares)) return false;
+  return IsConnected(position, colour) != 0;
+}
+
+// The value of a leaf for its side to move, whose opponent moved into it.
+int LeafValue(const Position& leaf, int justMoved, std::uint64_t movedSquares) {
+  if (Connected(leaf, justMoved, movedSquares)) return -kWinScore;
+  return leaf.score[Opponent(justMoved) - 1] - leaf.score[justMoved - 1];
+}
+
+// A node; movedSquares are the squares of the side that just moved (0 when unknown).
+int Search(const Position& position, int depth, int justMoved, int alpha, int beta,
+           std::uint64_t movedSquares);
+
+// The moves of a node are tried on one scratch copy of its position: TryMove leaves it
+// untouched when it rejects a move, so it needs a fresh copy only after a move it
+// accepted. The children of a node at depth 1 are leaves, which are valued in its loop.
+template <bool kFrontier>
+int SearchMoves(const Position& position, int depth, int justMoved, int alpha, int beta) {
   const int mover = Opponent(justMoved);
-  if (depth == 0) return position.score[mover - 1] - position.score[justMoved - 1];
+  const std::uint64_t moverSquares = lone_piece::SquaresOf(position, mover);
+  const std::uint64_t victimSquares = lone_piece::SquaresOf(position, justMoved);
   Position& child = context.scratch[depth];
   CopyPosition(child, position);
   for (int slot = position.pieceCount[mover - 1] - 1; slot >= 0; --slot) {
-    for (int direction = 1; direction <= 9; ++direction) {
-      if (direction == kNoDirection) continue;
-      const int result = TryMove(child, mover, slot, direction);
+    const Square from = position.pieces[mover - 1][slot];
+    for (unsigned directions = kInwardDirections[CellIndex(from.x, from.y)]; directions != 0;
+         directions &= directions - 1) {
+      const int result = TryMove(child, mover, slot, std::countr_zero(directions));
       if (result == Illegal) continue;
-      if (result == Captured && IsConnected(child, justMoved)) return -(kWinScore + depth);
-      const int value = -ChildValue(child, depth - 1, mover, -beta, -alpha);
-      if (context.stopped) return 0;
+      const Square to = child.pieces[mover - 1][slot];
+      if (result == Captured &&
+          Connected(child, justMoved, lone_piece::AfterCapture(victimSquares, to))) {
+        return -(kWinScore + depth);
+      }
+      const std::uint64_t movedSquares = lone_piece::AfterMove(moverSquares, from, to);
+      int value;
+      if constexpr (kFrontier) {
+        if (!EnterNode()) return 0;
+        value = -LeafValue(child, mover, movedSquares);
+      } else {
+        value = -Search(child, depth - 1, mover, -beta, -alpha, movedSquares);
+        if (context.stopped) return 0;
+      }
       if (value >= beta) return value;
       if (value > alpha) alpha = value;
       CopyPosition(child, position);
@@ -91,17 +192,43 @@ int Search(const Position& position, int depth, int justMoved, int alpha, int be
   return alpha;
 }
 
+int Search(const Position& position, int depth, int justMoved, int alpha, int beta,
+           std::uint64_t movedSquares) {
+  if (!EnterNode()) return 0;
+  if (Connected(position, justMoved, movedSquares)) return -(kWinScore + depth);
+  if (depth == 0) return position.score[Opponent(justMoved) - 1] - position.score[justMoved - 1];
+  if (depth == 1) return SearchMoves<true>(position, depth, justMoved, alpha, beta);
+  return SearchMoves<false>(position, depth, justMoved, alpha, beta);
+}
+
+// When the node limit stops the search, the best candidate whose search was complete is
+// kept; when none raised the value, the candidate whose search was stopped is taken, as
+// every candidate the search reaches is a legal move.
+void KeepStoppedCandidate(bool chosen, const MoveCandidate& candidate, int& pieceIndex,
+                          int& direction) {
+  if (chosen) return;
+  pieceIndex = candidate.pieceIndex;
+  direction = candidate.direction;
+}
+
 }  // namespace
 
-void SetSearchNodeLimit(std::uint64_t limit) { context.limit = limit; }
+void SetSearchNodeLimit(std::uint64_t limit) {
+  context.limit = limit;
+}
 
-std::uint64_t SearchNodeLimit() { return context.limit; }
+std::uint64_t SearchNodeLimit() {
+  return context.limit;
+}
 
-SearchStats LastSearchStats() { return SearchStats{context.nodes, context.stopped}; }
+SearchStats LastSearchStats() {
+  return SearchStats{context.nodes, context.stopped};
+}
 
 int AlphaBeta(const Position& position, int depth, int justMoved, int alpha, int beta) {
+  depth = std::max(depth, 0);
   PrepareSearch(depth);
-  return Search(position, depth, justMoved, alpha, beta);
+  return Search(position, depth, justMoved, alpha, beta, 0);
 }
 
 int SearchRoot(ComputerPlayerView& view, const Position& position, int depth, int justMoved,
@@ -110,20 +237,26 @@ int SearchRoot(ComputerPlayerView& view, const Position& position, int depth, in
   pieceIndex = position.pieceCount[mover - 1] - 1;
   direction = 1;
   int best = -kScoreInfinity;
+  bool chosen = false;
+  depth = std::max(depth, 1);
   PrepareSearch(depth);
   view.SetProgressRange(static_cast<int>(candidates.size()));
   Position& child = context.scratch[depth];
   for (const MoveCandidate& candidate : candidates) {
     view.StepProgress();
-    child = position;
+    CopyPosition(child, position);
     if (TryMove(child, mover, candidate.pieceIndex, candidate.direction) == Illegal) continue;
-    const int value = -Search(child, depth - 1, mover, -kScoreInfinity, -best);
-    if (value >= kScoreInfinity || value > best) {
-      pieceIndex = candidate.pieceIndex;
-      direction = candidate.direction;
+    const int value = -Search(child, depth - 1, mover, -kScoreInfinity, -best, 0);
+    if (context.stopped) {
+      KeepStoppedCandidate(chosen, candidate, pieceIndex, direction);
+      return best;
     }
+    if (value <= best) continue;
+    pieceIndex = candidate.pieceIndex;
+    direction = candidate.direction;
+    chosen = true;
     if (value >= kScoreInfinity) return value;
-    if (value > best) best = value;
+    best = value;
   }
   return best;
 }

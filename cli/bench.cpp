@@ -15,21 +15,44 @@ namespace loa::cli {
 
 namespace {
 
-const Layout& Start(std::string_view name) { return *FindStartLayout(name); }
+const Layout& Start(std::string_view name) {
+  return *FindStartLayout(name);
+}
 
-// The six start layouts with white to move, then positions reached in self-play at
-// level 4, with either colour to move.
-const std::array<BenchPosition, 10> kBenchPositions = {{
+constexpr Layout Board(const char (&cells)[65]) {
+  return MakeLayout(cells);
+}
+
+// The six start layouts with white to move, then positions reached in self-play, at
+// level 4 after 12 and 19 moves and at level 6 just before some of its longest
+// searches, with either colour to move.
+const std::array<BenchPosition, 21> kBenchPositions = {{
     {"normal", Start("Normal"), 0, 6},
     {"border", Start("Border"), 0, 6},
     {"interlaced", Start("Interlaced"), 0, 6},
     {"corner", Start("Corner"), 0, 6},
     {"why-not", Start("Why not ?"), 0, 6},
     {"fast-normal", Start("Fast normal"), 0, 6},
-    {"normal-12", MakeLayout("0002220010000000001210200001010110000001000220001000000100222000"), 0, 6},
-    {"interlaced-12", MakeLayout("0000000021000010210000202100200121020021210200200100001000000000"), 0, 6},
-    {"corner-19", MakeLayout("0020010002000000020000000002000002112110000210121100002001000020"), 1, 6},
-    {"why-not-19", MakeLayout("0000000000000000001001000010200000000020000001200012002000000000"), 1, 6},
+    {"normal-12", Board("0002220010000000001210200001010110000001000220001000000100222000"), 0, 6},
+    {"interlaced-12", Board("0000000021000010210000202100200121020021210200200100001000000000"), 0,
+     6},
+    {"corner-19", Board("0020010002000000020000000002000002112110000210121100002001000020"), 1, 6},
+    {"why-not-19", Board("0000000000000000001001000010200000000020000001200012002000000000"), 1, 6},
+    {"normal-30", Board("0000000000000000001200001002120000020010000100001000000000000000"), 0, 6},
+    {"border-22", Board("0002200001000200002201000012100201212101100212020000000000010000"), 0, 6},
+    {"interlaced-46", Board("0000000000000000000201200000222000112000020021000000000000000000"), 0,
+     6},
+    {"fast-normal-9", Board("0022200000010000001210001000000000002001000102010000000000200000"), 1,
+     6},
+    {"why-not-13", Board("0000000000010100000002100202200000011010021000000020002000000000"), 1, 6},
+    {"why-not-11", Board("0000000001000100000002100002200000011010021000000220002000000000"), 1, 6},
+    {"fast-normal-18", Board("0222000000010000002021201000000000000000000100010000000000000000"), 0,
+     6},
+    {"corner-20", Board("0000010000000000100020000200120000010020121110100102002000000020"), 0, 6},
+    {"interlaced-32", Board("0000000000002000000001200102210002112010021020200000000000000000"), 0,
+     6},
+    {"normal-32", Board("0000000002100000002212000002102000102201000011200000000000000000"), 0, 6},
+    {"normal-44", Board("0000000000000200001221000101212000220000000200200000000000000000"), 0, 6},
 }};
 
 // The computer never shows anything during the benchmark.
@@ -59,7 +82,8 @@ BenchSearch SearchOnce(const BenchPosition& bench, int level) {
   SilentView view;
   const auto start = std::chrono::steady_clock::now();
   const MoveChoice choice = ChooseMove(view, gameState);
-  const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+  const std::chrono::duration<double, std::milli> elapsed =
+      std::chrono::steady_clock::now() - start;
   const std::uint64_t nodes = choice.immediateWin ? 0 : LastSearchStats().nodes;
   return BenchSearch{&bench,           level, gameState.searchDepth, choice.pieceIndex,
                      choice.direction, nodes, elapsed.count()};
@@ -67,7 +91,9 @@ BenchSearch SearchOnce(const BenchPosition& bench, int level) {
 
 }  // namespace
 
-std::span<const BenchPosition> BenchPositions() { return kBenchPositions; }
+std::span<const BenchPosition> BenchPositions() {
+  return kBenchPositions;
+}
 
 std::uint64_t RunBenchSearches(int maxLevel,
                                const std::function<void(const BenchSearch&)>& onSearch) {

@@ -35,8 +35,11 @@ struct BenchSearch {
 // style "normal". Each search starts from the random state of a fresh program, so a
 // search's nodes do not depend on the searches before it. Returns the total node count,
 // which changes only when the search changes.
-std::uint64_t RunBenchSearches(int maxLevel, const std::function<void(const BenchSearch&)>& onSearch);
+std::uint64_t RunBenchSearches(int maxLevel,
+                               const std::function<void(const BenchSearch&)>& onSearch);
 
-inline std::uint64_t BenchSignature(int maxLevel) { return RunBenchSearches(maxLevel, {}); }
+inline std::uint64_t BenchSignature(int maxLevel) {
+  return RunBenchSearches(maxLevel, {});
+}
 
 }  // namespace loa::cli

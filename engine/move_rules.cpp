@@ -29,7 +29,9 @@ int LineCount(const Position& position, int x, int y, int direction) {
   }
 }
 
-bool OnBoard(int x, int y) { return (static_cast<unsigned>(x) | static_cast<unsigned>(y)) < 8u; }
+bool OnBoard(int x, int y) {
+  return (static_cast<unsigned>(x) | static_cast<unsigned>(y)) < 8u;
+}
 
 // Walks the cells strictly between the origin and the destination, outwards.
 bool PathBlockedByEnemy(const Position& position, int x, int y, Step step, int length, int enemy) {
@@ -63,33 +65,53 @@ void RemoveFromPieceList(Position& position, int enemy, int x, int y) {
   }
 }
 
-// The rest of a try whose destination lies on the board: the destination must not hold
-// a piece of the mover's own and no enemy piece may stand on the way; then the move is
-// carried out, capture included. It is a function of its own so that the many tries of
-// the search that leave the board return from a small function that saves no registers.
+// Carries out a move whose destination lies on the board, when the destination holds no
+// piece of the mover's own and no enemy piece stands on the way; capture included.
+template <int kDirection>
 [[gnu::noinline]] int MoveIfOpen(Position& position, int player, int slot, Square from,
-                                 Target to, Step step, int length) {
+                                 int length) {
+  constexpr Step step = kSteps[kDirection];
   const int enemy = player == kWhite ? kBlack : kWhite;
-  std::int8_t& destination = position.cells[CellIndex(to.x, to.y)];
+  const int toX = from.x + step.dx * length;
+  const int toY = from.y + step.dy * length;
+  std::int8_t& destination = position.cells[CellIndex(toX, toY)];
   if (destination == player) return Illegal;
   if (PathBlockedByEnemy(position, from.x, from.y, step, length, enemy)) return Illegal;
 
   position.cells[CellIndex(from.x, from.y)] = 0;
   ChangeLineCounts(position, from.x, from.y, -1);
   position.score[player - 1] +=
-      squareValue[player - 1][to.x][to.y] - squareValue[player - 1][from.x][from.y];
+      squareValue[player - 1][toX][toY] - squareValue[player - 1][from.x][from.y];
   position.pieces[player - 1][slot] =
-      Square{static_cast<std::int8_t>(to.x), static_cast<std::int8_t>(to.y)};
+      Square{static_cast<std::int8_t>(toX), static_cast<std::int8_t>(toY)};
   if (destination == 0) {
-    ChangeLineCounts(position, to.x, to.y, +1);
+    ChangeLineCounts(position, toX, toY, +1);
     destination = static_cast<std::int8_t>(player);
     return Moved;
   }
-  position.score[enemy - 1] += gameState.captureValue[enemy - 1] - squareValue[enemy - 1][to.x][to.y];
+  position.score[enemy - 1] += gameState.captureValue[enemy - 1] - squareValue[enemy - 1][toX][toY];
   destination = static_cast<std::int8_t>(player);
-  RemoveFromPieceList(position, enemy, to.x, to.y);
+  RemoveFromPieceList(position, enemy, toX, toY);
   return Captured;
 }
+
+// A try in one direction. Each direction has a function of its own, so that its step,
+// the line that gives its length and the path's stride are constants, and a try that
+// leaves the board, the most common kind in the search, returns at once from a small
+// function: the search makes millions of tries.
+template <int kDirection>
+int TryInDirection(Position& position, int player, int slot) {
+  constexpr Step step = kSteps[kDirection];
+  const Square origin = position.pieces[player - 1][slot];
+  const int length = LineCount(position, origin.x, origin.y, kDirection);
+  if (!OnBoard(origin.x + step.dx * length, origin.y + step.dy * length)) return Illegal;
+  return MoveIfOpen<kDirection>(position, player, slot, origin, length);
+}
+
+using TryIn = int (*)(Position&, int, int);
+constexpr TryIn kTryInDirection[10] = {
+    nullptr, &TryInDirection<1>, &TryInDirection<2>, &TryInDirection<3>, &TryInDirection<4>,
+    nullptr, &TryInDirection<6>, &TryInDirection<7>, &TryInDirection<8>, &TryInDirection<9>};
 
 }  // namespace
 
@@ -116,13 +138,7 @@ int TryMove(Position& position, int player, int slot, int direction) {
   if (player == 0) return Moved;
   if (direction < 1 || direction > 9) return BadDirection;
   if (direction == kNoDirection) return Illegal;
-
-  const Square origin = position.pieces[player - 1][slot];
-  const Step step = kSteps[direction];
-  const int length = LineCount(position, origin.x, origin.y, direction);
-  const Target to{origin.x + step.dx * length, origin.y + step.dy * length};
-  if (!OnBoard(to.x, to.y)) return Illegal;
-  return MoveIfOpen(position, player, slot, origin, to, step, length);
+  return kTryInDirection[direction](position, player, slot);
 }
 
 }  // namespace loa

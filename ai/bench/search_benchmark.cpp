@@ -23,12 +23,11 @@ void BM_AlphaBeta(benchmark::State& state) {
     nodes += loa::LastSearchStats().nodes;
   }
   state.SetLabel(std::string(start.name));
-  state.counters["nodes"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+  state.counters["nodes"] =
+      benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
 }
 
-BENCHMARK(BM_AlphaBeta)
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {3, 4}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AlphaBeta)->ArgsProduct({{0, 1, 2, 3, 4, 5}, {3, 4}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,0 +1,187 @@
+#include "cli/selfplay.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "ai/msvc_random.h"
+#include "cli/options.h"
+#include "engine/connection.h"
+#include "engine/game_state.h"
+#include "record/game_file.h"
+#include "record/history.h"
+
+namespace loa::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kMaxClicks = 150;
+
+const char* const kLayouts[] = {"normal", "border",  "interlaced",
+                                "corner", "why-not", "fast-normal"};
+const char* const kStyles[] = {"kamikaze", "calculator", "normal", "aggressor"};
+
+bool GameIsWon() {
+  return IsConnected(gameState.position, kWhite) || IsConnected(gameState.position, kBlack);
+}
+
+// Plays from the start of a fresh program until a colour is connected.
+void PlayGame(const SelfplaySettings& settings) {
+  SetMsvcRandState(1);
+  StartSelfplay(settings);
+  for (int click = 0; click < kMaxClicks && !GameIsWon(); ++click) PlayClick(settings.levels);
+}
+
+std::vector<Layout> HistoryLayouts() {
+  std::vector<Layout> layouts;
+  for (const HistoryNode* node = FirstNode(); node != nullptr; node = node->next) {
+    layouts.push_back(LayoutOf(node->position));
+  }
+  return layouts;
+}
+
+fs::path TemporaryFile(const std::string& name) {
+  return fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + ".loa");
+}
+
+class SelfplayGame : public ::testing::TestWithParam<std::tuple<const char*, const char*>> {};
+
+TEST_P(SelfplayGame, RunsToAWinAndLoadsBackFromItsFile) {
+  const auto [layout, style] = GetParam();
+  SelfplaySettings settings;
+  settings.newGameLayout = *LayoutByCliName(layout);
+  settings.style = FindPlayStyle(style);
+  PlayGame(settings);
+  EXPECT_TRUE(GameIsWon());
+  const std::vector<Layout> played = HistoryLayouts();
+
+  const fs::path file = TemporaryFile(std::string(layout) + "-" + style);
+  ASSERT_TRUE(SaveGameToFile(file.string()).ok);
+  const GameFileContents contents = ReadGameFile(file.string());
+  fs::remove(file);
+  ASSERT_TRUE(contents.ok) << contents.message;
+  EXPECT_EQ(contents.layouts, played);
+
+  PlayGame(settings);
+  EXPECT_EQ(HistoryLayouts(), played) << "the same game again";
+}
+
+std::string CaseName(const ::testing::TestParamInfo<SelfplayGame::ParamType>& info) {
+  std::string name = std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param);
+  for (char& c : name) c = c == '-' ? '_' : c;
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLayoutAndStyle, SelfplayGame,
+                         ::testing::Combine(::testing::ValuesIn(kLayouts),
+                                            ::testing::ValuesIn(kStyles)),
+                         CaseName);
+
+TEST(Selfplay, StartsFromAPositionWithTheSideGiven) {
+  SelfplaySettings settings;
+  settings.fromPosition = *LayoutByCliName("corner");
+  settings.sideToMove = 1;
+  settings.levels[1] = 1;
+  StartSelfplay(settings);
+  ASSERT_EQ(HistoryLayouts().size(), 2u);
+  EXPECT_EQ(HistoryLayouts()[1], *LayoutByCliName("corner"));
+  const ClickReport report = PlayClick(settings.levels);
+  EXPECT_EQ(report.mover, kBlack);
+  EXPECT_EQ(report.depth, 1);
+  EXPECT_EQ(HistoryLayouts().size(), 3u);
+}
+
+// Black has lost every piece: the click names no piece, moves nothing and records the
+// position once more.
+TEST(Selfplay, ClickWithoutAPieceMovesNothing) {
+  Layout onlyWhite;
+  onlyWhite.fill('0');
+  onlyWhite[CellIndex(2, 2)] = '1';
+  onlyWhite[CellIndex(5, 5)] = '1';
+  SelfplaySettings settings;
+  settings.fromPosition = onlyWhite;
+  settings.sideToMove = 1;
+  StartSelfplay(settings);
+  const ClickReport report = PlayClick(settings.levels);
+  EXPECT_FALSE(report.hasPiece);
+  EXPECT_EQ(FormatClick(1, report).substr(0, 31), "1. black  no piece left to move");
+  ASSERT_EQ(HistoryLayouts().size(), 3u);
+  EXPECT_EQ(HistoryLayouts()[2], onlyWhite);
+}
+
+TEST(Selfplay, LineShowsTheMoveTheSearchAndTheMessages) {
+  ClickReport report{};
+  report.mover = kWhite;
+  report.hasPiece = true;
+  report.fromColumn = 3, report.fromRow = 1, report.toColumn = 3, report.toRow = 3;
+  report.legal = true;
+  report.captured = true;
+  report.depth = 4;
+  report.nodes = 1234;
+  report.milliseconds = 5;
+  report.messages = {"game is over !"};
+  EXPECT_EQ(FormatClick(7, report),
+            "7. white  (3,1) -> (3,3)  captures  depth 4  nodes 1234  5 ms  \"game is over !\"");
+}
+
+struct CommandRun {
+  int status;
+  std::string err;
+};
+
+CommandRun RunCli(const std::string& args) {
+  const fs::path err = TemporaryFile("selfplay-stderr");
+  const std::string command = "'" LOA_CLI_PATH "' " + args + " >/dev/null 2>'" + err.string() + "'";
+  const int raw = std::system(command.c_str());
+  std::string text;
+  if (std::FILE* file = std::fopen(err.c_str(), "r")) {
+    for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
+    std::fclose(file);
+  }
+  fs::remove(err);
+  return CommandRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, text};
+}
+
+TEST(SelfplayCommand, WritesAGameFileThatLoadsBack) {
+  const fs::path file = TemporaryFile("selfplay-command");
+  const CommandRun run =
+      RunCli("selfplay --layout corner --level 2 --style aggressor --moves 20 --out '" +
+             file.string() + "'");
+  EXPECT_EQ(run.status, 0) << run.err;
+  const GameFileContents contents = ReadGameFile(file.string());
+  fs::remove(file);
+  ASSERT_TRUE(contents.ok);
+  EXPECT_EQ(contents.layouts.size(), 22u);  // the first node, the new game, 20 moves
+}
+
+TEST(SelfplayCommand, RefusesBadOptionsWithOneLine) {
+  const char* const cases[] = {
+      "selfplay --level 7",
+      "selfplay --level",
+      "selfplay --white-level x",
+      "selfplay --style timid",
+      "selfplay --moves -1",
+      "selfplay --layout square",
+      "selfplay --to-move red",
+      "selfplay --node-limit 0",
+      "selfplay --bogus 1",
+      "selfplay stray",
+      "selfplay --layout corner --from a.loa",
+  };
+  for (const char* args : cases) {
+    const CommandRun run = RunCli(args);
+    EXPECT_EQ(run.status, 2) << args;
+    EXPECT_TRUE(run.err.starts_with("loa-cli: ")) << args;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << args;
+  }
+}
+
+}  // namespace
+}  // namespace loa::cli
