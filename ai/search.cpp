@@ -14,9 +14,10 @@ namespace loa {
 
 namespace {
 
-// One scratch position per remaining depth: a node at depth d builds its children in
-// scratch[d], and its children write only lower slots. The store grows to the root
-// depth before a search starts, so the search itself never allocates.
+// Two scratch positions per remaining depth d, at 2d and 2d + 1: a node at depth d
+// builds its children in its own two, and its children use only those of lower depths.
+// The store grows to the root depth before a search starts, so the search itself never
+// allocates.
 struct SearchContext {
   std::vector<Position> scratch;
   std::uint64_t nodes = 0;
@@ -27,7 +28,8 @@ struct SearchContext {
 SearchContext context;
 
 void PrepareSearch(int depth) {
-  if (static_cast<int>(context.scratch.size()) <= depth) context.scratch.resize(depth + 1);
+  if (static_cast<int>(context.scratch.size()) <= 2 * depth + 1)
+    context.scratch.resize(2 * depth + 2);
   context.nodes = 0;
   context.stopped = false;
 }
@@ -117,7 +119,9 @@ std::uint64_t SquaresOf(const Position& position, int colour) {
   return repeated == 0 ? squares : 0;
 }
 
-// The squares after one live piece moved from one square to another.
+// The squares after a live piece moved from one square to another; unknown when the
+// destination was one of the colour's squares already, which only a list out of step
+// with the board allows.
 std::uint64_t AfterMove(std::uint64_t squares, Square from, Square to) {
   if (squares == 0) return 0;
   const std::uint64_t moved = squares & ~Bit(from);
@@ -125,7 +129,8 @@ std::uint64_t AfterMove(std::uint64_t squares, Square from, Square to) {
   return moved | Bit(to);
 }
 
-// The squares after the piece on the square was captured.
+// The squares after the piece on the square was captured; unknown when a single piece
+// is left, which is connected by itself.
 std::uint64_t AfterCapture(std::uint64_t squares, Square taken) {
   if ((squares & Bit(taken)) == 0) return 0;
   const std::uint64_t left = squares & ~Bit(taken);
@@ -150,30 +155,47 @@ int LeafValue(const Position& leaf, int justMoved, std::uint64_t movedSquares) {
   return leaf.score[Opponent(justMoved) - 1] - leaf.score[justMoved - 1];
 }
 
-// A node; movedSquares are the squares of the side that just moved (0 when unknown).
-int Search(const Position& position, int depth, int justMoved, int alpha, int beta,
-           std::uint64_t movedSquares);
+// The squares of both sides at a node, as far as known (0 when unknown): the side that
+// just moved and the side to move. A node learns them from its parent, which follows
+// them through each move, so that they are read from the piece lists only at the root.
+struct Sides {
+  std::uint64_t justMoved;
+  std::uint64_t mover;
+};
 
-// The moves of a node are tried on one scratch copy of its position: TryMove leaves it
+std::uint64_t Known(std::uint64_t squares, const Position& position, int colour) {
+  return squares != 0 ? squares : lone_piece::SquaresOf(position, colour);
+}
+
+int Search(const Position& position, int depth, int justMoved, int alpha, int beta, Sides sides);
+
+// The moves of a node are tried on a scratch copy of its position: TryMove leaves it
 // untouched when it rejects a move, so it needs a fresh copy only after a move it
-// accepted. The children of a node at depth 1 are leaves, which are valued in its loop.
+// accepted. Two copies take turns, so that the next tries read a copy written a while
+// ago while the other is being rewritten: reading just-written memory stalls. The
+// children of a node at depth 1 are leaves, which are valued in its loop.
 template <bool kFrontier>
-int SearchMoves(const Position& position, int depth, int justMoved, int alpha, int beta) {
+int SearchMoves(const Position& position, int depth, int justMoved, int alpha, int beta,
+                Sides sides) {
   const int mover = Opponent(justMoved);
-  const std::uint64_t moverSquares = lone_piece::SquaresOf(position, mover);
-  const std::uint64_t victimSquares = lone_piece::SquaresOf(position, justMoved);
-  Position& child = context.scratch[depth];
-  CopyPosition(child, position);
+  const std::uint64_t moverSquares = Known(sides.mover, position, mover);
+  const std::uint64_t victimSquares = Known(sides.justMoved, position, justMoved);
+  Position* fresh = &context.scratch[2 * depth];
+  Position* used = &context.scratch[2 * depth + 1];
+  CopyPosition(*fresh, position);
+  CopyPosition(*used, position);
   for (int slot = position.pieceCount[mover - 1] - 1; slot >= 0; --slot) {
     const Square from = position.pieces[mover - 1][slot];
     for (unsigned directions = kInwardDirections[CellIndex(from.x, from.y)]; directions != 0;
          directions &= directions - 1) {
+      Position& child = *fresh;
       const int result = TryMove(child, mover, slot, std::countr_zero(directions));
       if (result == Illegal) continue;
       const Square to = child.pieces[mover - 1][slot];
-      if (result == Captured &&
-          Connected(child, justMoved, lone_piece::AfterCapture(victimSquares, to))) {
-        return -(kWinScore + depth);
+      std::uint64_t victimAfter = victimSquares;
+      if (result == Captured) {
+        victimAfter = lone_piece::AfterCapture(victimSquares, to);
+        if (Connected(child, justMoved, victimAfter)) return -(kWinScore + depth);
       }
       const std::uint64_t movedSquares = lone_piece::AfterMove(moverSquares, from, to);
       int value;
@@ -181,24 +203,24 @@ int SearchMoves(const Position& position, int depth, int justMoved, int alpha, i
         if (!EnterNode()) return 0;
         value = -LeafValue(child, mover, movedSquares);
       } else {
-        value = -Search(child, depth - 1, mover, -beta, -alpha, movedSquares);
+        value = -Search(child, depth - 1, mover, -beta, -alpha, Sides{movedSquares, victimAfter});
         if (context.stopped) return 0;
       }
       if (value >= beta) return value;
       if (value > alpha) alpha = value;
-      CopyPosition(child, position);
+      std::swap(fresh, used);
+      CopyPosition(*used, position);
     }
   }
   return alpha;
 }
 
-int Search(const Position& position, int depth, int justMoved, int alpha, int beta,
-           std::uint64_t movedSquares) {
+int Search(const Position& position, int depth, int justMoved, int alpha, int beta, Sides sides) {
   if (!EnterNode()) return 0;
-  if (Connected(position, justMoved, movedSquares)) return -(kWinScore + depth);
+  if (Connected(position, justMoved, sides.justMoved)) return -(kWinScore + depth);
   if (depth == 0) return position.score[Opponent(justMoved) - 1] - position.score[justMoved - 1];
-  if (depth == 1) return SearchMoves<true>(position, depth, justMoved, alpha, beta);
-  return SearchMoves<false>(position, depth, justMoved, alpha, beta);
+  if (depth == 1) return SearchMoves<true>(position, depth, justMoved, alpha, beta, sides);
+  return SearchMoves<false>(position, depth, justMoved, alpha, beta, sides);
 }
 
 // When the node limit stops the search, the best candidate whose search was complete is
@@ -228,7 +250,7 @@ SearchStats LastSearchStats() {
 int AlphaBeta(const Position& position, int depth, int justMoved, int alpha, int beta) {
   depth = std::max(depth, 0);
   PrepareSearch(depth);
-  return Search(position, depth, justMoved, alpha, beta, 0);
+  return Search(position, depth, justMoved, alpha, beta, Sides{0, 0});
 }
 
 int SearchRoot(ComputerPlayerView& view, const Position& position, int depth, int justMoved,
@@ -241,12 +263,12 @@ int SearchRoot(ComputerPlayerView& view, const Position& position, int depth, in
   depth = std::max(depth, 1);
   PrepareSearch(depth);
   view.SetProgressRange(static_cast<int>(candidates.size()));
-  Position& child = context.scratch[depth];
+  Position& child = context.scratch[2 * depth];
   for (const MoveCandidate& candidate : candidates) {
     view.StepProgress();
     CopyPosition(child, position);
     if (TryMove(child, mover, candidate.pieceIndex, candidate.direction) == Illegal) continue;
-    const int value = -Search(child, depth - 1, mover, -kScoreInfinity, -best, 0);
+    const int value = -Search(child, depth - 1, mover, -kScoreInfinity, -best, Sides{0, 0});
     if (context.stopped) {
       KeepStoppedCandidate(chosen, candidate, pieceIndex, direction);
       return best;

@@ -36,7 +36,8 @@ SearchStats LastSearchStats();
 
 // The negamax alpha-beta value of the position for the side to move, 3 - justMoved,
 // searched to the remaining depth within the window (alpha, beta). The position must not
-// be one of the search's own scratch positions.
+// be one of the search's own scratch positions. A search that the node limit stops
+// returns 0, a value that means nothing; LastSearchStats tells.
 int AlphaBeta(const Position& position, int depth, int justMoved, int alpha, int beta);
 
 // Searches each candidate move of the side 3 - justMoved, in the order given, to the

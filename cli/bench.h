@@ -9,12 +9,11 @@
 
 namespace loa::cli {
 
-// A position of the fixed benchmark set, searched at levels 1 to topLevel.
+// A position of the fixed benchmark set.
 struct BenchPosition {
   std::string_view name;
   Layout layout;
   int sideToMove;  // 0 white, 1 black
-  int topLevel;
 };
 
 std::span<const BenchPosition> BenchPositions();

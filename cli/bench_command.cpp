@@ -10,7 +10,7 @@ namespace loa::cli {
 namespace {
 
 void PrintSearch(const BenchSearch& search) {
-  std::printf("%-14s level %d  depth %4d  move %2d/%d  nodes %12llu  %9.1f ms\n",
+  std::printf("%-14s level %d  depth %4d  slot %2d direction %d  nodes %12llu  %9.1f ms\n",
               std::string(search.position->name).c_str(), search.level, search.depth,
               search.pieceIndex, search.direction, static_cast<unsigned long long>(search.nodes),
               search.milliseconds);
@@ -26,6 +26,7 @@ int RunBench(std::span<const std::string_view> args) {
     milliseconds += search.milliseconds;
   });
   std::printf("signature %llu\n", static_cast<unsigned long long>(nodes));
+  std::printf("search time %.1f s\n", milliseconds / 1000);
   std::printf("nodes/second %.0f\n", milliseconds > 0 ? nodes / (milliseconds / 1000) : 0.0);
   return 0;
 }
