@@ -9,6 +9,7 @@
 
 #include "engine/connection.h"
 #include "engine/move_rules.h"
+#include "engine/square_set.h"
 
 namespace loa {
 
@@ -90,19 +91,6 @@ const std::array<std::uint16_t, 64> kInwardDirections = InwardDirections();
 // called, so the result is always the one IsConnected gives.
 namespace lone_piece {
 
-constexpr std::uint64_t kNotLeftColumn = ~0x0101010101010101ULL;
-constexpr std::uint64_t kNotRightColumn = ~0x8080808080808080ULL;
-
-constexpr std::uint64_t Bit(Square square) {
-  return std::uint64_t{1} << ((square.y * 8 + square.x) & 63);
-}
-
-std::uint64_t Neighbours(std::uint64_t set) {
-  const std::uint64_t sideways = ((set << 1) & kNotLeftColumn) | ((set >> 1) & kNotRightColumn);
-  const std::uint64_t around = set | sideways;
-  return sideways | (around << 8) | (around >> 8);
-}
-
 // The squares of the colour's live slots, or 0 (unknown) when the look cannot be
 // used: a single piece is connected by itself, and a list that names a square twice is
 // left to IsConnected.
@@ -112,7 +100,7 @@ std::uint64_t SquaresOf(const Position& position, int colour) {
   std::uint64_t squares = 0;
   std::uint64_t repeated = 0;
   for (int slot = 0; slot < count; ++slot) {
-    const std::uint64_t bit = Bit(position.pieces[colour - 1][slot]);
+    const std::uint64_t bit = SquareBit(position.pieces[colour - 1][slot]);
     repeated |= squares & bit;
     squares |= bit;
   }
@@ -124,16 +112,16 @@ std::uint64_t SquaresOf(const Position& position, int colour) {
 // with the board allows.
 std::uint64_t AfterMove(std::uint64_t squares, Square from, Square to) {
   if (squares == 0) return 0;
-  const std::uint64_t moved = squares & ~Bit(from);
-  if ((moved & Bit(to)) != 0) return 0;
-  return moved | Bit(to);
+  const std::uint64_t moved = squares & ~SquareBit(from);
+  if ((moved & SquareBit(to)) != 0) return 0;
+  return moved | SquareBit(to);
 }
 
 // The squares after the piece on the square was captured; unknown when a single piece
 // is left, which is connected by itself.
 std::uint64_t AfterCapture(std::uint64_t squares, Square taken) {
-  if ((squares & Bit(taken)) == 0) return 0;
-  const std::uint64_t left = squares & ~Bit(taken);
+  if ((squares & SquareBit(taken)) == 0) return 0;
+  const std::uint64_t left = squares & ~SquareBit(taken);
   return std::has_single_bit(left) ? 0 : left;
 }
 

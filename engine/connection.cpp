@@ -2,24 +2,11 @@
 
 #include <cstdint>
 
+#include "engine/square_set.h"
+
 namespace loa {
 
 namespace {
-
-// Bit (y * 8 + x) stands for the square (x, y), so that shifting by one moves a set
-// sideways and shifting by eight moves it up or down.
-constexpr std::uint64_t Bit(Square square) {
-  return std::uint64_t{1} << (square.y * 8 + square.x);
-}
-
-constexpr std::uint64_t kNotLeftColumn = ~0x0101010101010101ULL;
-constexpr std::uint64_t kNotRightColumn = ~0x8080808080808080ULL;
-
-std::uint64_t WithNeighbours(std::uint64_t set) {
-  const std::uint64_t sideways =
-      set | ((set << 1) & kNotLeftColumn) | ((set >> 1) & kNotRightColumn);
-  return sideways | (sideways << 8) | (sideways >> 8);
-}
 
 // The slots of a list walked as a breadth-first search, one comparison per pair. It
 // serves the rare list that names a square twice, where a set of squares would count
@@ -55,15 +42,15 @@ int IsConnected(const Position& position, int colour) {
   std::uint64_t pieces = 0;
   std::uint64_t repeated = 0;
   for (int slot = 0; slot < count; ++slot) {
-    const std::uint64_t bit = Bit(slots[slot]);
+    const std::uint64_t bit = SquareBit(slots[slot]);
     repeated |= pieces & bit;
     pieces |= bit;
   }
   if (repeated != 0) return IsConnectedBySlots(slots, count);
 
-  std::uint64_t group = Bit(slots[0]);
+  std::uint64_t group = SquareBit(slots[0]);
   for (;;) {
-    const std::uint64_t grown = WithNeighbours(group) & pieces;
+    const std::uint64_t grown = (group | Neighbours(group)) & pieces;
     if (grown == group) break;
     group = grown;
   }
