@@ -1,11 +1,10 @@
-#include "ui/game_app.h"
+#include "platform/application.h"
+#include "ui/game_window.h"
 
-namespace {
-
-loa::CGameApp theApp;
-
-}  // namespace
-
+// The program is its window: it ends when the window does.
 int main(int argc, char** argv) {
-  return theApp.Run(argc, argv);
+  platform::Application application(argc, argv, loa::kApplicationName);
+  loa::GameWindow window;
+  window.DoModal();
+  return 0;
 }

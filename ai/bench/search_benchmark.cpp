@@ -16,13 +16,14 @@ void BM_AlphaBeta(benchmark::State& state) {
   const int depth = static_cast<int>(state.range(1));
   loa::Position position{};
   loa::SetupPosition(position, start.layout);
+  loa::AlphaBetaSearch search;
   std::uint64_t nodes = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        loa::AlphaBeta(position, depth, loa::kBlack, -loa::kScoreInfinity, loa::kScoreInfinity));
-    nodes += loa::LastSearchStats().nodes;
+    benchmark::DoNotOptimize(search.AlphaBeta(position, depth, loa::kBlack, -loa::kScoreInfinity,
+                                              loa::kScoreInfinity, loa::CaptureValues{4, 4}));
+    nodes += search.LastStats().nodes;
   }
-  state.SetLabel(std::string(start.name));
+  state.SetLabel(std::string(start.menuText));
   state.counters["nodes"] =
       benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
 }

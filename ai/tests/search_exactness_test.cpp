@@ -10,17 +10,22 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "ai/search.h"
-#include "ai/tests/recording_view.h"
-#include "ai/tests/test_positions.h"
 #include "engine/connection.h"
 #include "engine/move_rules.h"
 #include "engine/start_layouts.h"
+#include "testing/positions.h"
+#include "testing/recording_view.h"
 
 namespace loa {
 namespace {
+
+using enum MoveResult;
+
+constexpr CaptureValues kCaptureValues = {6, 4};
 
 namespace plain {
 
@@ -50,7 +55,7 @@ void ChangeLines(Position& p, int x, int y, int delta) {
   p.diffDiagCount[y - x + 7] += delta;
 }
 
-int Move(Position& p, int player, int slot, int direction) {
+MoveResult Move(Position& p, int player, int slot, int direction) {
   if (player == 0) return Moved;
   const int x = p.pieces[player - 1][slot].x;
   const int y = p.pieces[player - 1][slot].y;
@@ -79,7 +84,7 @@ int Move(Position& p, int player, int slot, int direction) {
   }
   const int last = --p.pieceCount[enemy - 1];
   p.score[player - 1] += squareValue[player - 1][nx][ny];
-  p.score[enemy - 1] += gameState.captureValue[enemy - 1] - squareValue[enemy - 1][nx][ny];
+  p.score[enemy - 1] += kCaptureValues[enemy - 1] - squareValue[enemy - 1][nx][ny];
   p.cells[nx * 8 + ny] = static_cast<std::int8_t>(player);
   for (int k = last; k >= 0; --k) {
     if (p.pieces[enemy - 1][k].x == nx && p.pieces[enemy - 1][k].y == ny) {
@@ -120,7 +125,7 @@ struct Search {
     for (int slot = position.pieceCount[mover - 1] - 1; slot >= 0; --slot) {
       for (int d = 1; d <= 9; ++d) {
         Position child = position;
-        const int result = Move(child, mover, slot, d);
+        const MoveResult result = Move(child, mover, slot, d);
         if (result == Captured && Connected(child, justMoved)) return -(5000 + depth);
         if (result != Moved && result != Captured) continue;
         const int v = -AlphaBeta(child, depth - 1, mover, -beta, -alpha);
@@ -201,18 +206,31 @@ std::vector<MoveCandidate> LegalMoves(const Position& position, int mover) {
 
 class SearchExactness : public ::testing::Test {
  protected:
-  testing::CaptureValuesFixture captureValues;
+  int AlphaBeta(const Position& position, int depth, int justMoved, int alpha, int beta) {
+    return search.AlphaBeta(position, depth, justMoved, alpha, beta, kCaptureValues);
+  }
+
+  int SearchRoot(SearchProgress& progress, const Position& position, int depth, int justMoved,
+                 std::span<const MoveCandidate> candidates, int& piece, int& direction) {
+    const RootChoice choice =
+        search.SearchRoot(progress, position, depth, justMoved, candidates, kCaptureValues);
+    piece = choice.pieceIndex;
+    direction = choice.direction;
+    return choice.value;
+  }
+
+  AlphaBetaSearch search;
 };
 
 TEST_F(SearchExactness, MoveRulesAndConnectionAgreeWithThePlainOnes) {
-  gameState.captureValue[0] = 6;
   for (const SearchCase& c : Cases()) {
     for (int player = 0; player <= 2; ++player) {
       for (int slot = 0; slot < 16; ++slot) {
         for (int d = 0; d <= 10; ++d) {
           Position fast = c.position;
           Position slow = c.position;
-          ASSERT_EQ(TryMove(fast, player, slot, d), plain::Move(slow, player, slot, d));
+          ASSERT_EQ(TryMove(fast, player, slot, d, kCaptureValues),
+                    plain::Move(slow, player, slot, d));
           ASSERT_EQ(std::memcmp(&fast, &slow, sizeof fast), 0) << player << " " << slot << " " << d;
           for (int colour = 1; colour <= 2; ++colour) {
             ASSERT_EQ(IsConnected(fast, colour), plain::Connected(fast, colour));
@@ -230,7 +248,7 @@ TEST_F(SearchExactness, AlphaBetaGivesThePlainValuesAndNodes) {
       plain::Search reference;
       const int value = reference.AlphaBeta(c.position, depth, justMoved, -999999, 999999);
       ASSERT_EQ(AlphaBeta(c.position, depth, justMoved, -999999, 999999), value);
-      ASSERT_EQ(LastSearchStats().nodes, reference.nodes);
+      ASSERT_EQ(search.LastStats().nodes, reference.nodes);
       const int windows[][2] = {{value - 1, value + 1},
                                 {value, value + 1},
                                 {value - 1, value},
@@ -240,7 +258,7 @@ TEST_F(SearchExactness, AlphaBetaGivesThePlainValuesAndNodes) {
         plain::Search narrow;
         ASSERT_EQ(AlphaBeta(c.position, depth, justMoved, window[0], window[1]),
                   narrow.AlphaBeta(c.position, depth, justMoved, window[0], window[1]));
-        ASSERT_EQ(LastSearchStats().nodes, narrow.nodes);
+        ASSERT_EQ(search.LastStats().nodes, narrow.nodes);
       }
     }
   }
@@ -260,7 +278,7 @@ TEST_F(SearchExactness, SearchRootChoosesThePlainMoves) {
                                        plainDirection));
         ASSERT_EQ(piece, plainPiece);
         ASSERT_EQ(direction, plainDirection);
-        ASSERT_EQ(LastSearchStats().nodes, reference.nodes);
+        ASSERT_EQ(search.LastStats().nodes, reference.nodes);
       }
       std::reverse(candidates.begin(), candidates.end());
     }
@@ -275,14 +293,14 @@ TEST_F(SearchExactness, NodeLimitStopsTheSearchCleanly) {
   testing::RecordingView view;
   int piece = 0, direction = 0;
   const int value = SearchRoot(view, start, 3, kBlack, candidates, piece, direction);
-  const std::uint64_t needed = LastSearchStats().nodes;
+  const std::uint64_t needed = search.LastStats().nodes;
   SearchRoot(view, start, 3, kBlack, {candidates.begin(), candidates.begin() + 1}, piece,
              direction);
-  const std::uint64_t firstAlone = LastSearchStats().nodes;
+  const std::uint64_t firstAlone = search.LastStats().nodes;
   const int firstValue = -AlphaBeta(
       [&] {
         Position after = start;
-        TryMove(after, kWhite, candidates[0].pieceIndex, candidates[0].direction);
+        TryMove(after, kWhite, candidates[0].pieceIndex, candidates[0].direction, kCaptureValues);
         return after;
       }(),
       2, kWhite, -999999, 999999);
@@ -295,16 +313,15 @@ TEST_F(SearchExactness, NodeLimitStopsTheSearchCleanly) {
   const LimitCase limits[] = {
       {needed, false, value}, {firstAlone + 1, true, firstValue}, {10, true, -999999}};
   for (const LimitCase& limit : limits) {
-    SetSearchNodeLimit(limit.limit);
+    search.SetNodeLimit(limit.limit);
     EXPECT_EQ(SearchRoot(view, start, 3, kBlack, candidates, piece, direction), limit.value);
-    EXPECT_EQ(LastSearchStats().stopped, limit.stopped) << limit.limit;
-    EXPECT_EQ(LastSearchStats().nodes, std::min(needed, limit.limit));
+    EXPECT_EQ(search.LastStats().stopped, limit.stopped) << limit.limit;
+    EXPECT_EQ(search.LastStats().nodes, std::min(needed, limit.limit));
     if (limit.stopped) {
       EXPECT_EQ(piece, candidates[0].pieceIndex);
       EXPECT_EQ(direction, candidates[0].direction);
     }
   }
-  SetSearchNodeLimit(kDefaultNodeLimit);
 }
 
 }  // namespace

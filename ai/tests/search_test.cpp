@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "ai/tests/recording_view.h"
-#include "ai/tests/test_positions.h"
 #include "engine/connection.h"
 #include "engine/move_rules.h"
+#include "testing/positions.h"
+#include "testing/recording_view.h"
 
 namespace loa {
 namespace {
@@ -16,19 +16,28 @@ using testing::PositionWith;
 using testing::RecordingView;
 using testing::StartPosition;
 
+using enum MoveResult;
+
 constexpr int kInfinity = kScoreInfinity;
+constexpr CaptureValues kComputerNormal = {4, 4};
 
 class Search : public ::testing::Test {
  protected:
-  void TearDown() override { SetSearchNodeLimit(kDefaultNodeLimit); }
-
   // Runs SearchRoot and keeps what it reports.
   int Root(const Position& position, int depth, int justMoved,
            const std::vector<MoveCandidate>& candidates) {
-    return SearchRoot(view, position, depth, justMoved, candidates, pieceIndex, direction);
+    const RootChoice choice =
+        search.SearchRoot(view, position, depth, justMoved, candidates, kComputerNormal);
+    pieceIndex = choice.pieceIndex;
+    direction = choice.direction;
+    return choice.value;
   }
 
-  testing::CaptureValuesFixture captureValues;
+  int AlphaBeta(const Position& position, int depth, int justMoved, int alpha, int beta) {
+    return search.AlphaBeta(position, depth, justMoved, alpha, beta, kComputerNormal);
+  }
+
+  AlphaBetaSearch search;
   RecordingView view;
   int pieceIndex = -7;
   int direction = -7;
@@ -46,7 +55,7 @@ const Position kWhiteShutIn =
 TEST_F(Search, ConnectedSideThatJustMovedLosesAtAnyDepth) {
   EXPECT_EQ(AlphaBeta(kWhiteConnected, 0, kWhite, -kInfinity, kInfinity), -5000);
   EXPECT_EQ(AlphaBeta(kWhiteConnected, 3, kWhite, -kInfinity, kInfinity), -5003);
-  EXPECT_EQ(LastSearchStats().nodes, 1u);
+  EXPECT_EQ(search.LastStats().nodes, 1u);
 }
 
 TEST_F(Search, LeafIsTheScoreDifferenceForTheSideToMove) {
@@ -63,7 +72,7 @@ TEST_F(Search, NodeWithoutLegalMoveReturnsItsAlpha) {
   for (const Position& position : {kWhiteShutIn, noPieces}) {
     for (int depth : {1, 2, 5}) {
       EXPECT_EQ(AlphaBeta(position, depth, kBlack, -77, 88), -77);
-      EXPECT_EQ(LastSearchStats().nodes, 1u);
+      EXPECT_EQ(search.LastStats().nodes, 1u);
     }
   }
 }
@@ -75,18 +84,18 @@ TEST_F(Search, CaptureThatConnectsTheCapturedSideLosesTheWholeNode) {
   const Position position =
       PositionWith({{5, 1, kWhite}, {7, 1, kWhite}, {7, 3, kBlack}, {0, 7, kBlack}});
   Position connecting = position;
-  ASSERT_EQ(TryMove(connecting, kWhite, 0, kUpRight), Moved);
+  ASSERT_EQ(TryMove(connecting, kWhite, 0, kUpRight, kComputerNormal), Moved);
   ASSERT_EQ(IsConnected(connecting, kWhite), 1);
 
   EXPECT_EQ(AlphaBeta(position, 1, kBlack, -kInfinity, kInfinity), -5001);
   EXPECT_EQ(AlphaBeta(position, 3, kBlack, -kInfinity, kInfinity), -5003);
-  EXPECT_EQ(LastSearchStats().nodes, 1u);
+  EXPECT_EQ(search.LastStats().nodes, 1u);
 }
 
 TEST_F(Search, RootWithoutCandidatesKeepsItsDefaults) {
   const Position start = StartPosition();
   EXPECT_EQ(Root(start, 3, kBlack, {}), -kInfinity);
-  EXPECT_EQ(view.calls, std::vector<std::string>{"range 0"});
+  EXPECT_EQ(view.calls, std::vector<std::string>{"candidates 0"});
   EXPECT_EQ(pieceIndex, 11);
   EXPECT_EQ(direction, 1);
 }
@@ -94,12 +103,12 @@ TEST_F(Search, RootWithoutCandidatesKeepsItsDefaults) {
 TEST_F(Search, RejectedCandidateStillStepsTheProgress) {
   const Position start = StartPosition();
   EXPECT_EQ(Root(start, 2, kBlack, {{0, kUp, 0}}), -kInfinity);
-  EXPECT_EQ(view.calls, (std::vector<std::string>{"range 1", "stepit"}));
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"candidates 1", "candidate"}));
   EXPECT_EQ(pieceIndex, 11);
 
   view.calls.clear();
   Root(start, 2, kBlack, {{0, kUp, 0}, {0, kDown, 0}});
-  EXPECT_EQ(view.calls, (std::vector<std::string>{"range 2", "stepit", "stepit"}));
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"candidates 2", "candidate", "candidate"}));
   EXPECT_EQ(pieceIndex, 0);
   EXPECT_EQ(direction, kDown);
 }
@@ -125,7 +134,7 @@ TEST_F(Search, AtRootDepthOneAConnectingMoveIsWorth5000) {
   const MoveCandidate plain{0, kDown, 0};
   const MoveCandidate connecting{1, kUpLeft, 0};
   Position after = position;
-  ASSERT_EQ(TryMove(after, kWhite, plain.pieceIndex, plain.direction), Moved);
+  ASSERT_EQ(TryMove(after, kWhite, plain.pieceIndex, plain.direction, kComputerNormal), Moved);
 
   EXPECT_EQ(Root(position, 1, kBlack, {plain}), after.score[0] - after.score[1]);
   EXPECT_EQ(Root(position, 1, kBlack, {plain, connecting}), 5000);
@@ -141,7 +150,7 @@ TEST_F(Search, AtRootDepthOneTheFirstLargestGainWins) {
   for (int slot = 11; slot >= 0; --slot) {
     for (int d = 1; d <= 9; ++d) {
       Position after = start;
-      if (TryMove(after, kWhite, slot, d) == Illegal) continue;
+      if (TryMove(after, kWhite, slot, d, kComputerNormal) == Illegal) continue;
       const int gain = after.score[0] - after.score[1];
       candidates.push_back({slot, d, gain});
       if (gain > bestGain) bestGain = gain, best = candidates.back();
@@ -163,15 +172,15 @@ TEST_F(Search, CandidateThatLeavesTheOpponentNoMoveIsTakenAtOnce) {
   EXPECT_EQ(Root(position, 2, kWhite, {elsewhere, shutting, never}), kInfinity);
   EXPECT_EQ(pieceIndex, 2);
   EXPECT_EQ(direction, kUp);
-  EXPECT_EQ(view.Count("stepit"), 2);
+  EXPECT_EQ(view.Count("candidate"), 2);
 }
 
 TEST_F(Search, StoreGrowsToAnyDepth) {
-  SetSearchNodeLimit(50'000);
+  search.SetNodeLimit(50'000);
   const Position start = StartPosition();
   AlphaBeta(start, 1000, kBlack, -kInfinity, kInfinity);
-  EXPECT_TRUE(LastSearchStats().stopped);
-  EXPECT_EQ(LastSearchStats().nodes, 50'000u);
+  EXPECT_TRUE(search.LastStats().stopped);
+  EXPECT_EQ(search.LastStats().nodes, 50'000u);
 }
 
 }  // namespace

@@ -89,11 +89,11 @@ TEST_F(CommandTest, PerftPrintsOneLinePerDepthFromTheStandardStart) {
 TEST_F(CommandTest, PerftStartsFromTheChosenLayoutAndSide) {
   const Outcome outcome = Run({"perft", "2", "--layout", "why-not", "--to-move", "black"});
   EXPECT_EQ(outcome.status, 0);
-  EXPECT_EQ(outcome.out, ExpectedPerft(*FindStartLayout("Why not ?"), 1, 2));
+  EXPECT_EQ(outcome.out, ExpectedPerft(FindStartLayout("why-not")->layout, 1, 2));
 }
 
 TEST_F(CommandTest, PerftFromAFileStartsFromItsLastPosition) {
-  const Layout& corner = *FindStartLayout("Corner");
+  const Layout& corner = FindStartLayout("corner")->layout;
   const std::string path = WriteFile("game.loa", GameFileOf({NormalLayout, corner}));
   const Outcome outcome = Run({"perft", "2", "--from", path, "--to-move", "black"});
   EXPECT_EQ(outcome.status, 0);
@@ -102,7 +102,7 @@ TEST_F(CommandTest, PerftFromAFileStartsFromItsLastPosition) {
 
 TEST_F(CommandTest, ShowPrintsEveryPositionAsABoard) {
   const std::string path =
-      WriteFile("game.loa", GameFileOf({NormalLayout, *FindStartLayout("Fast normal")}));
+      WriteFile("game.loa", GameFileOf({NormalLayout, FindStartLayout("fast-normal")->layout}));
   const Outcome outcome = Run({"show", path});
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.out,

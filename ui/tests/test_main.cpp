@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/application.h"
-#include "ui/game_app.h"
+#include "ui/game_window.h"
 
 // Tests that end the process with exit(), as the Exit command does, leave the caches of
 // the system's font configuration to the leak checker of sanitizer builds; they are

@@ -1,5 +1,3 @@
-#include "record/game_file.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -15,8 +13,10 @@
 #include <vector>
 
 #include "engine/start_layouts.h"
+#include "messages/file_messages.h"
+#include "record/game_file.h"
 #include "record/game_file_format.h"
-#include "record/tests/record_fixture.h"
+#include "play/tests/game_fixture.h"
 
 namespace loa::testing {
 namespace {
@@ -36,15 +36,11 @@ void WriteBytes(const fs::path& path, std::string_view bytes) {
 class GameFileTest : public FreshGame {
  protected:
   void SetUp() override {
-    FreshGame::SetUp();
     std::string name = (fs::temp_directory_path() / "loa-record-XXXXXX").string();
     ASSERT_NE(::mkdtemp(name.data()), nullptr);
     folder_ = name;
   }
-  void TearDown() override {
-    fs::remove_all(folder_);
-    FreshGame::TearDown();
-  }
+  void TearDown() override { fs::remove_all(folder_); }
 
   std::string PathOf(std::string_view name) const { return (folder_ / name).string(); }
 
@@ -58,10 +54,18 @@ class GameFileTest : public FreshGame {
   }
 
   // A history of four positions with the cursor on the second: three moves, two take backs.
-  static void MakeFourPositionsCursorOnSecond() {
+  void MakeFourPositionsCursorOnSecond() {
     PlayThreeMoves();
-    TakeBack();
-    TakeBack();
+    game->TakeBack();
+    game->TakeBack();
+  }
+
+  // Loads the file; the sentence the user would read when it fails, else empty.
+  std::string Load(const std::string& path) {
+    const LoadResult result = game->Load(path);
+    if (!result.contents.ok()) return messages::ReadProblem(path, result.contents);
+    if (result.outOfMemory) return messages::OutOfMemoryWhileLoading(path);
+    return {};
   }
 
   fs::path folder_;
@@ -78,8 +82,7 @@ std::string StartUpFile() {
 
 TEST_F(GameFileTest, SavedRightAfterStartUpIsExactlyElevenLines) {
   const std::string path = PathOf("start.loa");
-  const FileResult result = SaveGameToFile(path);
-  ASSERT_TRUE(result.ok) << result.message;
+  ASSERT_TRUE(game->Save(path));
   EXPECT_EQ(ReadBytes(path), StartUpFile());
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"start.loa"});
 }
@@ -87,7 +90,7 @@ TEST_F(GameFileTest, SavedRightAfterStartUpIsExactlyElevenLines) {
 TEST_F(GameFileTest, SavedFileHasTheUsualPermissions) {
   const mode_t mask = ::umask(022);
   const std::string path = PathOf("start.loa");
-  ASSERT_TRUE(SaveGameToFile(path).ok);
+  ASSERT_TRUE(game->Save(path));
   ::umask(mask);
   EXPECT_EQ(fs::status(path).permissions(), fs::perms(0644));
 }
@@ -95,7 +98,7 @@ TEST_F(GameFileTest, SavedFileHasTheUsualPermissions) {
 TEST_F(GameFileTest, SaveWritesEveryNodeWhereverTheCursorIs) {
   MakeFourPositionsCursorOnSecond();
   const std::string path = PathOf("game.loa");
-  ASSERT_TRUE(SaveGameToFile(path).ok);
+  ASSERT_TRUE(game->Save(path));
   const std::string text = ReadBytes(path);
   std::size_t at = 0;
   for (int k = 1; k <= 4; ++k) {
@@ -108,68 +111,60 @@ TEST_F(GameFileTest, SaveWritesEveryNodeWhereverTheCursorIs) {
 
 TEST_F(GameFileTest, SaveChangesNothingInTheGame) {
   MakeFourPositionsCursorOnSecond();
-  HistoryNode* const cursor = gameState.historyCursor;
+  const HistoryNode* const cursor = Cursor();
   const Layout shown = ShownLayout();
-  ASSERT_TRUE(SaveGameToFile(PathOf("game.loa")).ok);
-  EXPECT_EQ(gameState.historyCursor, cursor);
+  ASSERT_TRUE(game->Save(PathOf("game.loa")));
+  EXPECT_EQ(Cursor(), cursor);
   EXPECT_EQ(ShownLayout(), shown);
-  EXPECT_EQ(gameState.sideToMove, 1);
+  EXPECT_EQ(Side(), 1);
 }
 
 TEST_F(GameFileTest, LoadingASavedGameAfterStartUpReplaysItFromTheFirstNode) {
   MakeFourPositionsCursorOnSecond();
   const std::vector<Layout> saved = ListLayouts();
   const std::string path = PathOf("game.loa");
-  ASSERT_TRUE(SaveGameToFile(path).ok);
-  FreshGame::SetUp();  // start-up again
+  ASSERT_TRUE(game->Save(path));
+  Restart();
 
-  const FileResult result = LoadGameFromFile(path);
-  ASSERT_TRUE(result.ok) << result.message;
+  ASSERT_EQ(Load(path), "");
   std::vector<Layout> expected{NormalLayout};
   expected.insert(expected.end(), saved.begin(), saved.end());
   EXPECT_EQ(ListLayouts(), expected);
-  EXPECT_EQ(gameState.historyCursor, FirstNode());
+  EXPECT_EQ(Cursor(), First());
   EXPECT_EQ(ShownLayout(), NormalLayout);
-  EXPECT_EQ(gameState.sideToMove, 0);
+  EXPECT_EQ(Side(), 0);
   for (int step = 1; step <= 4; ++step) {
-    ASSERT_TRUE(Replay().stepped);
-    EXPECT_EQ(gameState.sideToMove, step % 2);
+    ASSERT_TRUE(game->Replay());
+    EXPECT_EQ(Side(), step % 2);
   }
   EXPECT_EQ(ShownLayout(), saved.back());
 }
 
 TEST_F(GameFileTest, LoadingAppendsBehindTheCursorAndCutsWhatLayAhead) {
-  const Layout& corner = *FindStartLayout("Corner");
+  const Layout& corner = LayoutNamed("Corner").layout;
   std::string rows;
   for (int line = 0; line < 8; ++line) rows += std::string(corner.data() + line * 8, 8) + "\n";
   const std::string path = PathOf("corner.loa");
   WriteBytes(path, rows);
   MakeFourPositionsCursorOnSecond();
   const Layout underCursor = ShownLayout();
-  ASSERT_TRUE(LoadGameFromFile(path).ok);
+  ASSERT_EQ(Load(path), "");
   EXPECT_EQ(ListLayouts(), (std::vector<Layout>{NormalLayout, underCursor, corner}));
 }
 
-TEST_F(GameFileTest, LoadingResetsTheTurnStateOnly) {
+TEST_F(GameFileTest, LoadingResetsTheTurnAndKeepsTheSettings) {
   const std::string path = PathOf("start.loa");
   WriteBytes(path, StartUpFile());
-  gameState.sideToMove = 1;
-  gameState.pieceSelected = 1;
-  gameState.selX = gameState.selY = gameState.clickX = gameState.clickY = 3;
-  gameState.moveDirection = kDown;
-  gameState.searchDepth = 5;
-  gameState.level = 6;
-  gameState.isHuman[1] = 1;
-  gameState.showTargets = 0;
-  ASSERT_TRUE(LoadGameFromFile(path).ok);
-  EXPECT_EQ(gameState.sideToMove, 0);
-  EXPECT_EQ(gameState.pieceSelected, 0);
-  EXPECT_EQ(gameState.selX + gameState.selY + gameState.clickX + gameState.clickY, 0);
-  EXPECT_EQ(gameState.moveDirection, 0);
-  EXPECT_EQ(gameState.searchDepth, 2);
-  EXPECT_EQ(gameState.level, 6);
-  EXPECT_EQ(gameState.isHuman[1], 1);
-  EXPECT_EQ(gameState.showTargets, 0);
+  PlayMove(0, kDown);
+  game->SetLevel(6);
+  game->SetHuman(Colour::Black, true);
+  game->SetShowTargets(false);
+  ASSERT_EQ(Load(path), "");
+  EXPECT_EQ(Side(), 0);
+  EXPECT_EQ(game->SearchDepth(), 2);
+  EXPECT_EQ(game->Settings().level, 6);
+  EXPECT_TRUE(game->IsHuman(Colour::Black));
+  EXPECT_FALSE(game->Settings().showTargets);
 }
 
 TEST_F(GameFileTest, FileWithoutACompletePositionOnlyRewinds) {
@@ -177,21 +172,21 @@ TEST_F(GameFileTest, FileWithoutACompletePositionOnlyRewinds) {
   WriteBytes(path, "// LOA by Quillmore// Move = 1 \n02222220\n10000001\n\n// End");
   MakeFourPositionsCursorOnSecond();
   const std::vector<Layout> before = ListLayouts();
-  ASSERT_TRUE(LoadGameFromFile(path).ok);
+  ASSERT_EQ(Load(path), "");
   EXPECT_EQ(ListLayouts(), before);
-  EXPECT_EQ(gameState.historyCursor, FirstNode());
+  EXPECT_EQ(Cursor(), First());
   EXPECT_EQ(ShownLayout(), NormalLayout);
-  EXPECT_EQ(gameState.sideToMove, 0);
+  EXPECT_EQ(Side(), 0);
 }
 
 TEST_F(GameFileTest, ReadingGivesThePositionsWithoutTouchingTheGame) {
   const std::string path = PathOf("start.loa");
   WriteBytes(path, StartUpFile());
-  HistoryNode* const cursor = gameState.historyCursor;
+  const HistoryNode* const cursor = Cursor();
   const GameFileContents contents = ReadGameFile(path);
-  ASSERT_TRUE(contents.ok) << contents.message;
+  ASSERT_TRUE(contents.ok());
   EXPECT_EQ(contents.layouts, std::vector<Layout>{NormalLayout});
-  EXPECT_EQ(gameState.historyCursor, cursor);
+  EXPECT_EQ(Cursor(), cursor);
   EXPECT_EQ(ListLength(), 1);
 }
 
@@ -213,20 +208,17 @@ TEST_P(UnreadableFileTest, LoadingRefusesWithAMessageAndChangesNothing) {
   if (c.found == Found::kFolder) fs::create_directory(path);
   if (c.found == Found::kFile) WriteBytes(path, c.content);
   MakeFourPositionsCursorOnSecond();
-  gameState.pieceSelected = 1;
   const std::vector<Layout> layouts = ListLayouts();
-  HistoryNode* const cursor = gameState.historyCursor;
+  const HistoryNode* const cursor = Cursor();
   const Layout shown = ShownLayout();
 
-  const FileResult result = LoadGameFromFile(path);
-  EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.message.rfind(c.messageStart, 0), 0u) << result.message;
-  EXPECT_NE(result.message.find("\"" + path + "\""), std::string::npos) << result.message;
+  const std::string message = Load(path);
+  EXPECT_EQ(message.rfind(c.messageStart, 0), 0u) << message;
+  EXPECT_NE(message.find("\"" + path + "\""), std::string::npos) << message;
   EXPECT_EQ(ListLayouts(), layouts);
-  EXPECT_EQ(gameState.historyCursor, cursor);
+  EXPECT_EQ(Cursor(), cursor);
   EXPECT_EQ(ShownLayout(), shown);
-  EXPECT_EQ(gameState.sideToMove, 1);
-  EXPECT_EQ(gameState.pieceSelected, 1);
+  EXPECT_EQ(Side(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -243,17 +235,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GameFileTest, LoadingStopsAtTheFirstPositionWithoutMemory) {
   MakeFourPositionsCursorOnSecond();
   const std::string path = PathOf("game.loa");
-  ASSERT_TRUE(SaveGameToFile(path).ok);
-  FreshGame::SetUp();
+  ASSERT_TRUE(game->Save(path));
   static int allocationsLeft;
   allocationsLeft = 2;
-  history_allocation::SetNodeAllocator(
-      []() -> HistoryNode* { return allocationsLeft-- > 0 ? new HistoryNode : nullptr; });
-  const FileResult result = LoadGameFromFile(path);
-  EXPECT_FALSE(result.ok);
-  EXPECT_NE(result.message.find(path), std::string::npos);
+  Restart([]() -> HistoryNode* { return allocationsLeft-- > 0 ? new HistoryNode : nullptr; });
+  const std::string message = Load(path);
+  EXPECT_EQ(message, messages::OutOfMemoryWhileLoading(path));
   EXPECT_EQ(ListLength(), 3);
-  EXPECT_EQ(gameState.historyCursor, FirstNode());
+  EXPECT_EQ(Cursor(), First());
   EXPECT_EQ(ShownLayout(), NormalLayout);
 }
 
@@ -306,10 +295,10 @@ TEST_P(FailedSaveTest, KeepsWhatWasThereAndLeavesNoTemporaryFile) {
   const std::vector<std::string> entries = FolderEntries();
   std::optional<FileSizeLimit> limit;
   if (GetParam() == SaveFailure::kWriteFails) limit.emplace(100);
-  const FileResult result = SaveGameToFile(path);
+  const bool saved = game->Save(path);
   limit.reset();
-  EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.message, "Cannot save the game to the file \"" + path + "\".");
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(messages::CannotSave(path), "Cannot save the game to the file \"" + path + "\".");
   EXPECT_EQ(FolderEntries(), entries);
   if (GetParam() == SaveFailure::kTargetIsAFolder) path += "/inside";
   if (GetParam() != SaveFailure::kNoFolder) {
@@ -325,7 +314,7 @@ INSTANTIATE_TEST_SUITE_P(Failures, FailedSaveTest,
 TEST_F(GameFileTest, SaveReplacesAnOlderFile) {
   const std::string path = PathOf("game.loa");
   WriteBytes(path, "the old game");
-  ASSERT_TRUE(SaveGameToFile(path).ok);
+  ASSERT_TRUE(game->Save(path));
   EXPECT_EQ(ReadBytes(path), StartUpFile());
 }
 
