@@ -129,11 +129,16 @@ class GameReader {
   bool ReadSetup(const Node& node, int number) {
     std::array<bool, 64> setUp{};
     for (const Property& property : node) {
-      const bool read = property.name == "PL" ? ReadSideToMove(property, number)
-                        : IsSetup(property)   ? ReadSquares(property, number, setUp)
-                                              : true;
-      if (!read) return false;
+      if (property.name == "PL") {
+        if (!ReadSideToMove(property, number)) return false;
+      } else if (IsSetup(property) && !ReadSquares(property, number, setUp)) {
+        return false;
+      }
     }
+    return FitsPieceLists(number);
+  }
+
+  bool FitsPieceLists(int number) {
     for (const int player : {kWhite, kBlack}) {
       if (std::count(board_.begin(), board_.end(), PieceCharacter(player)) > kSlotsPerColour) {
         return Fail(
@@ -179,12 +184,13 @@ class GameReader {
     }
     const std::string& value = first->values.front();
     const std::optional<notation::Move> move = notation::ReadMove(Trimmed(value));
-    if (!move)
+    if (!move) {
       return Fail(Problem::kBadMove, number, "cannot read the move " + Shown(*first, value));
-    return PlayMove(first->name == "W" ? kWhite : kBlack, *move, Shown(*first, value), number);
+    }
+    return ApplyMove(first->name == "W" ? kWhite : kBlack, *move, Shown(*first, value), number);
   }
 
-  bool PlayMove(int player, const notation::Move& move, const std::string& shown, int number) {
+  bool ApplyMove(int player, const notation::Move& move, const std::string& shown, int number) {
     Position position{};
     SetupPosition(position, board_);
     const notation::MoveCheck check = notation::PlayMove(position, player, move.from, move.to);

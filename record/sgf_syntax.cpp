@@ -33,25 +33,18 @@ class Reader {
   explicit Reader(std::string_view text) : text_(text) {}
 
   MainLine Read() {
-    SkipWhiteSpace();
-    if (AtEnd() || Peek() != '(')
-      Failed("no game tree begins here");
-    else
-      ReadTrees();
+    result_.ok = ReadTrees();
     return std::move(result_);
   }
 
  private:
-  void ReadTrees() {
-    while (true) {
-      SkipWhiteSpace();
-      if (AtEnd()) break;
-      if (!ReadToken()) return;
+  bool ReadTrees() {
+    SkipWhiteSpace();
+    if (AtEnd() || Peek() != '(') return Failed("no game tree begins here");
+    for (; !AtEnd(); SkipWhiteSpace()) {
+      if (!ReadToken()) return false;
     }
-    if (!open_.empty())
-      Failed("a game tree is not closed");
-    else
-      result_.ok = true;
+    return open_.empty() || Failed("a game tree is not closed");
   }
 
   bool AtEnd() const { return at_ >= text_.size(); }
@@ -145,17 +138,18 @@ class Reader {
   bool ReadValue(std::string& value) {
     const std::size_t start = at_++;
     while (!AtEnd() && Peek() != ']') {
-      if (Peek() == '\\' && at_ + 1 < text_.size())
-        SkipEscape(value);
-      else
+      if (Peek() == '\\' && at_ + 1 < text_.size()) {
+        AppendEscaped(value);
+      } else {
         value += text_[at_++];
+      }
     }
     if (AtEnd()) return Failed("a property value is not terminated by ']'", start);
     ++at_;
     return true;
   }
 
-  void SkipEscape(std::string& value) {
+  void AppendEscaped(std::string& value) {
     ++at_;
     const char escaped = text_[at_++];
     if (escaped == '\r' && !AtEnd() && Peek() == '\n') ++at_;
