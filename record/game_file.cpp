@@ -1,5 +1,6 @@
 #include "record/game_file.h"
 
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,11 +21,27 @@ std::string Quoted(const std::string& path) {
   return "\"" + path + "\"";
 }
 
+std::string NoMemory(const std::string& path) {
+  return "Not enough memory to read the file " + Quoted(path) + ".";
+}
+
 std::string ReadFailure(const std::string& path, ReadStatus status) {
-  if (status == ReadStatus::kCannotOpen) {
-    return "Cannot open the file " + Quoted(path) + " for reading.";
+  const std::string cannotRead = "Cannot read the file " + Quoted(path);
+  switch (status) {
+    case ReadStatus::kCannotOpen:
+      return "Cannot open the file " + Quoted(path) + " for reading.";
+    case ReadStatus::kNotRegular:
+      return cannotRead + ": it is not a regular file.";
+    case ReadStatus::kTooLarge:
+      return cannotRead + ": it is larger than " + std::to_string(file_io::kMaxFileBytes >> 20) +
+             " MB, far more than any game.";
+    case ReadStatus::kNoMemory:
+      return NoMemory(path);
+    case ReadStatus::kRead:
+    case ReadStatus::kCannotRead:
+      break;
   }
-  return "Cannot read the file " + Quoted(path) + ".";
+  return cannotRead + ".";
 }
 
 std::string Refusal(const std::string& path, const game_file_format::ParsedGame& game) {
@@ -51,7 +68,12 @@ bool RecordAll(const std::vector<Layout>& layouts) {
 GameFileContents ReadGameFile(const std::string& path) {
   const file_io::FileText file = file_io::ReadWholeFile(path);
   if (file.status != ReadStatus::kRead) return {false, ReadFailure(path, file.status), {}};
-  game_file_format::ParsedGame game = game_file_format::ParseGame(file.text);
+  game_file_format::ParsedGame game;
+  try {
+    game = game_file_format::ParseGame(file.text);
+  } catch (const std::bad_alloc&) {
+    return {false, NoMemory(path), {}};
+  }
   if (game.problem != ReadProblem::kNone) return {false, Refusal(path, game), {}};
   return {true, {}, std::move(game.layouts)};
 }

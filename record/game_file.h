@@ -16,7 +16,9 @@ struct FileResult {
 
 // The positions of a game file, in file order, without touching the game or its history.
 // A file is refused whole when a board row holds a character other than '0', '1', '2',
-// or when eight rows hold more than 16 pieces of one colour.
+// or when eight rows hold more than 16 pieces of one colour. Only a regular file of at
+// most file_io::kMaxFileBytes is read; anything else, and a lack of memory for reading
+// it, is reported without waiting and without touching the game.
 struct GameFileContents {
   bool ok;
   std::string message;
