@@ -3,6 +3,8 @@
 #include <chrono>
 #include <utility>
 
+#include "platform/replaceable.h"
+
 namespace platform {
 
 namespace {
@@ -15,8 +17,7 @@ long SteadyClockMilliseconds() {
 }
 
 Clock& CurrentClock() {
-  static Clock clock = SteadyClockMilliseconds;
-  return clock;
+  return ReplaceableSlot<Clock>(SteadyClockMilliseconds);
 }
 
 }  // namespace
@@ -26,7 +27,7 @@ long ClockMilliseconds() {
 }
 
 Clock SetClock(Clock clock) {
-  return std::exchange(CurrentClock(), clock ? std::move(clock) : Clock(SteadyClockMilliseconds));
+  return Replace<Clock>(CurrentClock(), std::move(clock), SteadyClockMilliseconds);
 }
 
 }  // namespace platform
