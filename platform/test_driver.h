@@ -21,7 +21,8 @@ bool IsShown(Dialog& dialog);
 int RunModalWith(Dialog& dialog, std::function<void()> action);
 
 enum class MouseButton { Left, Right };
-// A press and release of the button at a point of the client area.
+// A press and release of the button at a point given in client coordinates, delivered
+// to the part of the window under it.
 void Click(Dialog& dialog, Point point, MouseButton button = MouseButton::Left);
 void DoubleClick(Dialog& dialog, Point point);
 

@@ -1,6 +1,5 @@
 #include "platform/qt/client_area.h"
 
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -49,16 +48,6 @@ void ClientArea::paintEvent(QPaintEvent* event) {
   }
   QPainter painter(this);
   painter.drawImage(event->rect(), Surface(), event->rect());
-}
-
-// The default handling follows the program's, once per press; a double click reaches
-// here as a second press through QWidget's own handling of it.
-void ClientArea::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && onLeftButtonDown) {
-    const QPoint point = event->position().toPoint();
-    onLeftButtonDown(Point{point.x(), point.y()});
-  }
-  QWidget::mousePressEvent(event);
 }
 
 }  // namespace platform::qt

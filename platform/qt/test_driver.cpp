@@ -67,9 +67,13 @@ int RunModalWith(Dialog& dialog, std::function<void()> action) {
   return dialog.DoModal();
 }
 
+// The click goes to the window, which hands it to whatever part lies under the point,
+// as the window system does.
 void Click(Dialog& dialog, Point point, MouseButton button) {
   const Qt::MouseButton which = button == MouseButton::Left ? Qt::LeftButton : Qt::RightButton;
-  QTest::mouseClick(Parts(dialog).client, which, Qt::NoModifier, QPoint(point.x, point.y));
+  Dialog::Impl& parts = Parts(dialog);
+  const QPoint inWindow = parts.client->mapTo(parts.window.get(), QPoint(point.x, point.y));
+  QTest::mouseClick(parts.window->windowHandle(), which, Qt::NoModifier, inWindow);
 }
 
 // The window system delivers a double click as a press and a release, then a double
