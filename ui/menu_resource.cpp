@@ -11,7 +11,7 @@ using platform::Separator;
 using platform::Submenu;
 
 constexpr platform::MenuEntry kNewGame[] = {
-    Command(kLayoutNormal, ID_NEW_GAME_NORMAL),
+    Command(kLayoutNormal, ID_NEW_GAME_NORMAL, platform::Ctrl('N')),
     Command(kLayoutBorder, ID_NEW_GAME_BORDER),
     Command(kLayoutInterlaced, ID_NEW_GAME_INTERLACED),
     Command(kLayoutCorner, ID_NEW_GAME_CORNER),
@@ -20,8 +20,12 @@ constexpr platform::MenuEntry kNewGame[] = {
 };
 
 constexpr platform::MenuEntry kFile[] = {
-    Submenu("New Game", kNewGame),      Separator(), Command("Load Game", ID_LOAD_GAME),
-    Command("Save Game", ID_SAVE_GAME), Separator(), Command("Exit", ID_EXIT),
+    Submenu("New Game", kNewGame),
+    Separator(),
+    Command("Load Game", ID_LOAD_GAME, platform::Ctrl('O')),
+    Command("Save Game", ID_SAVE_GAME, platform::Ctrl('S')),
+    Separator(),
+    Command("Exit", ID_EXIT, platform::Ctrl('Q')),
 };
 
 constexpr platform::MenuEntry kWhite[] = {
@@ -52,10 +56,10 @@ constexpr platform::MenuEntry kGameStyle[] = {
 };
 
 constexpr platform::MenuEntry kOptions[] = {
-    Command("Take back", ID_TAKE_BACK),
-    Command("Replay", ID_REPLAY),
+    Command("Take back", ID_TAKE_BACK, platform::Standard(platform::StandardKey::Undo)),
+    Command("Replay", ID_REPLAY, platform::Standard(platform::StandardKey::Redo)),
     Separator(),
-    Command("Rotate Board 90\u00b0", ID_ROTATE_BOARD),
+    Command("Rotate Board 90\u00b0", ID_ROTATE_BOARD, platform::Ctrl('R')),
     Command("Show mov", ID_SHOW_MOV, true),
     Submenu("game style", kGameStyle),
 };
