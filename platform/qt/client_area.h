@@ -17,7 +17,7 @@ class ClientArea final : public QWidget {
  public:
   explicit ClientArea(QSize initialSize);
 
-  // The backing image, grown or shrunk to the widget's size.
+  // The backing image, grown or shrunk to the widget's size in device pixels.
   QImage& Surface();
   QColor Background() const;
   // Shows part of the image on the screen now.
