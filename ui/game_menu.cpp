@@ -19,6 +19,7 @@ constexpr auto kNewGame = [] {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     entries[i] = Command(kStartLayouts[i].menuText, commands::NewGame(i));
   }
+  entries[0].shortcut = platform::Ctrl('N');
   return entries;
 }();
 
@@ -33,10 +34,10 @@ constexpr auto kGameStyle = [] {
 constexpr platform::MenuEntry kFile[] = {
     Submenu("New Game", kNewGame),
     Separator(),
-    Command("Load Game", commands::kLoadGame),
-    Command("Save Game", commands::kSaveGame),
+    Command("Load Game", commands::kLoadGame, platform::Ctrl('O')),
+    Command("Save Game", commands::kSaveGame, platform::Ctrl('S')),
     Separator(),
-    Command("Exit", commands::kExit),
+    Command("Exit", commands::kExit, platform::Ctrl('Q')),
 };
 
 constexpr platform::MenuEntry kWhite[] = {
@@ -61,10 +62,10 @@ constexpr platform::MenuEntry kLevel[] = {
 };
 
 constexpr platform::MenuEntry kOptions[] = {
-    Command("Take back", commands::kTakeBack),
-    Command("Replay", commands::kReplay),
+    Command("Take back", commands::kTakeBack, platform::Standard(platform::StandardKey::Undo)),
+    Command("Replay", commands::kReplay, platform::Standard(platform::StandardKey::Redo)),
     Separator(),
-    Command("Rotate Board 90\u00b0", commands::kRotateBoard),
+    Command("Rotate Board 90\u00b0", commands::kRotateBoard, platform::Ctrl('R')),
     Command("Show mov", commands::kShowMoves, true),
     Submenu("game style", kGameStyle),
 };
