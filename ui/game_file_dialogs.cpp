@@ -28,19 +28,22 @@ void GameWindow::SaveGame() {
   if (!game_.Save(*path)) platform::ShowApplicationMessage(messages::CannotSave(*path));
 }
 
-// A file that cannot be read or is refused changes nothing; one that ran out of memory
-// part way leaves the positions loaded so far, and the board shows the loaded game.
 void GameWindow::LoadGame() {
   const auto path = platform::ShowFileDialog(GameFileDialog(platform::FileDialogKind::Open));
-  if (!path) return;
-  const LoadResult result = game_.Load(*path);
+  if (path) LoadGameFile(*path);
+}
+
+// A file that cannot be read or is refused changes nothing; one that ran out of memory
+// part way leaves the positions loaded so far.
+void GameWindow::LoadGameFile(const std::string& path) {
+  const LoadResult result = game_.Load(path);
   if (!result.contents.ok()) {
-    platform::ShowApplicationMessage(messages::ReadProblem(*path, result.contents));
+    platform::ShowApplicationMessage(messages::ReadProblem(path, result.contents));
     return;
   }
   selection_.Clear();
   if (result.outOfMemory) {
-    platform::ShowApplicationMessage(messages::OutOfMemoryWhileLoading(*path));
+    platform::ShowApplicationMessage(messages::OutOfMemoryWhileLoading(path));
     return;
   }
   RepaintBoard();

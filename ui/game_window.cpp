@@ -22,10 +22,11 @@ platform::DialogTemplate MainWindowTemplate() {
 
 }  // namespace
 
-GameWindow::GameWindow()
+GameWindow::GameWindow(std::optional<std::string> startFile)
     : platform::Dialog(MainWindowTemplate()),
       icon_(platform::LoadIconResource(pictures::kIcon)),
-      commands_(BuildCommands()) {}
+      commands_(BuildCommands()),
+      startFile_(std::move(startFile)) {}
 
 GameWindow::~GameWindow() = default;
 
@@ -34,6 +35,7 @@ bool GameWindow::OnInitDialog() {
   SetIcon(icon_);
   MeasureInitialWindow(geometry_, GetWindowRect());
   images_.Load();
+  if (startFile_) LoadGameFile(*startFile_);
   return true;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "ai/computer_player_view.h"
@@ -26,7 +28,9 @@ inline constexpr platform::Colour kTargetColour = 0xFF64;      // green
 // game and the state of a person's turn on the board.
 class GameWindow final : public platform::Dialog, public ComputerPlayerView {
  public:
-  GameWindow();
+  // The window opens with the usual new game, and then loads the file, when one is given,
+  // exactly as Load Game does.
+  explicit GameWindow(std::optional<std::string> startFile = std::nullopt);
   ~GameWindow() override;
 
   Game& CurrentGame() { return game_; }
@@ -87,6 +91,7 @@ class GameWindow final : public platform::Dialog, public ComputerPlayerView {
   void ShowAbout();
   void SaveGame();
   void LoadGame();
+  void LoadGameFile(const std::string& path);
 
   Game game_;
   Selection selection_;
@@ -94,6 +99,7 @@ class GameWindow final : public platform::Dialog, public ComputerPlayerView {
   BoardImages images_;
   platform::Icon icon_;
   std::vector<Command> commands_;
+  std::optional<std::string> startFile_;
 };
 
 }  // namespace loa

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/test_driver.h"
 #include "record/history.h"
 #include "ui/commands.h"
 #include "ui/tests/game_window_fixture.h"
@@ -155,6 +156,45 @@ TEST_F(GameFilesTest, AFileThatCannotBeWrittenIsReportedByName) {
   ASSERT_EQ(messages.requests.size(), 1u);
   EXPECT_NE(messages.requests[0].text.find(unwritable), std::string::npos);
   EXPECT_EQ(messages.requests[0].caption, "Lines Of Action");
+}
+
+}  // namespace
+}  // namespace loa::testing
+
+namespace loa::testing {
+namespace {
+
+// The program started with a file, as the desktop starts it to open one.
+class StartFileTest : public GameFilesTest {
+ protected:
+  void OpenWith(const std::string& path) {
+    window = std::make_unique<GameWindow>(path);
+    SetTestWindow(*window);
+    platform::testing::Open(*window);
+  }
+};
+
+TEST_F(StartFileTest, LoadsTheGameAsLoadGameDoes) {
+  PlayTwoMovesByHand();
+  const std::string path = PathOf("two-moves.loa");
+  ASSERT_TRUE(game().Save(path));
+  const Layout last = LayoutOf(game().CurrentPosition());
+  OpenWith(path);
+  EXPECT_TRUE(messages.requests.empty());
+  EXPECT_EQ(Nodes(), 4);
+  EXPECT_EQ(LayoutOf(game().CurrentPosition()), NormalLayout);
+  for (int step = 0; step < 3; ++step) Choose(commands::kReplay);
+  EXPECT_EQ(LayoutOf(game().CurrentPosition()), last);
+}
+
+TEST_F(StartFileTest, AFileThatCannotBeLoadedGivesLoadGamesMessageAndTheUsualGame) {
+  const std::string path = PathOf("missing.loa");
+  OpenWith(path);
+  EXPECT_EQ(messages.Texts(),
+            std::vector<std::string>{"Cannot open the file \"" + path + "\" for reading."});
+  EXPECT_EQ(Nodes(), 1);
+  EXPECT_EQ(LayoutOf(game().CurrentPosition()), NormalLayout);
+  EXPECT_TRUE(platform::testing::IsShown(*window));
 }
 
 }  // namespace

@@ -59,6 +59,10 @@ GameWindow& TestWindow() {
   return *testWindow;
 }
 
+void SetTestWindow(GameWindow& window) {
+  testWindow = &window;
+}
+
 void GameWindowTest::SetUp() {
   window = std::make_unique<GameWindow>();
   testWindow = window.get();

@@ -78,6 +78,7 @@ class GameWindowTest : public ::testing::Test {
 
 // The window of the test that runs, and its parts; tests run one at a time.
 GameWindow& TestWindow();
+void SetTestWindow(GameWindow& window);
 inline Game& game() {
   return TestWindow().CurrentGame();
 }
