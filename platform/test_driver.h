@@ -25,6 +25,11 @@ enum class MouseButton { Left, Right };
 // to the part of the window under it.
 void Click(Dialog& dialog, Point point, MouseButton button = MouseButton::Left);
 void DoubleClick(Dialog& dialog, Point point);
+// A click that reaches the dialog later, whatever the dialog is doing by then.
+void PostClick(Dialog& dialog, Point point);
+// Runs the action the next time the window system's events are processed, also while
+// the dialog paints during background work.
+void RunSoon(std::function<void()> action);
 
 enum class Key { Enter, Escape, F1 };
 void PressKey(Dialog& dialog, Key key);

@@ -92,6 +92,22 @@ void Click(Dialog& dialog, Point point, MouseButton button) {
   QTest::mouseClick(parts.window->windowHandle(), which, Qt::NoModifier, inWindow);
 }
 
+void PostClick(Dialog& dialog, Point point) {
+  Dialog::Impl& parts = Parts(dialog);
+  const QPointF inWindow = parts.client->mapTo(parts.window.get(), QPoint(point.x, point.y));
+  const QPointF global = parts.window->mapToGlobal(inWindow);
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QCoreApplication::postEvent(
+        parts.window.get(),
+        new QMouseEvent(type, inWindow, global, Qt::LeftButton, held, Qt::NoModifier));
+  }
+}
+
+void RunSoon(std::function<void()> action) {
+  QTimer::singleShot(0, std::move(action));
+}
+
 // The window system delivers a double click as a press and a release, then a double
 // click event in place of the second press, and its release.
 void DoubleClick(Dialog& dialog, Point point) {
