@@ -6,21 +6,32 @@
 
 namespace platform::win32 {
 
+namespace {
+
+// The program may be busy searching when it moves the bar, with no message loop running
+// to paint it: the bar paints what changed before the call returns.
+void Send(HWND bar, UINT message, WPARAM wParam, LPARAM lParam) {
+  SendMessageW(bar, message, wParam, lParam);
+  UpdateWindow(bar);
+}
+
+}  // namespace
+
 void Win32ProgressBar::SetPosition(int position) {
-  SendMessageW(bar_, PBM_SETPOS, static_cast<WPARAM>(std::clamp(position, 0, Maximum())), 0);
+  Send(bar_, PBM_SETPOS, static_cast<WPARAM>(std::clamp(position, 0, Maximum())), 0);
 }
 
 void Win32ProgressBar::SetStep(int step) {
-  SendMessageW(bar_, PBM_SETSTEP, static_cast<WPARAM>(step), 0);
+  Send(bar_, PBM_SETSTEP, static_cast<WPARAM>(step), 0);
 }
 
 // The range message carries its maximum in 16 bits.
 void Win32ProgressBar::SetRange(int maximum) {
-  SendMessageW(bar_, PBM_SETRANGE, 0, MAKELPARAM(0, std::clamp(maximum, 0, 0xFFFF)));
+  Send(bar_, PBM_SETRANGE, 0, MAKELPARAM(0, std::clamp(maximum, 0, 0xFFFF)));
 }
 
 void Win32ProgressBar::Step() {
-  SendMessageW(bar_, PBM_STEPIT, 0, 0);
+  Send(bar_, PBM_STEPIT, 0, 0);
 }
 
 int Win32ProgressBar::Position() const {
