@@ -33,13 +33,17 @@ std::string WithoutMnemonic(std::string text) {
   return text;
 }
 
-// Where a child window lies, in the coordinates of the dialog's own rectangle.
+// A rectangle of the screen in the coordinates of the dialog's own rectangle.
+Rect InDialog(Dialog& dialog, const RECT& onScreen) {
+  const Rect origin = Parts(dialog).DialogRect();
+  return Rect{onScreen.left - origin.left, onScreen.top - origin.top, onScreen.right - origin.left,
+              onScreen.bottom - origin.top};
+}
+
 Rect InDialog(Dialog& dialog, HWND child) {
   RECT rect{};
   ::GetWindowRect(child, &rect);
-  const Rect origin = Parts(dialog).DialogRect();
-  return Rect{rect.left - origin.left, rect.top - origin.top, rect.right - origin.left,
-              rect.bottom - origin.top};
+  return InDialog(dialog, rect);
 }
 
 // Actions that run from the thread's message loop, whichever loop that is: the
@@ -210,9 +214,7 @@ Rect MenuTitleRect(Dialog& dialog, const std::string& title) {
     if (NodeOf(bar, i).text != title) continue;
     RECT rect{};
     GetMenuItemRect(parts.window, bar, static_cast<UINT>(i), &rect);
-    const Rect origin = parts.DialogRect();
-    return Rect{rect.left - origin.left, rect.top - origin.top, rect.right - origin.left,
-                rect.bottom - origin.top};
+    return InDialog(dialog, rect);
   }
   return Rect{};
 }
