@@ -158,6 +158,14 @@ Image ShownClientArea(Dialog& dialog) {
   return qt::ToImage(Parts(dialog).client->grab().toImage());
 }
 
+Image ShownWindow(Dialog& dialog) {
+  return qt::ToImage(Parts(dialog).window->grab().toImage());
+}
+
+bool SavePng(const Image& picture, const std::string& path) {
+  return qt::ToQImage(picture).save(QString::fromStdString(path), "PNG");
+}
+
 std::vector<MenuNode> MenuBar(Dialog& dialog) {
   std::vector<MenuNode> nodes;
   for (const QAction* action : Parts(dialog).menuBar->actions()) {
