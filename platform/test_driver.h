@@ -77,8 +77,9 @@ Rect ProgressBarRect(Dialog& dialog);
 int ShownProgressValue(Dialog& dialog);
 bool HasIcon(Dialog& dialog);
 
-// The pixels of a bitmap.
+// The pixels of a bitmap, and of its double-size version (empty when it has none).
 Image PixelsOf(const Bitmap& bitmap);
+Image DoubleSizePixelsOf(const Bitmap& bitmap);
 
 // What a modal box or dialog of the platform showed, read while it was open.
 struct ModalSeen {

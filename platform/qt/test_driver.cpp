@@ -250,6 +250,11 @@ Image PixelsOf(const Bitmap& bitmap) {
   return qt::ToImage(bitmap.impl()->image);
 }
 
+Image DoubleSizePixelsOf(const Bitmap& bitmap) {
+  if (!bitmap.IsLoaded() || bitmap.impl()->doubleSize.isNull()) return Image{};
+  return qt::ToImage(bitmap.impl()->doubleSize);
+}
+
 namespace {
 
 void ReadMessageBox(const QMessageBox& box, ModalSeen& seen) {

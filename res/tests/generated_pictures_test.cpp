@@ -1,29 +1,19 @@
 // Every committed picture is exactly what its generator draws.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "res/tests/command.h"
+#include "res/tests/files.h"
 
 namespace loa::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 TEST(GeneratedPicturesTest, TheCommittedPicturesAreWhatMakePicturesDraws) {
-  std::string pattern = (fs::temp_directory_path() / "loa-pictures-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  const fs::path drawn(pattern);
+  const fs::path drawn = MakeTemporaryFolder("loa-pictures");
+  ASSERT_FALSE(drawn.empty());
   const fs::path res = fs::path(LOA_SOURCE_DIR) / "res";
   const CommandResult run =
       RunCommand(Quoted(LOA_PYTHON) + " " + Quoted((res / "make_pictures.py").string()) + " " +
@@ -33,7 +23,7 @@ TEST(GeneratedPicturesTest, TheCommittedPicturesAreWhatMakePicturesDraws) {
   for (const auto& entry : fs::recursive_directory_iterator(drawn)) {
     if (!entry.is_regular_file()) continue;
     const fs::path relative = fs::relative(entry.path(), drawn);
-    EXPECT_TRUE(Bytes(entry.path()) == Bytes(res / relative)) << relative << " differs";
+    EXPECT_TRUE(ReadFile(entry.path()) == ReadFile(res / relative)) << relative << " differs";
     ++compared;
   }
   EXPECT_EQ(compared, 7 + 2 * 9);  // the board, the pieces, the window's icon; the icons

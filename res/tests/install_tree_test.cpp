@@ -4,13 +4,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "res/tests/command.h"
+#include "res/tests/files.h"
 
 namespace loa::testing {
 namespace {
@@ -21,13 +20,6 @@ const std::string kAppId = LOA_APP_ID;
 const std::string kMimeType = "application/x-lines-of-action";
 const std::string kMimeIcon = "application-x-lines-of-action";
 constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // Width and height from a PNG file's header; 0, 0 when it is none.
 std::pair<int, int> PngSize(const fs::path& path) {
@@ -46,12 +38,11 @@ std::pair<int, int> PngSize(const fs::path& path) {
 class InstallTreeTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    std::string pattern = (fs::temp_directory_path() / "loa-install-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    prefix_ = new fs::path(pattern);
+    prefix_ = new fs::path(MakeTemporaryFolder("loa-install"));
+    ASSERT_FALSE(prefix_->empty());
     const CommandResult install =
         RunCommand(Quoted(LOA_CMAKE_COMMAND) + " --install " + Quoted(LOA_BUILD_DIR) +
-                   " --prefix " + Quoted(pattern));
+                   " --prefix " + Quoted(prefix_->string()));
     ASSERT_EQ(install.status, 0) << install.output;
   }
   static void TearDownTestSuite() {
