@@ -47,9 +47,13 @@ void Maximise(Dialog& dialog);
 void Minimise(Dialog& dialog);
 void Restore(Dialog& dialog);
 
-// The client area as drawn, and as the screen shows it.
+// The client area as drawn, and as the screen shows it; and the whole window as the
+// screen shows it, menu bar included. Each in device pixels.
 Image DrawnClientArea(Dialog& dialog);
 Image ShownClientArea(Dialog& dialog);
+Image ShownWindow(Dialog& dialog);
+// Writes the picture as a PNG file; false when it cannot.
+bool SavePng(const Image& picture, const std::string& path);
 
 struct MenuNode {
   std::string text;  // as shown, empty for a separator
@@ -78,8 +82,9 @@ Rect ProgressBarRect(Dialog& dialog);
 int ShownProgressValue(Dialog& dialog);
 bool HasIcon(Dialog& dialog);
 
-// The pixels of a bitmap.
+// The pixels of a bitmap, and of its double-size version (empty when it has none).
 Image PixelsOf(const Bitmap& bitmap);
+Image DoubleSizePixelsOf(const Bitmap& bitmap);
 
 // What a modal box or dialog of the platform showed, read while it was open.
 struct ModalSeen {

@@ -1,6 +1,5 @@
 #include "platform/dialog.h"
 
-#include <QHBoxLayout>
 #include <QShortcut>
 #include <QVBoxLayout>
 

@@ -174,6 +174,14 @@ Image ShownClientArea(Dialog& dialog) {
   return qt::ToImage(Parts(dialog).client->grab().toImage());
 }
 
+Image ShownWindow(Dialog& dialog) {
+  return qt::ToImage(Parts(dialog).window->grab().toImage());
+}
+
+bool SavePng(const Image& picture, const std::string& path) {
+  return qt::ToQImage(picture).save(QString::fromStdString(path), "PNG");
+}
+
 std::vector<MenuNode> MenuBar(Dialog& dialog) {
   std::vector<MenuNode> nodes;
   for (const QAction* action : Parts(dialog).menuBar->actions()) {
@@ -256,6 +264,11 @@ bool HasIcon(Dialog& dialog) {
 Image PixelsOf(const Bitmap& bitmap) {
   if (!bitmap.IsLoaded()) return Image{};
   return qt::ToImage(bitmap.impl()->image);
+}
+
+Image DoubleSizePixelsOf(const Bitmap& bitmap) {
+  if (!bitmap.IsLoaded() || bitmap.impl()->doubleSize.isNull()) return Image{};
+  return qt::ToImage(bitmap.impl()->doubleSize);
 }
 
 namespace {
