@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/tests/temporary_folder.h"
+
 namespace platform::tests {
 
 namespace {
@@ -17,28 +19,41 @@ struct Variable {
   const char* below;  // the folder it points to, below the home
 };
 
+#ifdef _WIN32
+constexpr Variable kVariables[] = {
+    {"USERPROFILE", ""}, {"APPDATA", "/AppData/Roaming"}, {"LOCALAPPDATA", "/AppData/Local"}};
+
+// An empty value removes the variable.
+int SetVariable(const char* variable, const char* value) {
+  return ::_putenv_s(variable, value);
+}
+void UnsetVariable(const char* variable) {
+  ::_putenv_s(variable, "");
+}
+#else
 constexpr Variable kVariables[] = {{"HOME", ""},
                                    {"XDG_CONFIG_HOME", "/.config"},
                                    {"XDG_DATA_HOME", "/.local/share"},
                                    {"XDG_CACHE_HOME", "/.cache"},
                                    {"XDG_STATE_HOME", "/.local/state"}};
 
-std::string MakeFolder() {
-  std::error_code error;
-  std::string name = (fs::temp_directory_path(error) / "loa-test-home-XXXXXX").string();
-  if (error || ::mkdtemp(name.data()) == nullptr) std::abort();
-  return name;
+int SetVariable(const char* variable, const char* value) {
+  return ::setenv(variable, value, 1);
 }
+void UnsetVariable(const char* variable) {
+  ::unsetenv(variable);
+}
+#endif
 
 void PointAt(const char* variable, const std::string& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
-  if (error || ::setenv(variable, folder.c_str(), 1) != 0) std::abort();
+  if (error || SetVariable(variable, folder.c_str()) != 0) std::abort();
 }
 
 }  // namespace
 
-IsolatedHome::IsolatedHome() : path_(MakeFolder()) {
+IsolatedHome::IsolatedHome() : path_(MakeTemporaryFolder("loa-test-home-").generic_string()) {
   for (const Variable& variable : kVariables) {
     const char* value = std::getenv(variable.name);
     previous_.emplace_back(value != nullptr ? std::optional<std::string>(value) : std::nullopt);
@@ -49,9 +64,9 @@ IsolatedHome::IsolatedHome() : path_(MakeFolder()) {
 IsolatedHome::~IsolatedHome() {
   for (std::size_t i = 0; i < previous_.size(); ++i) {
     if (previous_[i]) {
-      ::setenv(kVariables[i].name, previous_[i]->c_str(), 1);
+      SetVariable(kVariables[i].name, previous_[i]->c_str());
     } else {
-      ::unsetenv(kVariables[i].name);
+      UnsetVariable(kVariables[i].name);
     }
   }
   std::error_code ignored;

@@ -2,64 +2,13 @@
 // keyboard, and Alt with a letter of each title that opens its menu.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
-#include "platform/dialog.h"
-#include "platform/menu.h"
 #include "platform/test_driver.h"
+#include "platform/tests/menu_keys_fixture.h"
 
 namespace platform::tests {
 namespace {
-
-enum Commands { kNew = 1, kUndo, kRedo, kPlain, kAmpersand, kOther, kThird, kAbout };
-
-constexpr MenuEntry kFileMenu[] = {
-    Command("New", kNew, Ctrl('N')),
-    Command("Take back", kUndo, Standard(StandardKey::Undo)),
-    Command("Replay", kRedo, Standard(StandardKey::Redo)),
-    Command("Plain", kPlain),
-    Command("Salt & pepper", kAmpersand),
-};
-constexpr MenuEntry kOtherMenu[] = {Command("Other", kOther, Ctrl('r'))};
-constexpr MenuEntry kThirdMenu[] = {Command("Third", kThird)};
-constexpr MenuEntry kHelpMenu[] = {Command("About", kAbout)};
-// The second and third titles begin with a letter that an earlier title has taken.
-constexpr MenuEntry kMenuBar[] = {Submenu("File", kFileMenu), Submenu("Fun", kOtherMenu),
-                                  Submenu("f & u", kThirdMenu),
-                                  RightAlignedSubmenu("Help", kHelpMenu)};
-
-class KeyedDialog final : public Dialog {
- public:
-  KeyedDialog() : Dialog(Template()) {}
-  std::vector<int> commands;
-
- protected:
-  void OnCommand(int commandId) override { commands.push_back(commandId); }
-
- private:
-  static DialogTemplate Template() {
-    DialogTemplate dialogTemplate;
-    dialogTemplate.title = "Keys";
-    dialogTemplate.clientWidth = 300;
-    dialogTemplate.clientHeight = 80;
-    dialogTemplate.menu = kMenuBar;
-    return dialogTemplate;
-  }
-};
-
-class MenuKeysTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dialog = std::make_unique<KeyedDialog>();
-    testing::Open(*dialog);
-    bar = testing::MenuBar(*dialog);
-  }
-  void TearDown() override { testing::CloseMenus(); }
-
-  std::unique_ptr<KeyedDialog> dialog;
-  std::vector<testing::MenuNode> bar;
-};
 
 struct ShortcutCase {
   const char* name;
@@ -108,13 +57,6 @@ TEST_F(MenuKeysTest, EachTitleKeepsItsTextAndGetsALetterOfItsOwn) {
     EXPECT_EQ(bar[i].text, texts[i]) << i;
     EXPECT_EQ(testing::MenuTitleMnemonic(*dialog, texts[i]), mnemonics[i]) << texts[i];
   }
-}
-
-TEST_F(MenuKeysTest, AltWithTheLetterOpensTheMenu) {
-  EXPECT_EQ(testing::OpenMenu(), "");
-  testing::PressKeys(*dialog, "Alt+U");
-  EXPECT_EQ(testing::OpenMenu(), "Fun");
-  EXPECT_TRUE(dialog->commands.empty());
 }
 
 }  // namespace

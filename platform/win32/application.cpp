@@ -4,6 +4,8 @@
 // The headers of the controls and dialogs need the definitions of <windows.h>.
 #include <commctrl.h>
 
+#include "platform/win32/window_thread.h"
+
 namespace platform {
 
 namespace {
@@ -16,11 +18,13 @@ std::string& StoredName() {
 }  // namespace
 
 // The progress bar is a common control, whose window class exists only once the
-// library has been asked for it.
+// library has been asked for it. The thread that makes the application is the one of
+// its windows.
 struct Application::Impl {
   Impl() {
     INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_PROGRESS_CLASS};
     InitCommonControlsEx(&controls);
+    win32::TakeWindowThread();
   }
 };
 

@@ -61,4 +61,8 @@ ProgressBar& Dialog::Progress() {
   return *impl_->progress;
 }
 
+void Dialog::RunInBackground(const std::function<void()>& work) {
+  impl_->RunInBackground(work);
+}
+
 }  // namespace platform

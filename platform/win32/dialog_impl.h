@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/dialog.h"
 #include "platform/win32/menu_bar.h"
@@ -13,7 +14,9 @@ namespace platform {
 
 // The windows of a dialog: a top-level window with the menu bar, a child window for
 // the client area (whose corner is the origin of every click and drawing), and beneath
-// it a row with the label and the progress bar. The client area shows a backing
+// it a row with the label and the progress bar, which keep the places that they are
+// given at the start, whatever the size of the window, and let clicks through to the
+// client area or to the dialog beneath them. The client area shows a backing
 // surface; the parts that the program marks invalid wait for its paint handler, which
 // runs at once when the dialog is visible, or else when it shows.
 struct Dialog::Impl {
@@ -44,6 +47,11 @@ struct Dialog::Impl {
   // Gives the dialog's rectangle that size, the frame around it kept.
   void ResizeDialog(int width, int height);
 
+  // A press of the left button, in client coordinates: handled now, or held back while
+  // background work runs and handled once the handler that started it has returned.
+  void OnPress(Point point);
+  void RunInBackground(const std::function<void()>& work);
+
   Dialog& owner;
   HWND window = nullptr;
   HWND client = nullptr;
@@ -57,12 +65,13 @@ struct Dialog::Impl {
   bool erase = false;
   int helpCommandId = 0;
   int rowHeight = 0;
-  int labelWidth = 0;
   bool created = false;
   bool initialised = false;
   bool painting = false;
   bool ended = false;
   int result = kDialogCancel;
+  bool working = false;            // background work runs
+  std::vector<Point> heldPresses;  // presses that came while it ran
 
   // The message handling of the two windows of the dialog.
   LRESULT OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -71,6 +80,8 @@ struct Dialog::Impl {
  private:
   void CreateWindows(const DialogTemplate& dialogTemplate);
   void CreateRow(const DialogTemplate& dialogTemplate);
+  void PlaceRow(const DialogTemplate& dialogTemplate);
+  void HandleHeldPresses();
   void SetInitialSize(int clientWidth, int clientHeight);
   void Layout();
   bool OnKey(WPARAM key);

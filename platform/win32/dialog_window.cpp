@@ -4,9 +4,12 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <utility>
 
+#include "platform/background_work.h"
 #include "platform/win32/dialog_impl.h"
 #include "platform/win32/text.h"
+#include "platform/win32/window_thread.h"
 
 namespace platform {
 
@@ -19,6 +22,9 @@ constexpr DWORD kDialogExStyle = WS_EX_APPWINDOW;
 constexpr int kRowMargin = 8;
 constexpr int kRowPadding = 3;
 constexpr int kRowSpacing = 8;
+// Posted to the dialog when background work ends, so that the presses held back meanwhile
+// come after the handler that started the work.
+constexpr UINT kHandleHeldPresses = WM_APP + 2;
 
 Dialog::Impl* ImplOf(HWND window) {
   return reinterpret_cast<Dialog::Impl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
@@ -47,6 +53,14 @@ LRESULT CALLBACK ClientProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     return DefWindowProcW(window, message, wParam, lParam);
   }
   return impl->OnClientMessage(message, wParam, lParam);
+}
+
+// The label and the bar are see-through for the mouse, as if they were drawn on the
+// window beneath them.
+LRESULT CALLBACK SeeThroughProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                     UINT_PTR, DWORD_PTR) {
+  if (message == WM_NCHITTEST) return HTTRANSPARENT;
+  return DefSubclassProc(window, message, wParam, lParam);
 }
 
 // Without CS_DBLCLKS the second press of a double click arrives as a press.
@@ -94,6 +108,22 @@ SIZE TextSize(HFONT font, const std::wstring& text) {
   return size;
 }
 
+// A press on the strip below the client area, or on the row there, reaches the dialog;
+// it counts as a press in the client area, below its bottom edge.
+Point InClientArea(HWND from, HWND client, LPARAM lParam) {
+  POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  MapWindowPoints(from, client, &point, 1);
+  return Point{point.x, point.y};
+}
+
+// The window may be made as narrow as its frame, as on the other desktops, where the
+// menu bar then takes more lines; Windows would keep room for the caption's buttons.
+void AllowAnySize(MINMAXINFO& sizes) {
+  RECT frame{0, 0, 0, 0};
+  AdjustWindowRectEx(&frame, kDialogStyle, FALSE, kDialogExStyle);
+  sizes.ptMinTrackSize = POINT{frame.right - frame.left, frame.bottom - frame.top};
+}
+
 Rect ClientRectOf(HWND window) {
   RECT rect{};
   ::GetClientRect(window, &rect);
@@ -125,24 +155,39 @@ void Dialog::Impl::CreateWindows(const DialogTemplate& dialogTemplate) {
   window = CreateWindowExW(kDialogExStyle, kDialogClass, title.c_str(), kDialogStyle, CW_USEDEFAULT,
                            CW_USEDEFAULT, dialogTemplate.clientWidth, dialogTemplate.clientHeight,
                            nullptr, menu->Handle(), instance, this);
-  client =
-      CreateWindowExW(0, kClientClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, dialogTemplate.clientWidth,
-                      dialogTemplate.clientHeight, window, nullptr, instance, this);
+  // The client area, which the row overlaps when the window is low, paints around it.
+  client = CreateWindowExW(0, kClientClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0,
+                           dialogTemplate.clientWidth, dialogTemplate.clientHeight, window, nullptr,
+                           instance, this);
   CreateRow(dialogTemplate);
 }
 
 void Dialog::Impl::CreateRow(const DialogTemplate& dialogTemplate) {
   HINSTANCE instance = GetModuleHandleW(nullptr);
   const std::wstring text = win32::Widen(dialogTemplate.progressLabel);
-  const SIZE size = TextSize(font, text);
-  labelWidth = size.cx;
-  rowHeight = size.cy + 2 * kRowPadding;
+  rowHeight = TextSize(font, text).cy + 2 * kRowPadding;
   label = CreateWindowExW(0, L"STATIC", text.c_str(), WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT, 0,
                           0, 0, 0, window, nullptr, instance, nullptr);
   SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   bar = CreateWindowExW(0, PROGRESS_CLASSW, L"", WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 0, 0, 0,
                         window, nullptr, instance, nullptr);
   progress = std::make_unique<win32::Win32ProgressBar>(bar);
+  for (HWND part : {label, bar}) SetWindowSubclass(part, SeeThroughProcedure, 0, 0);
+  PlaceRow(dialogTemplate);
+}
+
+// Below the client area's initial size, in client coordinates (the client area's corner
+// is the dialog's): the label with its text's width at the left, the bar in the rest of
+// the width. Both stay above the client area.
+void Dialog::Impl::PlaceRow(const DialogTemplate& dialogTemplate) {
+  const int labelWidth = TextSize(font, win32::Widen(dialogTemplate.progressLabel)).cx;
+  const int top = dialogTemplate.clientHeight + kRowPadding;
+  const int height = rowHeight - 2 * kRowPadding;
+  const int barLeft = kRowMargin + labelWidth + kRowSpacing;
+  SetWindowPos(label, HWND_TOP, kRowMargin, top, labelWidth, height, SWP_NOACTIVATE);
+  SetWindowPos(bar, HWND_TOP, barLeft, top,
+               std::max(0, dialogTemplate.clientWidth - kRowMargin - barLeft), height,
+               SWP_NOACTIVATE);
 }
 
 // The menu bar may take more than one line; the size is set again once it is known,
@@ -164,18 +209,12 @@ void Dialog::Impl::SetInitialSize(int clientWidth, int clientHeight) {
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// The client area takes all but the row beneath it; in the row the label keeps its
-// text's width and the bar takes the rest.
+// The client area takes all but a strip as high as the row at the bottom.
 void Dialog::Impl::Layout() {
-  if (client == nullptr || label == nullptr || bar == nullptr) return;
+  if (client == nullptr) return;
   const Rect inner = ClientRectOf(window);
   const int clientHeight = std::max(0, inner.Height() - rowHeight);
   MoveWindow(client, 0, 0, inner.Width(), clientHeight, TRUE);
-  const int top = clientHeight + kRowPadding;
-  const int height = rowHeight - 2 * kRowPadding;
-  MoveWindow(label, kRowMargin, top, labelWidth, height, TRUE);
-  const int barLeft = kRowMargin + labelWidth + kRowSpacing;
-  MoveWindow(bar, barLeft, top, std::max(0, inner.Width() - kRowMargin - barLeft), height, TRUE);
   surface->Resize(inner.Width(), clientHeight);
 }
 
@@ -198,10 +237,7 @@ void Dialog::Impl::Show() {
 
 void Dialog::Impl::RunModalLoop() {
   MSG message{};
-  while (!ended && GetMessageW(&message, nullptr, 0, 0) > 0) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
+  while (!ended && GetMessageW(&message, nullptr, 0, 0) > 0) win32::DispatchThreadMessage(message);
 }
 
 // The loop may be waiting for a message; one more lets it see that the dialog ended.
@@ -259,6 +295,29 @@ void Dialog::Impl::ResizeDialog(int width, int height) {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void Dialog::Impl::OnPress(Point point) {
+  if (working) {
+    heldPresses.push_back(point);
+    return;
+  }
+  owner.OnLeftButtonDown(point);
+}
+
+// The window system keeps the user's input queued while the work runs; a press that
+// reaches the dialog all the same waits as it would have on a busy window.
+void Dialog::Impl::RunInBackground(const std::function<void()>& work) {
+  working = true;
+  platform::RunInBackground(work);
+  working = false;
+  PostMessageW(window, kHandleHeldPresses, 0, 0);
+}
+
+void Dialog::Impl::HandleHeldPresses() {
+  std::vector<Point> held;
+  std::swap(held, heldPresses);
+  for (const Point point : held) owner.OnLeftButtonDown(point);
+}
+
 bool Dialog::Impl::OnKey(WPARAM key) {
   if (key == VK_RETURN) {
     owner.EndDialog(kDialogOk);
@@ -288,6 +347,15 @@ LRESULT Dialog::Impl::OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam
     case WM_CLOSE:
       owner.EndDialog(kDialogCancel);
       return 0;
+    case WM_GETMINMAXINFO:
+      AllowAnySize(*reinterpret_cast<MINMAXINFO*>(lParam));
+      return 0;
+    case WM_LBUTTONDOWN:
+      OnPress(InClientArea(window, client, lParam));
+      return 0;
+    case kHandleHeldPresses:
+      HandleHeldPresses();
+      return 0;
     default:
       break;
   }
@@ -312,11 +380,28 @@ LRESULT Dialog::Impl::OnClientMessage(UINT message, WPARAM wParam, LPARAM lParam
     case WM_ERASEBKGND:
       return TRUE;
     case WM_LBUTTONDOWN:
-      owner.OnLeftButtonDown(Point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+      OnPress(Point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
       return 0;
     default:
       return DefWindowProcW(client, message, wParam, lParam);
   }
 }
+
+namespace win32 {
+
+// The dialogs are the windows of the dialog class; a message for one of their parts
+// takes the shortcuts of the dialog's menu bar.
+void DispatchThreadMessage(MSG& message) {
+  HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+  const bool ofDialog = root != nullptr && reinterpret_cast<WNDPROC>(GetWindowLongPtrW(
+                                               root, GWLP_WNDPROC)) == DialogProcedure;
+  const Dialog::Impl* impl = ofDialog ? ImplOf(root) : nullptr;
+  HACCEL shortcuts = impl != nullptr ? impl->menu->Shortcuts() : nullptr;
+  if (shortcuts != nullptr && TranslateAcceleratorW(root, shortcuts, &message)) return;
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
+}
+
+}  // namespace win32
 
 }  // namespace platform

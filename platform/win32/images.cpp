@@ -51,6 +51,12 @@ Bitmap Bitmap::FromImage(const Image& image) {
   return Bitmap(std::make_shared<const Impl>(bitmap));
 }
 
+// The backend draws in device pixels, which Windows scales on screens of a higher
+// density: the double-size version has no use.
+Bitmap Bitmap::FromImages(const Image& image, const Image&) {
+  return FromImage(image);
+}
+
 bool Bitmap::IsLoaded() const {
   return impl_ != nullptr;
 }

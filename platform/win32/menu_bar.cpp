@@ -1,20 +1,95 @@
 #include "platform/win32/menu_bar.h"
 
+#include <cwctype>
+
 #include "platform/win32/text.h"
 
 namespace platform::win32 {
 
 namespace {
 
-void AddEntries(HMENU menu, std::span<const MenuEntry> entries);
+// The menu's own texts hold no mnemonic marker: an ampersand in them is shown as itself.
+std::wstring TextOf(const MenuEntry& entry) {
+  std::wstring text;
+  for (const wchar_t c : Widen(entry.text)) {
+    if (c == L'&') text += L'&';
+    text += c;
+  }
+  return text;
+}
 
-void AddEntry(HMENU menu, const MenuEntry& entry) {
+// Each title opens with Alt and the first of its letters that no title before it has
+// taken, as on the other desktops.
+void AddMnemonic(std::wstring& title, std::wstring& taken) {
+  for (std::size_t i = 0; i < title.size(); ++i) {
+    const wchar_t letter = static_cast<wchar_t>(std::towlower(title[i]));
+    if (!std::iswalnum(letter) || taken.find(letter) != std::wstring::npos) continue;
+    taken += letter;
+    title.insert(i, 1, L'&');
+    return;
+  }
+}
+
+WORD KeyOfLetter(char letter) {
+  return static_cast<WORD>(std::towupper(static_cast<wint_t>(letter)));
+}
+
+ACCEL Key(BYTE modifiers, char letter, int commandId) {
+  return ACCEL{static_cast<BYTE>(FVIRTKEY | modifiers), KeyOfLetter(letter),
+               static_cast<WORD>(commandId)};
+}
+
+}  // namespace
+
+// Redo shows the key of the other desktops' guidelines, Ctrl+Shift+Z, and takes the
+// Windows key, Ctrl+Y, as well.
+std::string ShortcutText(const Shortcut& shortcut) {
+  if (shortcut.standard == StandardKey::Undo) return "Ctrl+Z";
+  if (shortcut.standard == StandardKey::Redo) return "Ctrl+Shift+Z";
+  if (shortcut.ctrlLetter == 0) return {};
+  return std::string("Ctrl+") + static_cast<char>(KeyOfLetter(shortcut.ctrlLetter));
+}
+
+MenuBar::MenuBar(std::span<const MenuEntry> table) : bar_(CreateMenu()) {
+  AddEntries(bar_, table);
+  AddMnemonics();
+  if (!keys_.empty())
+    shortcuts_ = CreateAcceleratorTableW(keys_.data(), static_cast<int>(keys_.size()));
+}
+
+void MenuBar::AddMnemonics() {
+  std::wstring taken;
+  for (int i = 0; i < GetMenuItemCount(bar_); ++i) {
+    wchar_t text[256] = {};
+    GetMenuStringW(bar_, static_cast<UINT>(i), text, 256, MF_BYPOSITION);
+    std::wstring title = text;
+    AddMnemonic(title, taken);
+    MENUITEMINFOW item{};
+    item.cbSize = sizeof item;
+    item.fMask = MIIM_STRING;
+    item.dwTypeData = title.data();
+    SetMenuItemInfoW(bar_, static_cast<UINT>(i), TRUE, &item);
+  }
+}
+
+MenuBar::~MenuBar() {
+  if (shortcuts_ != nullptr) DestroyAcceleratorTable(shortcuts_);
+}
+
+void MenuBar::AddEntries(HMENU menu, std::span<const MenuEntry> entries) {
+  for (const MenuEntry& entry : entries) AddEntry(menu, entry);
+}
+
+void MenuBar::AddEntry(HMENU menu, const MenuEntry& entry) {
   if (entry.IsSeparator()) {
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     return;
   }
-  const std::wstring text = Widen(entry.text);
+  std::wstring text = TextOf(entry);
   if (!entry.IsSubmenu()) {
+    const std::string shortcut = ShortcutText(entry.shortcut);
+    if (!shortcut.empty()) text += L'\t' + Widen(shortcut);
+    AddKeys(entry);
     const UINT checked = entry.checkedAtStart ? MF_CHECKED : MF_UNCHECKED;
     AppendMenuW(menu, MF_STRING | checked, static_cast<UINT_PTR>(entry.commandId), text.c_str());
     return;
@@ -27,14 +102,16 @@ void AddEntry(HMENU menu, const MenuEntry& entry) {
               text.c_str());
 }
 
-void AddEntries(HMENU menu, std::span<const MenuEntry> entries) {
-  for (const MenuEntry& entry : entries) AddEntry(menu, entry);
-}
-
-}  // namespace
-
-MenuBar::MenuBar(std::span<const MenuEntry> table) : bar_(CreateMenu()) {
-  AddEntries(bar_, table);
+void MenuBar::AddKeys(const MenuEntry& entry) {
+  const Shortcut& shortcut = entry.shortcut;
+  if (shortcut.standard == StandardKey::Undo) {
+    keys_.push_back(Key(FCONTROL, 'Z', entry.commandId));
+  } else if (shortcut.standard == StandardKey::Redo) {
+    keys_.push_back(Key(FCONTROL | FSHIFT, 'Z', entry.commandId));
+    keys_.push_back(Key(FCONTROL, 'Y', entry.commandId));
+  } else if (shortcut.ctrlLetter != 0) {
+    keys_.push_back(Key(FCONTROL, shortcut.ctrlLetter, entry.commandId));
+  }
 }
 
 bool MenuBar::HasCommand(int commandId) const {

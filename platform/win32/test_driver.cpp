@@ -5,13 +5,18 @@
 #include <commctrl.h>
 #include <dlgs.h>
 
+#include <cctype>
 #include <map>
+#include <optional>
+#include <sstream>
 #include <utility>
 
 #include "platform/win32/dialog_impl.h"
 #include "platform/win32/file_dialog_impl.h"
 #include "platform/win32/images_impl.h"
+#include "platform/win32/png_file.h"
 #include "platform/win32/text.h"
+#include "platform/win32/window_thread.h"
 
 namespace platform::testing {
 
@@ -28,9 +33,32 @@ std::string TextOf(HWND window) {
   return win32::Narrow(text);
 }
 
-std::string WithoutMnemonic(std::string text) {
-  std::erase(text, '&');
-  return text;
+// A text as shown: a doubled ampersand shows as one, a single one marks the mnemonic.
+std::string WithoutMnemonic(const std::string& text) {
+  std::string shown;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '&' && ++i == text.size()) break;
+    shown += text[i];
+  }
+  return shown;
+}
+
+char MnemonicOf(const std::string& text) {
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '&') continue;
+    if (text[i + 1] != '&') return static_cast<char>(std::toupper(text[i + 1]));
+    ++i;
+  }
+  return 0;
+}
+
+// A menu item's text holds the shortcut after a tab.
+std::string BeforeTab(const std::string& text) {
+  return text.substr(0, text.find('\t'));
+}
+std::string AfterTab(const std::string& text) {
+  const std::size_t tab = text.find('\t');
+  return tab == std::string::npos ? std::string() : text.substr(tab + 1);
 }
 
 // A rectangle of the screen in the coordinates of the dialog's own rectangle.
@@ -77,26 +105,52 @@ void Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   ProcessEvents();
 }
 
-LPARAM PointParameter(Point point) {
-  return MAKELPARAM(point.x, point.y);
+// The part of the window that the system gives a press at the point to: the topmost
+// visible child under it that does not let the mouse through, or else the window.
+HWND PartUnder(HWND window, POINT onScreen) {
+  for (HWND child = GetWindow(window, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    RECT rect{};
+    ::GetWindowRect(child, &rect);
+    if (!IsWindowVisible(child) || !PtInRect(&rect, onScreen)) continue;
+    const LRESULT hit = SendMessageW(child, WM_NCHITTEST, 0, MAKELPARAM(onScreen.x, onScreen.y));
+    if (hit != HTTRANSPARENT) return child;
+  }
+  return window;
 }
 
-void PostPress(HWND client, Point point) {
-  PostMessageW(client, WM_LBUTTONDOWN, MK_LBUTTON, PointParameter(point));
-  PostMessageW(client, WM_LBUTTONUP, 0, PointParameter(point));
+// The press goes to the part under the point, in that part's coordinates.
+void PostPress(Dialog& dialog, Point point, UINT down, UINT up, WPARAM held) {
+  Dialog::Impl& parts = Parts(dialog);
+  POINT at{point.x, point.y};
+  ClientToScreen(parts.client, &at);
+  HWND target = PartUnder(parts.window, at);
+  ScreenToClient(target, &at);
+  const LPARAM where = MAKELPARAM(at.x, at.y);
+  PostMessageW(target, down, held, where);
+  PostMessageW(target, up, 0, where);
 }
 
-MenuNode NodeOf(HMENU menu, int position) {
+void PostPress(Dialog& dialog, Point point) {
+  PostPress(dialog, point, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON);
+}
+
+std::string ItemText(HMENU menu, int position, MENUITEMINFOW& item) {
   wchar_t text[256] = {};
-  MENUITEMINFOW item{};
   item.cbSize = sizeof item;
   item.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STATE | MIIM_SUBMENU | MIIM_STRING;
   item.dwTypeData = text;
   item.cch = 255;
   GetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &item);
+  return win32::Narrow(text);
+}
+
+MenuNode NodeOf(HMENU menu, int position) {
+  MENUITEMINFOW item{};
+  const std::string text = ItemText(menu, position, item);
   MenuNode node;
   if ((item.fType & MFT_SEPARATOR) != 0) return node;
-  node.text = win32::Narrow(text);
+  node.text = WithoutMnemonic(BeforeTab(text));
   if (item.hSubMenu != nullptr) {
     for (int i = 0; i < GetMenuItemCount(item.hSubMenu); ++i)
       node.children.push_back(NodeOf(item.hSubMenu, i));
@@ -128,12 +182,10 @@ int RunModalWith(Dialog& dialog, std::function<void()> action) {
 }
 
 void Click(Dialog& dialog, Point point, MouseButton button) {
-  HWND client = Parts(dialog).client;
   if (button == MouseButton::Left) {
-    PostPress(client, point);
+    PostPress(dialog, point);
   } else {
-    PostMessageW(client, WM_RBUTTONDOWN, MK_RBUTTON, PointParameter(point));
-    PostMessageW(client, WM_RBUTTONUP, 0, PointParameter(point));
+    PostPress(dialog, point, WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON);
   }
   ProcessEvents();
 }
@@ -141,9 +193,20 @@ void Click(Dialog& dialog, Point point, MouseButton button) {
 // A window class without double-click messages gets the second press of a double
 // click as a press.
 void DoubleClick(Dialog& dialog, Point point) {
-  PostPress(Parts(dialog).client, point);
-  PostPress(Parts(dialog).client, point);
+  PostPress(dialog, point);
+  PostPress(dialog, point);
   ProcessEvents();
+}
+
+void PostClick(Dialog& dialog, Point point) {
+  PostPress(dialog, point);
+}
+
+void RunSoon(std::function<void()> action) {
+  RepeatUntilDone([action = std::move(action)] {
+    action();
+    return true;
+  });
 }
 
 void PressKey(Dialog& dialog, Key key) {
@@ -151,6 +214,71 @@ void PressKey(Dialog& dialog, Key key) {
   HWND target = Parts(dialog).window;
   PostMessageW(target, WM_KEYDOWN, code, 1);
   Post(target, WM_KEYUP, code, static_cast<LPARAM>(0xC0000001u));
+}
+
+namespace {
+
+struct KeyCombination {
+  std::vector<BYTE> modifiers;  // virtual keys held down
+  WPARAM key = 0;
+};
+
+// "Ctrl+Shift+Z": modifiers, then a letter or a digit.
+KeyCombination ParseKeys(const std::string& keys) {
+  KeyCombination combination;
+  std::istringstream parts(keys);
+  std::string part;
+  while (std::getline(parts, part, '+')) {
+    if (part == "Ctrl") {
+      combination.modifiers.push_back(VK_CONTROL);
+    } else if (part == "Shift") {
+      combination.modifiers.push_back(VK_SHIFT);
+    } else if (part == "Alt") {
+      combination.modifiers.push_back(VK_MENU);
+    } else if (part.size() == 1) {
+      combination.key = static_cast<WPARAM>(std::toupper(static_cast<unsigned char>(part[0])));
+    }
+  }
+  return combination;
+}
+
+}  // namespace
+
+// Posted keys do not change the keyboard's state, which shortcuts read: the modifiers
+// are held down in it while the keys are handled.
+void PressKeys(Dialog& dialog, const std::string& keys) {
+  const KeyCombination combination = ParseKeys(keys);
+  BYTE before[256] = {};
+  GetKeyboardState(before);
+  BYTE held[256];
+  std::copy(std::begin(before), std::end(before), std::begin(held));
+  bool alt = false;
+  for (const BYTE modifier : combination.modifiers) {
+    held[modifier] = 0x80;
+    alt = alt || modifier == VK_MENU;
+  }
+  SetKeyboardState(held);
+  HWND focus = GetFocus();
+  HWND target = focus != nullptr && GetAncestor(focus, GA_ROOT) == Parts(dialog).window
+                    ? focus
+                    : Parts(dialog).window;
+  // With Alt, the keys are system keys, and the context bit (29) says that Alt is down.
+  const UINT down = alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
+  const UINT up = alt ? WM_SYSKEYUP : WM_KEYUP;
+  const LPARAM context = alt ? 1 << 29 : 0;
+  PostMessageW(target, down, combination.key, 1 | context);
+  Post(target, up, combination.key, static_cast<LPARAM>(0xC0000001u) | context);
+  SetKeyboardState(before);
+}
+
+// A menu of Win32 is open only inside the modal loop that tracks it, which has ended
+// whenever a test looks.
+std::string OpenMenu() {
+  return {};
+}
+
+void CloseMenus() {
+  EndMenu();
 }
 
 void PressCloseBox(Dialog& dialog) {
@@ -200,6 +328,28 @@ Image ShownClientArea(Dialog& dialog) {
   return image;
 }
 
+// The screen's pixels where the window lies, menu bar included.
+Image ShownWindow(Dialog& dialog) {
+  const Rect shown = Parts(dialog).DialogRect();
+  void* bits = nullptr;
+  HBITMAP copy = win32::CreateTopDownDib(shown.Width(), shown.Height(), &bits);
+  HDC to = CreateCompatibleDC(nullptr);
+  HGDIOBJ original = SelectObject(to, copy);
+  HDC screen = GetDC(nullptr);
+  BitBlt(to, 0, 0, shown.Width(), shown.Height(), screen, shown.left, shown.top, SRCCOPY);
+  ReleaseDC(nullptr, screen);
+  Image image =
+      win32::ImageOfDib(static_cast<const std::uint32_t*>(bits), shown.Width(), shown.Height());
+  SelectObject(to, original);
+  DeleteDC(to);
+  DeleteObject(copy);
+  return image;
+}
+
+bool SavePng(const Image& picture, const std::string& path) {
+  return win32::WritePng(picture, path);
+}
+
 std::vector<MenuNode> MenuBar(Dialog& dialog) {
   HMENU bar = Parts(dialog).menu->Handle();
   std::vector<MenuNode> nodes;
@@ -217,6 +367,38 @@ Rect MenuTitleRect(Dialog& dialog, const std::string& title) {
     return InDialog(dialog, rect);
   }
   return Rect{};
+}
+
+namespace {
+
+// The item of the command, searched through every menu below the one given.
+std::optional<std::string> ItemTextOf(HMENU menu, int commandId) {
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    MENUITEMINFOW item{};
+    const std::string text = ItemText(menu, i, item);
+    if (item.hSubMenu != nullptr) {
+      if (auto found = ItemTextOf(item.hSubMenu, commandId)) return found;
+    } else if ((item.fType & MFT_SEPARATOR) == 0 && static_cast<int>(item.wID) == commandId) {
+      return text;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string MenuItemShortcut(Dialog& dialog, int commandId) {
+  return AfterTab(ItemTextOf(Parts(dialog).menu->Handle(), commandId).value_or(""));
+}
+
+char MenuTitleMnemonic(Dialog& dialog, const std::string& title) {
+  HMENU bar = Parts(dialog).menu->Handle();
+  for (int i = 0; i < GetMenuItemCount(bar); ++i) {
+    MENUITEMINFOW item{};
+    const std::string text = ItemText(bar, i, item);
+    if (WithoutMnemonic(text) == title) return MnemonicOf(text);
+  }
+  return 0;
 }
 
 // A choice in a menu sends the command to the window, which runs it before this returns.
@@ -271,6 +453,11 @@ Image PixelsOf(const Bitmap& bitmap) {
             DIB_RGB_COLORS);
   ReleaseDC(nullptr, screen);
   return win32::ImageOfDib(bits.data(), width, height);
+}
+
+// The backend draws in device pixels only: a bitmap keeps no double-size version.
+Image DoubleSizePixelsOf(const Bitmap&) {
+  return Image{};
 }
 
 namespace {
@@ -399,10 +586,7 @@ void AnswerNextModal(ModalSeen& seen, bool accept, const std::string& fileName) 
 
 void ProcessEvents() {
   MSG message{};
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) win32::DispatchThreadMessage(message);
 }
 
 }  // namespace platform::testing

@@ -1,6 +1,7 @@
 // The Windows file primitives: whole files read and replaced through a temporary file,
-// under names in any script.
+// under names in any script; what is not a file on a disk, or is too large, is refused.
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -8,6 +9,9 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+// The header's ReplaceFile is this program's, not the macro of the Windows headers.
+#undef ReplaceFile
 
 #include "record/file_io.h"
 
@@ -72,32 +76,88 @@ TEST_F(FileIoTest, AMissingFileCannotBeOpened) {
   EXPECT_EQ(ReadWholeFile(PathOf(u8"none.loa")).status, ReadStatus::kCannotOpen);
 }
 
+struct RefusalCase {
+  const char* name;
+  const char8_t* path;  // below the test's folder, or a device's name
+  ReadStatus status;
+};
+
+class RefusedReadTest : public FileIoTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+// A file one byte above the limit is made sparse, in no time.
+TEST_P(RefusedReadTest, RefusesWhatIsNotAFileOfAllowedSize) {
+  fs::create_directory(folder_ / "folder");
+  std::ofstream(folder_ / "large.loa", std::ios::binary) << kGame;
+  fs::resize_file(folder_ / "large.loa", kMaxFileBytes + 1);
+  const std::u8string path = GetParam().path;
+  const std::string full = path == u8"NUL" ? std::string("NUL") : PathOf(path);
+  const FileText read = ReadWholeFile(full);
+  EXPECT_EQ(read.status, GetParam().status);
+  EXPECT_EQ(read.text, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, RefusedReadTest,
+    ::testing::Values(RefusalCase{"Folder", u8"folder", ReadStatus::kNotRegular},
+                      RefusalCase{"Device", u8"NUL", ReadStatus::kNotRegular},
+                      RefusalCase{"AboveTheLimit", u8"large.loa", ReadStatus::kTooLarge}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileIoTest, AFileAtTheLimitIsReadWhole) {
+  std::ofstream(folder_ / "limit.loa", std::ios::binary) << kGame;
+  fs::resize_file(folder_ / "limit.loa", kMaxFileBytes);
+  const FileText read = ReadWholeFile(PathOf(u8"limit.loa"));
+  EXPECT_EQ(read.status, ReadStatus::kRead);
+  EXPECT_EQ(read.text.size(), kMaxFileBytes);
+  EXPECT_EQ(read.text.substr(0, kGame.size()), kGame);
+}
+
+// Replacing gives the new file the name and what the user set on the old one.
+TEST_F(FileIoTest, AReplacedHiddenFileStaysHidden) {
+  std::ofstream(folder_ / "game.loa", std::ios::binary) << "old";
+  const std::wstring name = (folder_ / "game.loa").wstring();
+  ASSERT_TRUE(SetFileAttributesW(name.c_str(), FILE_ATTRIBUTE_HIDDEN));
+  ASSERT_TRUE(ReplaceFile(PathOf(u8"game.loa"), kGame));
+  EXPECT_EQ(Bytes(folder_ / "game.loa"), kGame);
+  EXPECT_NE(GetFileAttributesW(name.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
+  EXPECT_EQ(Entries(), std::vector<fs::path>{"game.loa"});
+}
+
+enum class Target { kNone, kFolder, kReadOnlyFile };
+
 struct FailureCase {
   const char* name;
   const char8_t* target;
-  bool targetIsAFolder;
+  Target existing;
 };
 
 class FailedReplaceTest : public FileIoTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(FailedReplaceTest, KeepsWhatWasThereAndLeavesNoTemporaryFile) {
   const FailureCase& failure = GetParam();
-  if (failure.targetIsAFolder) {
-    fs::create_directory(folder_ / fs::path(failure.target));
-    std::ofstream(folder_ / fs::path(failure.target) / "inside", std::ios::binary) << "old";
+  const fs::path target = folder_ / fs::path(failure.target);
+  const fs::path old = failure.existing == Target::kFolder ? target / "inside" : target;
+  if (failure.existing == Target::kFolder) fs::create_directory(target);
+  if (failure.existing != Target::kNone) std::ofstream(old, std::ios::binary) << "old";
+  if (failure.existing == Target::kReadOnlyFile) {
+    SetFileAttributesW(target.wstring().c_str(), FILE_ATTRIBUTE_READONLY);
   }
   const std::vector<fs::path> before = Entries();
   EXPECT_FALSE(ReplaceFile(PathOf(failure.target), kGame));
   EXPECT_EQ(Entries(), before);
-  if (failure.targetIsAFolder) {
-    EXPECT_EQ(Bytes(folder_ / fs::path(failure.target) / "inside"), "old");
+  if (failure.existing != Target::kNone) {
+    EXPECT_EQ(Bytes(old), "old");
   }
+  // A read-only file would keep the test's folder from being removed.
+  SetFileAttributesW(target.wstring().c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
-INSTANTIATE_TEST_SUITE_P(Failures, FailedReplaceTest,
-                         ::testing::Values(FailureCase{"NoFolder", u8"no folder/game.loa", false},
-                                           FailureCase{"TargetIsAFolder", u8"game.loa", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Failures, FailedReplaceTest,
+    ::testing::Values(FailureCase{"NoFolder", u8"no folder/game.loa", Target::kNone},
+                      FailureCase{"TargetIsAFolder", u8"game.loa", Target::kFolder},
+                      FailureCase{"ReadOnlyTarget", u8"game.loa", Target::kReadOnlyFile}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace loa::file_io

@@ -5,7 +5,6 @@
 //   LOA_SOAK_EVENTS=100000 ui_tests --gtest_filter='WindowSoak*'
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +16,7 @@
 
 #include "platform/clock.h"
 #include "platform/test_driver.h"
+#include "platform/tests/temporary_folder.h"
 #include "testing/position_check.h"
 #include "ui/commands.h"
 #include "ui/tests/game_window_fixture.h"
@@ -57,9 +57,7 @@ class WindowSoakTest : public GameWindowTest {
     GameWindowTest::SetUp();
     // Every reading is a second later than the last, so that each slide ends at once.
     previousClock_ = platform::SetClock([this] { return now_ += 1000; });
-    std::string name = (fs::temp_directory_path() / "loa-soak-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(name.data()), nullptr);
-    folder_ = name;
+    folder_ = platform::tests::MakeTemporaryFolder("loa-soak-");
     commands_ = SoakCommands(platform::testing::MenuBar(*window));
     Choose(commands::Level(1));
     const platform::Rect frame = window->GetWindowRect();
