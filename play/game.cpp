@@ -119,6 +119,19 @@ bool Game::Replay() {
   return ShowStep(history_.StepForward());
 }
 
+bool Game::GoToNode(int node) {
+  if (node < 0 || node > history_.LastPlace()) return false;
+  int cursor = history_.CursorPlace();
+  for (; cursor > node; --cursor) TakeBack();
+  for (; cursor < node; ++cursor) Replay();
+  return true;
+}
+
+MoveChoice Game::Hint(ComputerPlayerView& view) {
+  const CaptureValues captureValues = CaptureValuesFor(*settings_.style, settings_.isHuman);
+  return adviser_.ChooseMove(view, position_, sideToMove_, settings_.level, captureValues);
+}
+
 void Game::Rotate() {
   RotateCells(position_);
 }
