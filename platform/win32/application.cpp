@@ -17,12 +17,13 @@ std::string& StoredName() {
 
 }  // namespace
 
-// The progress bar is a common control, whose window class exists only once the
-// library has been asked for it. The thread that makes the application is the one of
-// its windows.
+// The progress bar and the list view are common controls, whose window classes exist
+// only once the library has been asked for them. The thread that makes the application is the one
+// of its windows.
 struct Application::Impl {
   Impl() {
-    INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_PROGRESS_CLASS};
+    INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
+                                  ICC_PROGRESS_CLASS | ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&controls);
     win32::TakeWindowThread();
   }

@@ -46,6 +46,7 @@ ACCEL Key(BYTE modifiers, char letter, int commandId) {
 std::string ShortcutText(const Shortcut& shortcut) {
   if (shortcut.standard == StandardKey::Undo) return "Ctrl+Z";
   if (shortcut.standard == StandardKey::Redo) return "Ctrl+Shift+Z";
+  if (shortcut.letter != 0) return std::string(1, static_cast<char>(KeyOfLetter(shortcut.letter)));
   if (shortcut.ctrlLetter == 0) return {};
   return std::string("Ctrl+") + static_cast<char>(KeyOfLetter(shortcut.ctrlLetter));
 }
@@ -109,6 +110,8 @@ void MenuBar::AddKeys(const MenuEntry& entry) {
   } else if (shortcut.standard == StandardKey::Redo) {
     keys_.push_back(Key(FCONTROL | FSHIFT, 'Z', entry.commandId));
     keys_.push_back(Key(FCONTROL, 'Y', entry.commandId));
+  } else if (shortcut.letter != 0) {
+    keys_.push_back(Key(0, shortcut.letter, entry.commandId));
   } else if (shortcut.ctrlLetter != 0) {
     keys_.push_back(Key(FCONTROL, shortcut.ctrlLetter, entry.commandId));
   }

@@ -15,6 +15,7 @@
 #include "platform/win32/file_dialog_impl.h"
 #include "platform/win32/images_impl.h"
 #include "platform/win32/png_file.h"
+#include "platform/win32/table_window_impl.h"
 #include "platform/win32/text.h"
 #include "platform/win32/window_thread.h"
 
@@ -453,6 +454,58 @@ Image PixelsOf(const Bitmap& bitmap) {
             DIB_RGB_COLORS);
   ReleaseDC(nullptr, screen);
   return win32::ImageOfDib(bits.data(), width, height);
+}
+
+namespace {
+
+std::string ListText(HWND list, int row, int column) {
+  wchar_t text[256] = {};
+  ListView_GetItemText(list, row, column, text, 256);
+  return win32::Narrow(text);
+}
+
+}  // namespace
+
+TableSeen ReadTable(TableWindow& window) {
+  const TableWindow::Impl& parts = window.impl();
+  TableSeen seen;
+  seen.shown = window.IsShown();
+  seen.title = TextOf(parts.frame);
+  for (int column = 0; column < parts.columns; ++column) {
+    wchar_t text[256] = {};
+    LVCOLUMNW entry{};
+    entry.mask = LVCF_TEXT;
+    entry.pszText = text;
+    entry.cchTextMax = 256;
+    ListView_GetColumn(parts.list, column, &entry);
+    seen.columnTitles.push_back(win32::Narrow(text));
+  }
+  for (int row = 0; row < ListView_GetItemCount(parts.list); ++row) {
+    std::vector<std::string>& texts = seen.rows.emplace_back();
+    for (int column = 0; column < parts.columns; ++column)
+      texts.push_back(ListText(parts.list, row, column));
+  }
+  seen.highlighted = parts.highlighted;
+  seen.footer = TextOf(parts.footer);
+  RECT frame{};
+  ::GetWindowRect(parts.frame, &frame);
+  seen.frame = win32::ToRect(frame);
+  return seen;
+}
+
+// The first column's bounds are those of the whole row; its label's are its own.
+void ClickCell(TableWindow& window, TableCell cell) {
+  HWND list = window.impl().list;
+  RECT place{};
+  ListView_GetSubItemRect(list, cell.row, cell.column, cell.column == 0 ? LVIR_LABEL : LVIR_BOUNDS,
+                          &place);
+  const LPARAM centre = MAKELPARAM((place.left + place.right) / 2, (place.top + place.bottom) / 2);
+  PostMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, centre);
+  Post(list, WM_LBUTTONUP, 0, centre);
+}
+
+void CloseTableWindow(TableWindow& window) {
+  Post(window.impl().frame, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
 // The backend draws in device pixels only: a bitmap keeps no double-size version.

@@ -1,0 +1,231 @@
+#include "platform/table_window.h"
+
+#include <windows.h>
+// The headers of the controls need the definitions of <windows.h>.
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <algorithm>
+
+#include "platform/win32/dialog_impl.h"
+#include "platform/win32/table_window_impl.h"
+#include "platform/win32/text.h"
+
+namespace platform {
+
+namespace {
+
+constexpr wchar_t kFrameClass[] = L"LinesOfActionTable";
+constexpr int kGap = 8;  // between the dialog's frame and the window's
+constexpr int kWidth = 260;
+constexpr int kHeight = 400;
+constexpr int kMargin = 8;
+
+TableWindow::Impl* ImplOf(HWND window) {
+  return reinterpret_cast<TableWindow::Impl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+LRESULT CALLBACK FrameProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  TableWindow::Impl* impl = ImplOf(window);
+  if (impl == nullptr || impl->frame != window)
+    return DefWindowProcW(window, message, wParam, lParam);
+  return impl->OnFrameMessage(message, wParam, lParam);
+}
+
+LRESULT CALLBACK ListProcedure(HWND, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                               DWORD_PTR impl) {
+  return reinterpret_cast<TableWindow::Impl*>(impl)->OnListMessage(message, wParam, lParam);
+}
+
+void RegisterFrameClass() {
+  static const bool registered = [] {
+    WNDCLASSEXW frame{};
+    frame.cbSize = sizeof frame;
+    frame.lpfnWndProc = FrameProcedure;
+    frame.hInstance = GetModuleHandleW(nullptr);
+    frame.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
+    frame.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    frame.lpszClassName = kFrameClass;
+    return RegisterClassExW(&frame) != 0;
+  }();
+  (void)registered;
+}
+
+HFONT CreateTableFont() {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+  return CreateFontIndirectW(&metrics.lfMessageFont);
+}
+
+int LineHeight(HFONT font) {
+  HDC screen = GetDC(nullptr);
+  HGDIOBJ original = SelectObject(screen, font);
+  TEXTMETRICW text{};
+  GetTextMetricsW(screen, &text);
+  SelectObject(screen, original);
+  ReleaseDC(nullptr, screen);
+  return text.tmHeight;
+}
+
+}  // namespace
+
+TableWindow::Impl::Impl(TableWindow& owner, const std::string& title,
+                        const std::vector<std::string>& columnTitles)
+    : owner(owner), columns(static_cast<int>(columnTitles.size())) {
+  RegisterFrameClass();
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  font = CreateTableFont();
+  frame = CreateWindowExW(0, kFrameClass, win32::Widen(title).c_str(), WS_OVERLAPPEDWINDOW, 0, 0,
+                          kWidth, kHeight, nullptr, nullptr, instance, this);
+  list = CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
+                         WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_NOSORTHEADER, 0, 0, 0, 0, frame,
+                         nullptr, instance, nullptr);
+  footer = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT, 0, 0, 0, 0, frame,
+                           nullptr, instance, nullptr);
+  for (HWND part : {list, footer})
+    SendMessageW(part, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  for (int column = 0; column < columns; ++column) {
+    std::wstring text = win32::Widen(columnTitles[static_cast<std::size_t>(column)]);
+    LVCOLUMNW entry{};
+    entry.mask = LVCF_TEXT;
+    entry.pszText = text.data();
+    ListView_InsertColumn(list, column, &entry);
+  }
+  SetWindowSubclass(list, ListProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
+  Layout();
+}
+
+TableWindow::Impl::~Impl() {
+  DestroyWindow(frame);
+  DeleteObject(font);
+}
+
+// The table takes all but a line at the bottom, its columns sharing its width, as the
+// stretched columns of the other desktops do.
+void TableWindow::Impl::Layout() {
+  RECT inner{};
+  GetClientRect(frame, &inner);
+  const int lineHeight = LineHeight(font);
+  const int listHeight = std::max(0, static_cast<int>(inner.bottom) - 2 * kMargin - lineHeight);
+  MoveWindow(list, 0, 0, inner.right, listHeight, TRUE);
+  MoveWindow(footer, kMargin, listHeight + kMargin,
+             std::max(0, static_cast<int>(inner.right) - 2 * kMargin), lineHeight, TRUE);
+  RECT table{};
+  GetClientRect(list, &table);
+  for (int column = 0; column < columns; ++column) {
+    ListView_SetColumnWidth(list, column, columns > 0 ? table.right / columns : 0);
+  }
+}
+
+std::optional<TableCell> TableWindow::Impl::CellAt(POINT point) const {
+  LVHITTESTINFO hit{};
+  hit.pt = point;
+  if (ListView_SubItemHitTest(list, &hit) < 0 || hit.iItem < 0) return std::nullopt;
+  return TableCell{hit.iItem, hit.iSubItem};
+}
+
+LRESULT TableWindow::Impl::OnCustomDraw(NMLVCUSTOMDRAW& draw) const {
+  if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
+  if (draw.nmcd.dwDrawStage == CDDS_ITEMPREPAINT) return CDRF_NOTIFYSUBITEMDRAW;
+  const TableCell cell{static_cast<int>(draw.nmcd.dwItemSpec), draw.iSubItem};
+  const bool marked = highlighted && *highlighted == cell;
+  draw.clrText = GetSysColor(marked ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
+  draw.clrTextBk = GetSysColor(marked ? COLOR_HIGHLIGHT : COLOR_WINDOW);
+  return CDRF_NEWFONT;
+}
+
+LRESULT TableWindow::Impl::OnFrameMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SIZE:
+      Layout();
+      return 0;
+    case WM_CLOSE:
+      ShowWindow(frame, SW_HIDE);
+      if (owner.onClosed) owner.onClosed();
+      return 0;
+    case WM_NOTIFY: {
+      auto* header = reinterpret_cast<NMHDR*>(lParam);
+      if (header->hwndFrom != list) break;
+      if (header->code == NM_CUSTOMDRAW)
+        return OnCustomDraw(*reinterpret_cast<NMLVCUSTOMDRAW*>(lParam));
+      // The highlight is the program's to set: the list view selects no row of its own.
+      if (header->code == LVN_ITEMCHANGING) {
+        return (reinterpret_cast<NMLISTVIEW*>(lParam)->uNewState & LVIS_SELECTED) != 0;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return DefWindowProcW(frame, message, wParam, lParam);
+}
+
+// A press chooses the cell under it at once; the list view's own handling would start
+// a selection and wait for a drag.
+LRESULT TableWindow::Impl::OnListMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_LBUTTONDOWN) {
+    SetFocus(list);
+    const std::optional<TableCell> cell = CellAt(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    if (cell && owner.onChoose) owner.onChoose(*cell);
+    return 0;
+  }
+  return DefSubclassProc(list, message, wParam, lParam);
+}
+
+TableWindow::TableWindow(const std::string& title, const std::vector<std::string>& columnTitles)
+    : impl_(std::make_unique<Impl>(*this, title, columnTitles)) {}
+
+TableWindow::~TableWindow() = default;
+
+void TableWindow::ShowBeside(const Dialog& dialog) {
+  RECT beside{};
+  GetWindowRect(dialog.impl().window, &beside);
+  SetWindowPos(impl_->frame, nullptr, beside.right + kGap, beside.top, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ShowWindow(impl_->frame, SW_SHOW);
+}
+
+void TableWindow::Hide() {
+  ShowWindow(impl_->frame, SW_HIDE);
+}
+
+bool TableWindow::IsShown() const {
+  return IsWindowVisible(impl_->frame) != FALSE;
+}
+
+void TableWindow::SetTable(const std::vector<std::vector<std::string>>& rows,
+                           std::optional<TableCell> highlighted, const std::string& footer) {
+  HWND list = impl_->list;
+  SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+  ListView_DeleteAllItems(list);
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    for (int column = 0; column < impl_->columns; ++column) {
+      const std::vector<std::string>& texts = rows[row];
+      std::wstring text = static_cast<std::size_t>(column) < texts.size()
+                              ? win32::Widen(texts[static_cast<std::size_t>(column)])
+                              : std::wstring();
+      LVITEMW item{};
+      item.mask = LVIF_TEXT;
+      item.iItem = static_cast<int>(row);
+      item.iSubItem = column;
+      item.pszText = text.data();
+      if (column == 0) {
+        ListView_InsertItem(list, &item);
+      } else {
+        ListView_SetItem(list, &item);
+      }
+    }
+  }
+  impl_->highlighted = highlighted;
+  if (highlighted) ListView_EnsureVisible(list, highlighted->row, FALSE);
+  SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(list, nullptr, TRUE);
+  SetWindowTextW(impl_->footer, win32::Widen(footer).c_str());
+}
+
+}  // namespace platform
