@@ -46,6 +46,8 @@ bool Open(Pipe& pipe) {
 // its errno goes back to the parent through the failure pipe.
 [[noreturn]] void RunChild(const Pipe& in, const Pipe& out, const Pipe& failure,
                            char* const argv[]) {
+  // The match ignores SIGPIPE for itself; the engine gets the usual default back.
+  ::signal(SIGPIPE, SIG_DFL);
   if (::dup2(in.read, STDIN_FILENO) >= 0 && ::dup2(out.write, STDOUT_FILENO) >= 0) {
     ::execvp(argv[0], argv);
   }

@@ -113,7 +113,8 @@ std::string GameSgf(const RefereedGame& game, const std::string& white, const st
 }
 
 std::string Outcome(const RefereedGame& game, int whiteEngine) {
-  const std::string moves = " after " + std::to_string(game.moves) + " moves";
+  const std::string moves =
+      " after " + std::to_string(game.moves) + (game.moves == 1 ? " move" : " moves");
   const auto engineOf = [&](Colour colour) {
     return EngineName(colour == Colour::White ? whiteEngine : 1 - whiteEngine);
   };

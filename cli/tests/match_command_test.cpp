@@ -65,17 +65,35 @@ TEST_F(CommandTest, MatchPlaysTwoLevelsAndWritesEveryGameAsSgf) {
   }
 }
 
-TEST_F(CommandTest, MatchForfeitsAnEngineThatDiesOrBreaksTheProtocol) {
-  const std::vector<std::string> broken = {"\"" LOA_CLI_PATH "\" no-such-command", "cat"};
-  for (const std::string& engine : broken) {
+class MatchTest : public CommandTest {
+ protected:
+  // An engine of a few shell lines that answers every command alike.
+  std::string AnsweringEngine(const std::string& name, const std::string& answer) const {
+    const std::string path = WriteFile(
+        name, "#!/bin/sh\nwhile read line; do printf '%s\\n\\n' '" + answer + "'; done\n");
+    fs::permissions(path, fs::perms::owner_all);
+    return "\"" + path + "\"";
+  }
+};
+
+TEST_F(MatchTest, MatchForfeitsAnEngineThatDiesBreaksTheProtocolOrMovesIllegally) {
+  const std::string died = "engine2 died or broke the protocol at 'new normal' after 0 moves";
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"\"" LOA_CLI_PATH "\" no-such-command", died},
+      {"cat", died},
+      {AnsweringEngine("refuses", "? not today"),
+       "engine2 answered '? not today' to 'new normal' after 0 moves"},
+      {AnsweringEngine("cheats", "= h8-h1"),
+       "engine2 played 'h8-h1', not a legal move after 1 move"},
+  };
+  for (const auto& [engine, reason] : cases) {
     const Outcome outcome = Run({"match", "--engine1", kEngine + " --level 1", "--engine2", engine,
                                  "--games", "1", "--out", PathOf("games")});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     const std::vector<std::string> lines = Lines(outcome.out);
     ASSERT_EQ(lines.size(), 4u) << outcome.out;
-    EXPECT_EQ(lines[2],
-              "game 1 normal, engine1 white: engine1 wins, engine2 died or broke the protocol at "
-              "'new normal' after 0 moves (game-001.sgf); score engine1 1, engine2 0, draws 0");
+    EXPECT_EQ(lines[2], "game 1 normal, engine1 white: engine1 wins, " + reason +
+                            " (game-001.sgf); score engine1 1, engine2 0, draws 0");
     EXPECT_EQ(lines[3], "final score after 1 games: engine1 1, engine2 0, draws 0");
     EXPECT_NE(ReadBytes(PathOf("games/game-001.sgf")).find("RE[W+F]"), std::string::npos);
   }
