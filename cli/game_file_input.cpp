@@ -23,30 +23,31 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
                     [&](char e, char t) { return e == lower(t); });
 }
 
-std::optional<GameRecord> ReadSgfOrReport(const std::string& path) {
+GameRead ReadSgf(const std::string& path) {
   const file_io::FileText file = file_io::ReadWholeFile(path);
   if (file.status != file_io::ReadStatus::kRead) {
-    std::cerr << "loa-cli: Cannot read the file " << Quoted(path) << ".\n";
-    return std::nullopt;
+    return {std::nullopt, "Cannot read the file " + Quoted(path) + "."};
   }
   sgf::Game game = sgf::ReadSgf(file.text);
   if (game.problem != sgf::Problem::kNone) {
-    std::cerr << "loa-cli: The file " << Quoted(path)
-              << " is not a Lines of Action SGF game: " << game.message << ".\n";
-    return std::nullopt;
+    return {std::nullopt, "The file " + Quoted(path) +
+                              " is not a Lines of Action SGF game: " + game.message + "."};
   }
-  return GameRecord{std::move(game.positions), game.firstSideToMove};
+  return {GameRecord{std::move(game.positions), game.firstSideToMove}, ""};
+}
+
+GameRead ReadLoa(const std::string& path) {
+  GameFileContents contents = ReadGameFile(path);
+  if (!contents.ok()) return {std::nullopt, messages::ReadProblem(path, contents)};
+  return {GameRecord{std::move(contents.layouts), 0}, ""};
 }
 
 }  // namespace
 
 std::optional<std::vector<Layout>> ReadPositionsOrReport(const std::string& path) {
-  GameFileContents contents = ReadGameFile(path);
-  if (!contents.ok()) {
-    std::cerr << "loa-cli: " << messages::ReadProblem(path, contents) << '\n';
-    return std::nullopt;
-  }
-  return std::move(contents.layouts);
+  std::optional<GameRecord> game = ReadGameOrReport(path, GameFormat::kLoa);
+  if (!game) return std::nullopt;
+  return std::move(game->positions);
 }
 
 std::optional<Layout> ReadLastPositionOrReport(const std::string& path) {
@@ -65,11 +66,14 @@ std::optional<GameFormat> FormatOfPath(std::string_view path) {
   return std::nullopt;
 }
 
+GameRead ReadGame(const std::string& path, GameFormat format) {
+  return format == GameFormat::kSgf ? ReadSgf(path) : ReadLoa(path);
+}
+
 std::optional<GameRecord> ReadGameOrReport(const std::string& path, GameFormat format) {
-  if (format == GameFormat::kSgf) return ReadSgfOrReport(path);
-  std::optional<std::vector<Layout>> positions = ReadPositionsOrReport(path);
-  if (!positions) return std::nullopt;
-  return GameRecord{std::move(*positions), 0};
+  GameRead read = ReadGame(path, format);
+  if (!read.game) std::cerr << "loa-cli: " << read.problem << '\n';
+  return std::move(read.game);
 }
 
 }  // namespace loa::cli

@@ -28,6 +28,13 @@ struct GameRecord {
   int firstSideToMove;  // 0 white, 1 black; a .loa file starts with white, as a loaded game
 };
 
+// The game of a .loa or .sgf file, or the sentence that says why it could not be read.
+struct GameRead {
+  std::optional<GameRecord> game;
+  std::string problem;
+};
+GameRead ReadGame(const std::string& path, GameFormat format);
+
 // The game of a .loa or .sgf file, or nothing after the reason was printed on standard
 // error.
 std::optional<GameRecord> ReadGameOrReport(const std::string& path, GameFormat format);

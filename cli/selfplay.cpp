@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "cli/colour_names.h"
 #include "engine/move_rules.h"
 #include "messages/game_messages.h"
 
@@ -88,8 +89,7 @@ ClickReport Selfplay::PlayClick() {
 
 std::string FormatClick(int moveNumber, const ClickReport& report) {
   char head[32];
-  std::snprintf(head, sizeof head, "%d. %s  ", moveNumber,
-                report.mover == Colour::White ? "white" : "black");
+  std::snprintf(head, sizeof head, "%d. %s  ", moveNumber, ColourName(report.mover).data());
   std::string line = head;
   line += MoveText(report);
   line += "  ";

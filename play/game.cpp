@@ -53,15 +53,19 @@ void Game::StartFrom(const Layout& layout) {
 }
 
 // The direction follows the signs of the offsets, whether or not the target lies on one
-// of the piece's lines; only a piece that lands on the target makes the move.
+// of the piece's lines; only a piece that lands on the target makes the move. A target
+// that holds one of the mover's own pieces is never reached (a click there selects that
+// piece instead), however far the move goes.
 bool Game::HumanTrial(Square from, Square to, Position& trial) const {
+  const int mover = PlayerNumber(sideToMove_);
+  if (position_.cells[CellIndex(to.x, to.y)] == mover) return false;
   trial = position_;
   const int colour = position_.cells[CellIndex(from.x, from.y)];
   const int slot = LiveSlotAt(trial, colour, from);
   if (slot < 0) return false;
   const int direction = DirectionTowards(from.x, from.y, to.x, to.y);
   if (TryMove(trial, colour, slot, direction, captureValues_) == MoveResult::Illegal) return false;
-  return trial.cells[CellIndex(to.x, to.y)] == PlayerNumber(sideToMove_);
+  return trial.cells[CellIndex(to.x, to.y)] == mover;
 }
 
 bool Game::AcceptsHumanMove(Square from, Square to) const {
