@@ -264,6 +264,8 @@ void PressKeys(Dialog& dialog, const std::string& keys) {
                     ? focus
                     : Parts(dialog).window;
   // With Alt, the keys are system keys, and the context bit (29) says that Alt is down.
+  // Alt and a title's letter open its menu in the menu's own modal loop, which returns
+  // only once the menu closes.
   const UINT down = alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
   const UINT up = alt ? WM_SYSKEYUP : WM_KEYUP;
   const LPARAM context = alt ? 1 << 29 : 0;
