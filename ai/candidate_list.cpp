@@ -7,15 +7,11 @@ namespace loa {
 
 namespace {
 
-bool Accepted(int result) {
-  return result == Moved || result == Captured;
-}
-
 // Returns true when the move connected the mover; work then holds the position after it.
 // Every other accepted try is undone by a fresh copy, and a rejected one changes nothing.
 bool TryMoverMove(const Position& current, Position& work, int mover, int slot, int direction,
-                  CandidateList& list) {
-  if (!Accepted(TryMove(work, mover, slot, direction))) return false;
+                  const CaptureValues& captureValues, CandidateList& list) {
+  if (!IsAccepted(TryMove(work, mover, slot, direction, captureValues))) return false;
   const int gain = work.score[mover - 1] - work.score[Opponent(mover) - 1];
   list.candidates[list.count++] = MoveCandidate{slot, direction, gain};
   if (IsConnected(work, mover)) return true;
@@ -24,23 +20,24 @@ bool TryMoverMove(const Position& current, Position& work, int mover, int slot, 
 }
 
 void TryOpponentMove(const Position& current, Position& work, int opponent, int slot, int direction,
-                     CandidateList& list) {
-  if (!Accepted(TryMove(work, opponent, slot, direction))) return;
+                     const CaptureValues& captureValues, CandidateList& list) {
+  if (!IsAccepted(TryMove(work, opponent, slot, direction, captureValues))) return;
   ++list.opponentMoves;
   work = current;
 }
 
 }  // namespace
 
-CandidateList ListCandidates(const Position& current, Position& work, int mover) {
+CandidateList ListCandidates(const Position& current, Position& work, int mover,
+                             const CaptureValues& captureValues) {
   CandidateList list;
   for (int slot = current.pieceCount[mover - 1] - 1; slot >= 0; --slot) {
     for (int direction = 1; direction <= 9; ++direction) {
-      if (TryMoverMove(current, work, mover, slot, direction, list)) {
+      if (TryMoverMove(current, work, mover, slot, direction, captureValues, list)) {
         list.immediateWin = true;
         return list;
       }
-      TryOpponentMove(current, work, Opponent(mover), slot, direction, list);
+      TryOpponentMove(current, work, Opponent(mover), slot, direction, captureValues, list);
     }
   }
   return list;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ai/move_choice.h"
+#include "ai/move_candidate.h"
+#include "engine/move_rules.h"
 #include "engine/position.h"
 
 namespace loa {
@@ -20,6 +21,7 @@ struct CandidateList {
 // the depth, so it runs over the mover's slot numbers, leaving out the opponent's higher
 // slots and taking in its stale ones. A move that connects the mover ends the list at
 // once, with work holding the position after it; otherwise work ends equal to current.
-CandidateList ListCandidates(const Position& current, Position& work, int mover);
+CandidateList ListCandidates(const Position& current, Position& work, int mover,
+                             const CaptureValues& captureValues);
 
 }  // namespace loa

@@ -1,20 +1,24 @@
 #pragma once
 
-#include <string_view>
+#include "ai/search_progress.h"
 
 namespace loa {
 
-// What the computer player shows while it thinks: the "Thinking" progress bar and the
-// announcement of a win it has found. The window implements it with its progress bar
-// and a message box; the command-line tool and the tests implement it too.
-class ComputerPlayerView {
+// What the computer player shows while it thinks: the start of its turn and the
+// progress of its search. The window implements it with its progress bar.
+class ComputerPlayerView : public SearchProgress {
  public:
-  virtual ~ComputerPlayerView() = default;
-  virtual void SetProgressPosition(int position) = 0;
-  virtual void SetProgressStep(int step) = 0;
-  virtual void SetProgressRange(int maximum) = 0;  // the minimum is always 0
-  virtual void StepProgress() = 0;
-  virtual void AnnounceWinner(std::string_view text) = 0;
+  // The computer's turn begins: it is about to make its tries, nine directions for each
+  // piece of its own.
+  virtual void TurnStarted(int tries) = 0;
+};
+
+// For turns that nobody watches.
+class SilentComputerPlayerView : public ComputerPlayerView {
+ public:
+  void TurnStarted(int) override {}
+  void CandidatesToSearch(int) override {}
+  void CandidateStarted() override {}
 };
 
 }  // namespace loa

@@ -1,37 +1,43 @@
 #pragma once
 
-#include <cstdint>
-
 #include "ai/computer_player_view.h"
-#include "engine/game_state.h"
+#include "ai/msvc_random.h"
+#include "ai/search.h"
+#include "engine/colour.h"
+#include "engine/move_rules.h"
 #include "engine/position.h"
 
 namespace loa {
 
-// One root move: the slot of the moving piece, its direction, and the mover's score
-// minus the opponent's after the move.
-struct MoveCandidate {
-  std::int32_t pieceIndex;
-  std::int32_t direction;
-  std::int32_t gain;
-};
-
-// 16 piece-list slots times the 8 directions that can be legal.
-inline constexpr int kMaxCandidates = 128;
-
 // The computer's move as handed to the turn flow.
 struct MoveChoice {
-  int mover;  // 1 white, 2 black
+  Colour mover;
   int pieceIndex;
   int direction;
-  bool immediateWin;      // announced as a win before any search
+  bool immediateWin;  // a move that connects the mover, found before any search
+  int depth;          // the depth searched; 0 after an immediate win, which searches nothing
   Position workPosition;  // after a search: the position before the move; after an
                           // immediate win: the position after the winning move
 };
 
-// The computer's turn for the side to move in the state: passes the turn, lists the
-// candidates, announces and returns a connecting move at once, or else chooses a depth,
-// orders the candidates and searches them. The state's position is not changed.
-MoveChoice ChooseMove(ComputerPlayerView& view, GameState& state = gameState);
+// The computer player of one game: its search and the random generator that breaks
+// ties between equal candidates. The generator lives as long as the player, so the same
+// game played from the same start always gives the same moves.
+class ComputerPlayer {
+ public:
+  // The computer's turn for the mover: lists the candidates and returns a connecting
+  // move at once, or else chooses a depth for the level, orders the candidates and
+  // searches them.
+  MoveChoice ChooseMove(ComputerPlayerView& view, const Position& position, Colour mover,
+                        int level, const CaptureValues& captureValues);
+
+  AlphaBetaSearch& Search() { return search_; }
+  const AlphaBetaSearch& Search() const { return search_; }
+  MsvcRandom& Random() { return random_; }
+
+ private:
+  AlphaBetaSearch search_;
+  MsvcRandom random_;
+};
 
 }  // namespace loa

@@ -15,28 +15,10 @@ namespace loa {
 
 namespace {
 
-// Two scratch positions per remaining depth d, at 2d and 2d + 1: a node at depth d
-// builds its children in its own two, and its children use only those of lower depths.
-// The store grows to the root depth before a search starts, so the search itself never
-// allocates.
-struct SearchContext {
-  std::vector<Position> scratch;
-  std::uint64_t nodes = 0;
-  std::uint64_t limit = kDefaultNodeLimit;
-  bool stopped = false;
-};
-
-SearchContext context;
-
-void PrepareSearch(int depth) {
-  if (static_cast<int>(context.scratch.size()) <= 2 * depth + 1)
-    context.scratch.resize(2 * depth + 2);
-  context.nodes = 0;
-  context.stopped = false;
-}
+using Context = AlphaBetaSearch::Context;
 
 // Counts the node; false when the node limit is reached, which stops the search.
-bool EnterNode() {
+bool EnterNode(Context& context) {
   if (context.nodes == context.limit) {
     context.stopped = true;
     return false;
@@ -66,7 +48,7 @@ void CopyPosition(Position& to, const Position& from) {
 // there can move at all. A move goes at least one square, since the moving piece counts
 // on its own line, so a direction whose first step leaves the board is always rejected;
 // skipping those tries changes nothing but the time. Direction 5 is never legal.
-std::array<std::uint16_t, 64> InwardDirections() {
+constexpr std::array<std::uint16_t, 64> InwardDirections() {
   std::array<std::uint16_t, 64> table{};
   for (int x = 0; x < 8; ++x) {
     for (int y = 0; y < 8; ++y) {
@@ -82,7 +64,7 @@ std::array<std::uint16_t, 64> InwardDirections() {
   return table;
 }
 
-const std::array<std::uint16_t, 64> kInwardDirections = InwardDirections();
+constexpr std::array<std::uint16_t, 64> kInwardDirections = InwardDirections();
 
 // A cheap first look at a connection test, made with the squares of the colour when
 // they are known. A colour of two or more pieces in which one piece has no neighbour of
@@ -155,7 +137,8 @@ std::uint64_t Known(std::uint64_t squares, const Position& position, int colour)
   return squares != 0 ? squares : lone_piece::SquaresOf(position, colour);
 }
 
-int Search(const Position& position, int depth, int justMoved, int alpha, int beta, Sides sides);
+int Search(Context& context, const Position& position, int depth, int justMoved, int alpha,
+           int beta, Sides sides);
 
 // The moves of a node are tried on a scratch copy of its position: TryMove leaves it
 // untouched when it rejects a move, so it needs a fresh copy only after a move it
@@ -163,8 +146,8 @@ int Search(const Position& position, int depth, int justMoved, int alpha, int be
 // ago while the other is being rewritten: reading just-written memory stalls. The
 // children of a node at depth 1 are leaves, which are valued in its loop.
 template <bool kFrontier>
-int SearchMoves(const Position& position, int depth, int justMoved, int alpha, int beta,
-                Sides sides) {
+int SearchMoves(Context& context, const Position& position, int depth, int justMoved, int alpha,
+                int beta, Sides sides) {
   const int mover = Opponent(justMoved);
   const std::uint64_t moverSquares = Known(sides.mover, position, mover);
   const std::uint64_t victimSquares = Known(sides.justMoved, position, justMoved);
@@ -177,21 +160,23 @@ int SearchMoves(const Position& position, int depth, int justMoved, int alpha, i
     for (unsigned directions = kInwardDirections[CellIndex(from.x, from.y)]; directions != 0;
          directions &= directions - 1) {
       Position& child = *fresh;
-      const int result = TryMove(child, mover, slot, std::countr_zero(directions));
-      if (result == Illegal) continue;
+      const MoveResult result =
+          TryMove(child, mover, slot, std::countr_zero(directions), context.captureValues);
+      if (result == MoveResult::Illegal) continue;
       const Square to = child.pieces[mover - 1][slot];
       std::uint64_t victimAfter = victimSquares;
-      if (result == Captured) {
+      if (result == MoveResult::Captured) {
         victimAfter = lone_piece::AfterCapture(victimSquares, to);
         if (Connected(child, justMoved, victimAfter)) return -(kWinScore + depth);
       }
       const std::uint64_t movedSquares = lone_piece::AfterMove(moverSquares, from, to);
       int value;
       if constexpr (kFrontier) {
-        if (!EnterNode()) return 0;
+        if (!EnterNode(context)) return 0;
         value = -LeafValue(child, mover, movedSquares);
       } else {
-        value = -Search(child, depth - 1, mover, -beta, -alpha, Sides{movedSquares, victimAfter});
+        value = -Search(context, child, depth - 1, mover, -beta, -alpha,
+                         Sides{movedSquares, victimAfter});
         if (context.stopped) return 0;
       }
       if (value >= beta) return value;
@@ -203,72 +188,66 @@ int SearchMoves(const Position& position, int depth, int justMoved, int alpha, i
   return alpha;
 }
 
-int Search(const Position& position, int depth, int justMoved, int alpha, int beta, Sides sides) {
-  if (!EnterNode()) return 0;
+int Search(Context& context, const Position& position, int depth, int justMoved, int alpha,
+           int beta, Sides sides) {
+  if (!EnterNode(context)) return 0;
   if (Connected(position, justMoved, sides.justMoved)) return -(kWinScore + depth);
   if (depth == 0) return position.score[Opponent(justMoved) - 1] - position.score[justMoved - 1];
-  if (depth == 1) return SearchMoves<true>(position, depth, justMoved, alpha, beta, sides);
-  return SearchMoves<false>(position, depth, justMoved, alpha, beta, sides);
+  if (depth == 1) return SearchMoves<true>(context, position, depth, justMoved, alpha, beta, sides);
+  return SearchMoves<false>(context, position, depth, justMoved, alpha, beta, sides);
+}
+
+}  // namespace
+
+// Two scratch positions per remaining depth d, at 2d and 2d + 1: a node at depth d
+// builds its children in its own two, and its children use only those of lower depths.
+void AlphaBetaSearch::Prepare(int depth, const CaptureValues& captureValues) {
+  if (static_cast<int>(context_.scratch.size()) <= 2 * depth + 1)
+    context_.scratch.resize(2 * depth + 2);
+  context_.nodes = 0;
+  context_.stopped = false;
+  context_.captureValues = captureValues;
+}
+
+int AlphaBetaSearch::AlphaBeta(const Position& position, int depth, int justMoved, int alpha,
+                               int beta, const CaptureValues& captureValues) {
+  depth = std::max(depth, 0);
+  Prepare(depth, captureValues);
+  return Search(context_, position, depth, justMoved, alpha, beta, Sides{0, 0});
 }
 
 // When the node limit stops the search, the best candidate whose search was complete is
 // kept; when none raised the value, the candidate whose search was stopped is taken, as
 // every candidate the search reaches is a legal move.
-void KeepStoppedCandidate(bool chosen, const MoveCandidate& candidate, int& pieceIndex,
-                          int& direction) {
-  if (chosen) return;
-  pieceIndex = candidate.pieceIndex;
-  direction = candidate.direction;
-}
-
-}  // namespace
-
-void SetSearchNodeLimit(std::uint64_t limit) {
-  context.limit = limit;
-}
-
-std::uint64_t SearchNodeLimit() {
-  return context.limit;
-}
-
-SearchStats LastSearchStats() {
-  return SearchStats{context.nodes, context.stopped};
-}
-
-int AlphaBeta(const Position& position, int depth, int justMoved, int alpha, int beta) {
-  depth = std::max(depth, 0);
-  PrepareSearch(depth);
-  return Search(position, depth, justMoved, alpha, beta, Sides{0, 0});
-}
-
-int SearchRoot(ComputerPlayerView& view, const Position& position, int depth, int justMoved,
-               std::span<const MoveCandidate> candidates, int& pieceIndex, int& direction) {
+RootChoice AlphaBetaSearch::SearchRoot(SearchProgress& progress, const Position& position,
+                                       int depth, int justMoved,
+                                       std::span<const MoveCandidate> candidates,
+                                       const CaptureValues& captureValues) {
   const int mover = Opponent(justMoved);
-  pieceIndex = position.pieceCount[mover - 1] - 1;
-  direction = 1;
-  int best = -kScoreInfinity;
+  RootChoice choice{-kScoreInfinity, position.pieceCount[mover - 1] - 1, 1};
   bool chosen = false;
   depth = std::max(depth, 1);
-  PrepareSearch(depth);
-  view.SetProgressRange(static_cast<int>(candidates.size()));
-  Position& child = context.scratch[2 * depth];
+  Prepare(depth, captureValues);
+  progress.CandidatesToSearch(static_cast<int>(candidates.size()));
+  Position& child = context_.scratch[2 * depth];
   for (const MoveCandidate& candidate : candidates) {
-    view.StepProgress();
+    progress.CandidateStarted();
     CopyPosition(child, position);
-    if (TryMove(child, mover, candidate.pieceIndex, candidate.direction) == Illegal) continue;
-    const int value = -Search(child, depth - 1, mover, -kScoreInfinity, -best, Sides{0, 0});
-    if (context.stopped) {
-      KeepStoppedCandidate(chosen, candidate, pieceIndex, direction);
-      return best;
+    if (TryMove(child, mover, candidate.pieceIndex, candidate.direction, captureValues) ==
+        MoveResult::Illegal)
+      continue;
+    const int value =
+        -Search(context_, child, depth - 1, mover, -kScoreInfinity, -choice.value, Sides{0, 0});
+    if (context_.stopped) {
+      if (!chosen) choice = RootChoice{choice.value, candidate.pieceIndex, candidate.direction};
+      return choice;
     }
-    if (value <= best) continue;
-    pieceIndex = candidate.pieceIndex;
-    direction = candidate.direction;
+    if (value <= choice.value) continue;
+    choice = RootChoice{value, candidate.pieceIndex, candidate.direction};
     chosen = true;
-    if (value >= kScoreInfinity) return value;
-    best = value;
+    if (value >= kScoreInfinity) return choice;
   }
-  return best;
+  return choice;
 }
 
 }  // namespace loa

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
-#include "ai/computer_player_view.h"
-#include "ai/move_choice.h"
+#include "ai/move_candidate.h"
+#include "ai/search_progress.h"
+#include "engine/move_rules.h"
 #include "engine/position.h"
 
 namespace loa {
@@ -23,34 +25,63 @@ inline constexpr int kScoreInfinity = 999999;
 // a search after about three minutes.
 inline constexpr std::uint64_t kDefaultNodeLimit = 4'000'000'000ULL;
 
-void SetSearchNodeLimit(std::uint64_t limit);
-std::uint64_t SearchNodeLimit();
-
-// What the last search (the last call of SearchRoot or AlphaBeta) did: the nodes it
-// visited, and whether it was cut short by the node limit.
+// What a search did: the nodes it visited, and whether the node limit cut it short.
 struct SearchStats {
   std::uint64_t nodes;
   bool stopped;
 };
-SearchStats LastSearchStats();
 
-// The negamax alpha-beta value of the position for the side to move, 3 - justMoved,
-// searched to the remaining depth within the window (alpha, beta). The position must not
-// be one of the search's own scratch positions. A search that the node limit stops
-// returns 0, a value that means nothing; LastSearchStats tells.
-int AlphaBeta(const Position& position, int depth, int justMoved, int alpha, int beta);
+// The move SearchRoot chose and its value.
+struct RootChoice {
+  int value;
+  int pieceIndex;
+  int direction;
+};
 
-// Searches each candidate move of the side 3 - justMoved, in the order given, to the
-// root depth (at least 1) and reports the best one in pieceIndex and direction; among
-// equal values the earliest candidate wins. The progress steps once per candidate.
-// Returns the best value. Without a candidate that TryMove accepts the outputs stay at
-// the mover's last live slot and direction 1.
-//
-// When the node limit stops the search, no further candidate is searched or stepped;
-// the outputs name the best candidate whose search was complete, or, when none raised
-// the value above -kScoreInfinity, the candidate whose search was stopped, which is a
-// legal move; the value returned is the best complete one.
-int SearchRoot(ComputerPlayerView& view, const Position& position, int depth, int justMoved,
-               std::span<const MoveCandidate> candidates, int& pieceIndex, int& direction);
+// The negamax alpha-beta search of the computer player. It owns its scratch positions,
+// one set per remaining depth, grown before a search starts so that the search itself
+// never allocates, and the statistics of its last search.
+class AlphaBetaSearch {
+ public:
+  void SetNodeLimit(std::uint64_t limit) { context_.limit = limit; }
+  std::uint64_t NodeLimit() const { return context_.limit; }
+
+  // What the last search (the last call of SearchRoot or AlphaBeta) did.
+  SearchStats LastStats() const { return SearchStats{context_.nodes, context_.stopped}; }
+
+  // The value of the position for the side to move, 3 - justMoved, searched to the
+  // remaining depth within the window (alpha, beta). A search that the node limit stops
+  // returns 0, a value that means nothing; LastStats tells.
+  int AlphaBeta(const Position& position, int depth, int justMoved, int alpha, int beta,
+                const CaptureValues& captureValues);
+
+  // Searches each candidate move of the side 3 - justMoved, in the order given, to the
+  // root depth (at least 1) and reports the best; among equal values the earliest
+  // candidate wins. The progress steps once per candidate. Without a candidate that the
+  // rules accept the choice stays at the mover's last live slot and direction 1.
+  //
+  // When the node limit stops the search, no further candidate is searched or stepped;
+  // the choice is the best candidate whose search was complete, or, when none raised the
+  // value above -kScoreInfinity, the candidate whose search was stopped, which is a
+  // legal move; the value is the best complete one.
+  RootChoice SearchRoot(SearchProgress& progress, const Position& position, int depth,
+                        int justMoved, std::span<const MoveCandidate> candidates,
+                        const CaptureValues& captureValues);
+
+  // What a search works with: two scratch positions per remaining depth, the node
+  // count and limit, and the capture values of the search.
+  struct Context {
+    std::vector<Position> scratch;
+    std::uint64_t nodes = 0;
+    std::uint64_t limit = kDefaultNodeLimit;
+    bool stopped = false;
+    CaptureValues captureValues{};
+  };
+
+ private:
+  void Prepare(int depth, const CaptureValues& captureValues);
+
+  Context context_;
+};
 
 }  // namespace loa

@@ -1,13 +1,9 @@
 #include "engine/move_rules.h"
 
-#include "engine/game_state.h"
 
 namespace loa {
 
 namespace {
-
-constexpr Step kSteps[10] = {{0, 0}, {1, -1}, {1, 0},   {1, 1},  {0, -1},
-                             {0, 0}, {0, 1},  {-1, -1}, {-1, 0}, {-1, 1}};
 
 // The number of pieces on the line that a move from (x, y) in the direction follows.
 int LineCount(const Position& position, int x, int y, int direction) {
@@ -68,15 +64,15 @@ void RemoveFromPieceList(Position& position, int enemy, int x, int y) {
 // Carries out a move whose destination lies on the board, when the destination holds no
 // piece of the mover's own and no enemy piece stands on the way; capture included.
 template <int kDirection>
-[[gnu::noinline]] int MoveIfOpen(Position& position, int player, int slot, Square from,
-                                 int length) {
-  constexpr Step step = kSteps[kDirection];
+[[gnu::noinline]] MoveResult MoveIfOpen(Position& position, int player, int slot, Square from,
+                                        int length, const CaptureValues& captureValues) {
+  constexpr Step step = kDirectionSteps[kDirection];
   const int enemy = player == kWhite ? kBlack : kWhite;
   const int toX = from.x + step.dx * length;
   const int toY = from.y + step.dy * length;
   std::int8_t& destination = position.cells[CellIndex(toX, toY)];
-  if (destination == player) return Illegal;
-  if (PathBlockedByEnemy(position, from.x, from.y, step, length, enemy)) return Illegal;
+  if (destination == player) return MoveResult::Illegal;
+  if (PathBlockedByEnemy(position, from.x, from.y, step, length, enemy)) return MoveResult::Illegal;
 
   position.cells[CellIndex(from.x, from.y)] = 0;
   ChangeLineCounts(position, from.x, from.y, -1);
@@ -87,12 +83,12 @@ template <int kDirection>
   if (destination == 0) {
     ChangeLineCounts(position, toX, toY, +1);
     destination = static_cast<std::int8_t>(player);
-    return Moved;
+    return MoveResult::Moved;
   }
-  position.score[enemy - 1] += gameState.captureValue[enemy - 1] - squareValue[enemy - 1][toX][toY];
+  position.score[enemy - 1] += captureValues[enemy - 1] - squareValue[enemy - 1][toX][toY];
   destination = static_cast<std::int8_t>(player);
   RemoveFromPieceList(position, enemy, toX, toY);
-  return Captured;
+  return MoveResult::Captured;
 }
 
 // A try in one direction. Each direction has a function of its own, so that its step,
@@ -100,24 +96,21 @@ template <int kDirection>
 // leaves the board, the most common kind in the search, returns at once from a small
 // function: the search makes millions of tries.
 template <int kDirection>
-int TryInDirection(Position& position, int player, int slot) {
-  constexpr Step step = kSteps[kDirection];
+MoveResult TryInDirection(Position& position, int player, int slot,
+                          const CaptureValues& captureValues) {
+  constexpr Step step = kDirectionSteps[kDirection];
   const Square origin = position.pieces[player - 1][slot];
   const int length = LineCount(position, origin.x, origin.y, kDirection);
-  if (!OnBoard(origin.x + step.dx * length, origin.y + step.dy * length)) return Illegal;
-  return MoveIfOpen<kDirection>(position, player, slot, origin, length);
+  if (!OnBoard(origin.x + step.dx * length, origin.y + step.dy * length)) return MoveResult::Illegal;
+  return MoveIfOpen<kDirection>(position, player, slot, origin, length, captureValues);
 }
 
-using TryIn = int (*)(Position&, int, int);
+using TryIn = MoveResult (*)(Position&, int, int, const CaptureValues&);
 constexpr TryIn kTryInDirection[10] = {
     nullptr, &TryInDirection<1>, &TryInDirection<2>, &TryInDirection<3>, &TryInDirection<4>,
     nullptr, &TryInDirection<6>, &TryInDirection<7>, &TryInDirection<8>, &TryInDirection<9>};
 
 }  // namespace
-
-Step DirectionStep(int direction) {
-  return direction >= 1 && direction <= 9 ? kSteps[direction] : Step{0, 0};
-}
 
 int DirectionTowards(int fromX, int fromY, int toX, int toY) {
   int direction = kNoDirection;
@@ -128,17 +121,19 @@ int DirectionTowards(int fromX, int fromY, int toX, int toY) {
   return direction;
 }
 
-Target MoveTarget(const Position& position, int x, int y, int direction) {
+Square MoveTarget(const Position& position, int x, int y, int direction) {
   const Step step = DirectionStep(direction);
   const int length = LineCount(position, x, y, direction);
-  return Target{x + step.dx * length, y + step.dy * length};
+  return Square{static_cast<std::int8_t>(x + step.dx * length),
+                static_cast<std::int8_t>(y + step.dy * length)};
 }
 
-int TryMove(Position& position, int player, int slot, int direction) {
-  if (player == 0) return Moved;
-  if (direction < 1 || direction > 9) return BadDirection;
-  if (direction == kNoDirection) return Illegal;
-  return kTryInDirection[direction](position, player, slot);
+MoveResult TryMove(Position& position, int player, int slot, int direction,
+                   const CaptureValues& captureValues) {
+  if (player == 0) return MoveResult::Moved;
+  if (direction < 1 || direction > 9) return MoveResult::BadDirection;
+  if (direction == kNoDirection) return MoveResult::Illegal;
+  return kTryInDirection[direction](position, player, slot, captureValues);
 }
 
 }  // namespace loa

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/position.h"
 
 namespace loa {
@@ -18,37 +20,46 @@ enum Direction : int {
   kDownLeft = 9,
 };
 
-enum MoveResult : int {
+enum class MoveResult : int {
   Illegal = 0,
   Moved = 1,
   Captured = 2,
   BadDirection = 6,
 };
 
+constexpr bool IsAccepted(MoveResult result) {
+  return result == MoveResult::Moved || result == MoveResult::Captured;
+}
+
+// What a captured piece is worth to its owner, [white, black]. The play style sets
+// them; a capture credits the captured colour with its value.
+using CaptureValues = std::array<int, 2>;
+
 struct Step {
   int dx;
   int dy;
 };
 
+inline constexpr Step kDirectionSteps[10] = {{0, 0}, {1, -1}, {1, 0},   {1, 1},  {0, -1},
+                                             {0, 0}, {0, 1},  {-1, -1}, {-1, 0}, {-1, 1}};
+
 // The one-square step of a direction code 1 to 9 (code 5 gives (0, 0)).
-Step DirectionStep(int direction);
+constexpr Step DirectionStep(int direction) {
+  return direction >= 1 && direction <= 9 ? kDirectionSteps[direction] : Step{0, 0};
+}
 
 // The direction pointing from one square towards another, from the signs of the offsets.
 int DirectionTowards(int fromX, int fromY, int toX, int toY);
 
-struct Target {
-  int x;
-  int y;
-};
-
 // Where a piece on (x, y) would land in the direction, read from the one line count;
 // nothing is checked, so the result may lie off the board. Not for code 5.
-Target MoveTarget(const Position& position, int x, int y, int direction);
+Square MoveTarget(const Position& position, int x, int y, int direction);
 
 // Checks the move of the piece in the given slot of the player's list and, when it is
 // legal, applies it, capture included. The slot is trusted: a stale slot is moved from
 // the square it still holds. Player 0 is accepted as a move that changes nothing.
-// Captures credit the captured colour with its capture value from the game state.
-int TryMove(Position& position, int player, int slot, int direction);
+// A capture credits the captured colour with its capture value.
+MoveResult TryMove(Position& position, int player, int slot, int direction,
+                   const CaptureValues& captureValues);
 
 }  // namespace loa

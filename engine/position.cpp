@@ -49,6 +49,15 @@ void SetupPosition(Position& position, const Layout& layout) {
   SetupPosition(position);
 }
 
+int LiveSlotAt(const Position& position, int colour, Square square) {
+  if (colour != kWhite && colour != kBlack) return -1;
+  for (int slot = 0; slot < position.pieceCount[colour - 1]; ++slot) {
+    const Square held = position.pieces[colour - 1][slot];
+    if (held.x == square.x && held.y == square.y) return slot;
+  }
+  return -1;
+}
+
 Layout LayoutOf(const Position& position) {
   Layout layout{};
   for (int i = 0; i < 64; ++i) layout[i] = static_cast<char>(position.cells[i] + '0');

@@ -37,8 +37,8 @@ using Layout = std::array<char, 64>;
 inline constexpr int CellIndex(int x, int y) {
   return x * 8 + y;
 }
-inline constexpr int Opponent(int colour) {
-  return 3 - colour;
+inline constexpr int Opponent(int player) {
+  return 3 - player;
 }
 
 // Centralisation table, indexed [colour - 1][x][y]: 0 in the corners, 13 in the centre.
@@ -63,6 +63,10 @@ void SetupPosition(Position& position);
 
 // Writes the layout into the cells of the record and sets it up.
 void SetupPosition(Position& position, const Layout& layout);
+
+// The live slot of the colour's piece list that holds the square; -1 when the colour is
+// not 1 or 2 or none of its pieces stands there.
+int LiveSlotAt(const Position& position, int colour, Square square);
 
 // The cells of a position written back as layout characters.
 Layout LayoutOf(const Position& position);

@@ -1,13 +1,9 @@
 #include "record/game_file.h"
 
-#include <string>
 #include <utility>
-#include <vector>
 
-#include "engine/game_state.h"
 #include "record/file_io.h"
 #include "record/game_file_format.h"
-#include "record/history.h"
 
 namespace loa {
 
@@ -16,59 +12,28 @@ namespace {
 using file_io::ReadStatus;
 using game_file_format::ReadProblem;
 
-std::string Quoted(const std::string& path) {
-  return "\"" + path + "\"";
+GameFileProblem ProblemOf(ReadStatus status) {
+  return status == ReadStatus::kCannotOpen ? GameFileProblem::CannotOpen
+                                           : GameFileProblem::CannotRead;
 }
 
-std::string ReadFailure(const std::string& path, ReadStatus status) {
-  if (status == ReadStatus::kCannotOpen) {
-    return "Cannot open the file " + Quoted(path) + " for reading.";
-  }
-  return "Cannot read the file " + Quoted(path) + ".";
-}
-
-std::string Refusal(const std::string& path, const game_file_format::ParsedGame& game) {
-  const std::string where = std::to_string(game.problemAt);
-  const std::string start = "The file " + Quoted(path) + " is not a game file: ";
-  if (game.problem == ReadProblem::kBadRowCharacter) {
-    return start + "board row " + where + " holds a character other than 0, 1 and 2.";
-  }
-  return start + "position " + where + " holds more than 16 pieces of one colour.";
-}
-
-// Stops at the first position that finds no memory; the positions before it stay.
-bool RecordAll(const std::vector<Layout>& layouts) {
-  for (const Layout& layout : layouts) {
-    Position position;
-    SetupPosition(position, layout);
-    if (!RecordPosition(position)) return false;
-  }
-  return true;
+GameFileProblem ProblemOf(ReadProblem problem) {
+  return problem == ReadProblem::kBadRowCharacter ? GameFileProblem::BadRowCharacter
+                                                  : GameFileProblem::TooManyPieces;
 }
 
 }  // namespace
 
 GameFileContents ReadGameFile(const std::string& path) {
   const file_io::FileText file = file_io::ReadWholeFile(path);
-  if (file.status != ReadStatus::kRead) return {false, ReadFailure(path, file.status), {}};
+  if (file.status != ReadStatus::kRead) return {ProblemOf(file.status), 0, {}};
   game_file_format::ParsedGame game = game_file_format::ParseGame(file.text);
-  if (game.problem != ReadProblem::kNone) return {false, Refusal(path, game), {}};
-  return {true, {}, std::move(game.layouts)};
+  if (game.problem != ReadProblem::kNone) return {ProblemOf(game.problem), game.problemAt, {}};
+  return {GameFileProblem::None, 0, std::move(game.layouts)};
 }
 
-FileResult SaveGameToFile(const std::string& path) {
-  if (file_io::ReplaceFile(path, game_file_format::FormatGame(FirstNode()))) return {true, {}};
-  return {false, "Cannot save the game to the file " + Quoted(path) + "."};
-}
-
-FileResult LoadGameFromFile(const std::string& path) {
-  const GameFileContents contents = ReadGameFile(path);
-  if (!contents.ok) return {false, contents.message};
-  ResetTurnState(gameState);
-  const bool recorded = RecordAll(contents.layouts);
-  RewindToFirstNode();
-  if (recorded) return {true, {}};
-  return {false, "Not enough memory to load every position of the file " + Quoted(path) + "."};
+bool SaveGameToFile(const std::string& path, const History& history) {
+  return file_io::ReplaceFile(path, game_file_format::FormatGame(history.First()));
 }
 
 }  // namespace loa

@@ -4,23 +4,27 @@
 #include <vector>
 
 #include "engine/position.h"
+#include "record/history.h"
 
 namespace loa {
 
-// The outcome of saving or loading: on failure, message says what went wrong in a
-// sentence that names the file, ready to be shown to the user.
-struct FileResult {
-  bool ok;
-  std::string message;
+// Why a game file gave no positions.
+enum class GameFileProblem {
+  None,
+  CannotOpen,
+  CannotRead,
+  BadRowCharacter,  // a board row holds a character other than '0', '1', '2'
+  TooManyPieces,    // eight rows hold more than 16 pieces of one colour
 };
 
-// The positions of a game file, in file order, without touching the game or its history.
-// A file is refused whole when a board row holds a character other than '0', '1', '2',
-// or when eight rows hold more than 16 pieces of one colour.
+// The positions of a game file, in file order. A file is refused whole when one of its
+// board rows or positions is bad; problemAt then names it, counting from 1.
 struct GameFileContents {
-  bool ok;
-  std::string message;
+  GameFileProblem problem = GameFileProblem::None;
+  int problemAt = 0;
   std::vector<Layout> layouts;
+
+  bool ok() const { return problem == GameFileProblem::None; }
 };
 
 GameFileContents ReadGameFile(const std::string& path);
@@ -28,13 +32,6 @@ GameFileContents ReadGameFile(const std::string& path);
 // Writes the whole history, from its first node to its last, to the file at path. The
 // file is written beside the target under a temporary name and renamed over it only
 // when everything was written, so a failed save leaves the old file as it was.
-FileResult SaveGameToFile(const std::string& path);
-
-// Reads every complete position of the file, records them behind the cursor, resets the
-// turn state (white to move, nothing selected) and moves the cursor to the first node,
-// whose position becomes the current one. A file that cannot be read, or that is
-// refused, changes nothing. When memory runs out part way, the positions recorded so far
-// stay, the rest of the load still happens and the result is a failure.
-FileResult LoadGameFromFile(const std::string& path);
+bool SaveGameToFile(const std::string& path, const History& history);
 
 }  // namespace loa

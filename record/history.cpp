@@ -2,8 +2,6 @@
 
 #include <new>
 
-#include "record/history_allocation.h"
-
 namespace loa {
 
 namespace {
@@ -11,8 +9,6 @@ namespace {
 HistoryNode* AllocateFromHeap() {
   return new (std::nothrow) HistoryNode;
 }
-
-history_allocation::NodeAllocator allocateNode = AllocateFromHeap;
 
 void FreeNodesAfter(HistoryNode* node) {
   HistoryNode* doomed = node->next;
@@ -24,73 +20,47 @@ void FreeNodesAfter(HistoryNode* node) {
   }
 }
 
-void ShowNode(HistoryNode* node) {
-  gameState.historyCursor = node;
-  gameState.position = node->position;
-}
-
-HistoryStep StepTo(HistoryNode* neighbour, std::string_view reportAtEnd) {
-  if (neighbour == nullptr) return HistoryStep{false, reportAtEnd};
-  ShowNode(neighbour);
-  gameState.sideToMove = 1 - gameState.sideToMove;
-  return HistoryStep{true, {}};
-}
-
 }  // namespace
 
-namespace history_allocation {
+// The first node comes from the heap whatever the allocator: without it there is no
+// game to play.
+History::History(const Position& first, NodeAllocator allocate)
+    : allocate_(allocate != nullptr ? allocate : AllocateFromHeap),
+      first_(new HistoryNode{nullptr, nullptr, first}),
+      cursor_(first_) {}
 
-void SetNodeAllocator(NodeAllocator allocator) {
-  allocateNode = allocator != nullptr ? allocator : AllocateFromHeap;
-}
-
-}  // namespace history_allocation
-
-void InitHistory(const Position& position) {
-  ClearHistory();
-  HistoryNode* node = allocateNode();
-  if (node == nullptr) return;
-  *node = HistoryNode{nullptr, nullptr, position};
-  gameState.historyCursor = node;
+History::~History() {
+  FreeNodesAfter(first_);
+  delete first_;
 }
 
 // The node is allocated before anything ahead of the cursor is freed, so that running
 // out of memory leaves the list exactly as it was.
-bool RecordPosition(const Position& position) {
-  HistoryNode* cursor = gameState.historyCursor;
-  HistoryNode* node = allocateNode();
+bool History::Record(const Position& position) {
+  HistoryNode* node = allocate_();
   if (node == nullptr) return false;
-  FreeNodesAfter(cursor);
-  *node = HistoryNode{nullptr, cursor, position};
-  cursor->next = node;
-  gameState.historyCursor = node;
+  FreeNodesAfter(cursor_);
+  *node = HistoryNode{nullptr, cursor_, position};
+  cursor_->next = node;
+  cursor_ = node;
   return true;
 }
 
-HistoryStep TakeBack() {
-  return StepTo(gameState.historyCursor->prev, kAtBeginningReport);
+const Position* History::StepBack() {
+  if (cursor_->prev == nullptr) return nullptr;
+  cursor_ = cursor_->prev;
+  return &cursor_->position;
 }
 
-HistoryStep Replay() {
-  return StepTo(gameState.historyCursor->next, kAtEndReport);
+const Position* History::StepForward() {
+  if (cursor_->next == nullptr) return nullptr;
+  cursor_ = cursor_->next;
+  return &cursor_->position;
 }
 
-HistoryNode* FirstNode() {
-  HistoryNode* node = gameState.historyCursor;
-  while (node != nullptr && node->prev != nullptr) node = node->prev;
-  return node;
-}
-
-void RewindToFirstNode() {
-  ShowNode(FirstNode());
-}
-
-void ClearHistory() {
-  HistoryNode* first = FirstNode();
-  if (first == nullptr) return;
-  FreeNodesAfter(first);
-  delete first;
-  gameState.historyCursor = nullptr;
+const Position& History::RewindToFirst() {
+  cursor_ = first_;
+  return first_->position;
 }
 
 }  // namespace loa

@@ -1,0 +1,43 @@
+#include "messages/file_messages.h"
+
+namespace loa::messages {
+
+namespace {
+
+std::string Quoted(const std::string& path) {
+  return "\"" + path + "\"";
+}
+
+std::string NotAGameFile(const std::string& path) {
+  return "The file " + Quoted(path) + " is not a game file: ";
+}
+
+}  // namespace
+
+std::string ReadProblem(const std::string& path, const GameFileContents& contents) {
+  const std::string where = std::to_string(contents.problemAt);
+  switch (contents.problem) {
+    case GameFileProblem::CannotOpen:
+      return "Cannot open the file " + Quoted(path) + " for reading.";
+    case GameFileProblem::CannotRead:
+      return "Cannot read the file " + Quoted(path) + ".";
+    case GameFileProblem::BadRowCharacter:
+      return NotAGameFile(path) + "board row " + where +
+             " holds a character other than 0, 1 and 2.";
+    case GameFileProblem::TooManyPieces:
+      return NotAGameFile(path) + "position " + where + " holds more than 16 pieces of one colour.";
+    case GameFileProblem::None:
+      break;
+  }
+  return {};
+}
+
+std::string CannotSave(const std::string& path) {
+  return "Cannot save the game to the file " + Quoted(path) + ".";
+}
+
+std::string OutOfMemoryWhileLoading(const std::string& path) {
+  return "Not enough memory to load every position of the file " + Quoted(path) + ".";
+}
+
+}  // namespace loa::messages

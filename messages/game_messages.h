@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/colour.h"
+
+// The sentences of play that the window shows and the command line prints.
+namespace loa::messages {
+
+inline constexpr std::string_view kMoverWon = "You are the winner !!!!!";
+inline constexpr std::string_view kMoverLost = "You are the looser !!!!!";
+inline constexpr std::string_view kGameIsOver = "game is over !";
+inline constexpr std::string_view kAtBeginning = "already at the beginning of the game";
+inline constexpr std::string_view kAtEnd = "already at the end of the game";
+
+// The computer's announcement of a move that connects its pieces.
+constexpr std::string_view WinnerAnnouncement(Colour winner) {
+  return winner == Colour::White ? "white is the winner" : "black is the winner";
+}
+
+}  // namespace loa::messages

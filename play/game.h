@@ -1,0 +1,124 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "ai/computer_player_view.h"
+#include "ai/move_choice.h"
+#include "ai/play_styles.h"
+#include "engine/colour.h"
+#include "engine/move_rules.h"
+#include "engine/position.h"
+#include "engine/start_layouts.h"
+#include "record/game_file.h"
+#include "record/history.h"
+
+namespace loa {
+
+// What a person's move led to, the mover's own connection counting first.
+enum class HumanMoveOutcome { GoesOn, MoverWon, MoverLost };
+
+// Where the computer's chosen piece stands and where its move leads, read before the
+// move is applied. hasPiece is false when the computer has no piece left to move.
+struct MovePath {
+  bool hasPiece;
+  Square from;
+  Square to;
+};
+
+// What loading a game file did.
+struct LoadResult {
+  GameFileContents contents;  // the file's problem, if it could not be read or was refused
+  bool outOfMemory = false;   // the positions recorded before memory ran out stay
+};
+
+// The settings of a game, as they are when the program starts.
+struct GameSettings {
+  std::array<bool, 2> isHuman = {true, false};  // [white, black]
+  int level = 3;                                // 1 to 6
+  bool showTargets = true;
+  const PlayStyle* style = &kNormalStyle;
+};
+
+// One game of Lines of Action and everything that belongs to it: the position, the side
+// to move, the history of every position since the game object was made, the settings
+// and the computer player. It is the only way to change any of them.
+class Game {
+ public:
+  explicit Game(History::NodeAllocator allocate = nullptr);
+
+  const Position& CurrentPosition() const { return position_; }
+  Colour SideToMove() const { return sideToMove_; }
+  const GameSettings& Settings() const { return settings_; }
+  bool IsHuman(Colour colour) const { return settings_.isHuman[IndexOf(colour)]; }
+  const CaptureValues& CurrentCaptureValues() const { return captureValues_; }
+  // The depth of the computer's last search; 2 after a new game or a load.
+  int SearchDepth() const { return searchDepth_; }
+  const History& Record() const { return history_; }
+  ComputerPlayer& Computer() { return computer_; }
+  const ComputerPlayer& Computer() const { return computer_; }
+
+  void SetHuman(Colour colour, bool human) { settings_.isHuman[IndexOf(colour)] = human; }
+  void SetLevel(int level) { settings_.level = level; }
+  void SetStyle(const PlayStyle& style) { settings_.style = &style; }
+  void SetShowTargets(bool show) { settings_.showTargets = show; }
+
+  // Lays the style in force onto the two colours according to who plays them. The turn
+  // flow does so at the start of every click, so changes of style and players take
+  // effect at the next click.
+  void ApplyPlayStyle();
+
+  // The layout becomes the current position with white to move. Every layout but the
+  // standard one is recorded behind the history cursor; the standard new game leaves
+  // the history alone, so its first move is recorded behind the node the cursor is on.
+  void NewGame(const StartLayout& start);
+  // The layout becomes the current position and is recorded, with white to move.
+  void StartFrom(const Layout& layout);
+
+  // Whether the piece on from, moved towards to, lands there: the test of a person's
+  // move, tried on a copy of the position.
+  bool AcceptsHumanMove(Square from, Square to) const;
+  // Plays a move that AcceptsHumanMove accepts, records it and passes the turn.
+  HumanMoveOutcome PlayHumanMove(Square from, Square to);
+
+  // The computer's choice for the side to move; the turn passes at once.
+  MoveChoice ChooseComputerMove(ComputerPlayerView& view);
+  MovePath PathOf(const MoveChoice& choice) const;
+  // Applies the chosen move and records the result; a move that the rules refuse (no
+  // legal move was left, or no piece) records the position unchanged, so that every
+  // recorded node stays one turn from the one before. True when the game was already
+  // over: the colour that did not move was found connected in the position the computer
+  // worked on.
+  bool PlayComputerMove(const MoveChoice& choice);
+
+  // Step through the history, the side to move toggling with each step; false at
+  // either end, where nothing changes.
+  bool TakeBack();
+  bool Replay();
+
+  // Turns the current position a quarter turn; the history keeps the unrotated one.
+  void Rotate();
+
+  // Reads every complete position of the file, records them behind the cursor and shows
+  // the first node of the history with white to move. A file that cannot be read, or
+  // that is refused, changes nothing.
+  LoadResult Load(const std::string& path);
+  // Writes the whole history; a failed save leaves the file that was there.
+  bool Save(const std::string& path) const;
+
+ private:
+  void ResetTurn();
+  void PassTurn() { sideToMove_ = Opponent(sideToMove_); }
+  bool HumanTrial(Square from, Square to, Position& trial) const;
+  bool ShowStep(const Position* shown);
+
+  Position position_;
+  Colour sideToMove_ = Colour::White;
+  History history_;
+  GameSettings settings_;
+  CaptureValues captureValues_;
+  int searchDepth_ = 2;
+  ComputerPlayer computer_;
+};
+
+}  // namespace loa
