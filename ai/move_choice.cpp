@@ -9,14 +9,12 @@
 namespace loa {
 
 MoveChoice ComputerPlayer::ChooseMove(ComputerPlayerView& view, const Position& position,
-                                      Colour mover, int level,
-                                      const CaptureValues& captureValues) {
+                                      Colour mover, int level, const CaptureValues& captureValues) {
   const int player = PlayerNumber(mover);
   view.TurnStarted(9 * position.pieceCount[player - 1]);
 
   MoveChoice choice{mover, 0, 0, false, 0, position};
-  const CandidateList list =
-      ListCandidates(position, choice.workPosition, player, captureValues);
+  const CandidateList list = ListCandidates(position, choice.workPosition, player, captureValues);
   if (list.immediateWin) {
     const MoveCandidate& win = list.candidates[list.count - 1];
     choice.pieceIndex = win.pieceIndex;

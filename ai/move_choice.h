@@ -14,8 +14,8 @@ struct MoveChoice {
   Colour mover;
   int pieceIndex;
   int direction;
-  bool immediateWin;  // a move that connects the mover, found before any search
-  int depth;          // the depth searched; 0 after an immediate win, which searches nothing
+  bool immediateWin;      // a move that connects the mover, found before any search
+  int depth;              // the depth searched; 0 after an immediate win, which searches nothing
   Position workPosition;  // after a search: the position before the move; after an
                           // immediate win: the position after the winning move
 };
@@ -28,8 +28,8 @@ class ComputerPlayer {
   // The computer's turn for the mover: lists the candidates and returns a connecting
   // move at once, or else chooses a depth for the level, orders the candidates and
   // searches them.
-  MoveChoice ChooseMove(ComputerPlayerView& view, const Position& position, Colour mover,
-                        int level, const CaptureValues& captureValues);
+  MoveChoice ChooseMove(ComputerPlayerView& view, const Position& position, Colour mover, int level,
+                        const CaptureValues& captureValues);
 
   AlphaBetaSearch& Search() { return search_; }
   const AlphaBetaSearch& Search() const { return search_; }

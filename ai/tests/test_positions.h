@@ -1,9 +1,7 @@
 #pragma once
 
 #include <initializer_list>
-#include <utility>
 
-#include "engine/game_state.h"
 #include "engine/position.h"
 
 namespace loa::testing {
@@ -32,22 +30,5 @@ inline Position StartPosition(const Layout& layout = NormalLayout) {
   SetupPosition(position, layout);
   return position;
 }
-
-// The capture values of the style "normal" with both colours played by the computer,
-// restored after each test that changes them.
-class CaptureValuesFixture {
- public:
-  CaptureValuesFixture() : saved_{gameState.captureValue[0], gameState.captureValue[1]} {
-    gameState.captureValue[0] = 4;
-    gameState.captureValue[1] = 4;
-  }
-  ~CaptureValuesFixture() {
-    gameState.captureValue[0] = saved_.first;
-    gameState.captureValue[1] = saved_.second;
-  }
-
- private:
-  std::pair<int, int> saved_;
-};
 
 }  // namespace loa::testing
