@@ -43,6 +43,7 @@ Tables MakeTables() {
           if (reached && n > 0) t.ray[direction][s] |= std::uint64_t{1} << SquareIndex(nx, ny);
         }
       }
+      t.bit[s] = std::uint64_t{1} << s;
       for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy)
           if ((dx != 0 || dy != 0) && OnBoard(x + dx, y + dy))

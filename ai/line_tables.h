@@ -39,10 +39,13 @@ constexpr LineKind KindOf(int direction) {
 struct Tables {
   // [kind][square]: every square of the line through the square, the square included.
   std::uint64_t line[4][64];
-  // [direction][square]: the squares beyond the square in the direction, up to the edge.
-  std::uint64_t ray[10][64];
+  // [direction][square]: the squares beyond the square in the direction, up to the edge;
+  // none beyond kOffBoard.
+  std::uint64_t ray[10][65];
   // [direction][square][n]: the square n steps away in the direction, or kOffBoard.
   std::uint8_t reach[10][64][9];
+  // [square]: the square's own bit; none for kOffBoard.
+  std::uint64_t bit[65];
   // [square]: the eight squares around it.
   std::uint64_t near[64];
   // [colour - 1][square]: the centralisation value.

@@ -44,15 +44,32 @@ inline bool Joined(const SearchBoard& board, int side) {
   return Joined(board.pieces[side], board.count[side]);
 }
 
-// Where the piece on square `from` lands in the direction when the move is legal, else
-// kOffBoard; `length` is the count of its line.
-inline int Destination(int from, int direction, int length, std::uint64_t own,
-                       std::uint64_t enemy) {
-  const int to = kTables.reach[direction][from][length];
-  if (to == kOffBoard) return kOffBoard;
-  const std::uint64_t toBit = Bit(to);
-  const std::uint64_t between = kTables.ray[direction][from] ^ kTables.ray[direction][to] ^ toBit;
-  return ((own & toBit) | (enemy & between)) == 0 ? to : kOffBoard;
+// The legal moves of one piece: bit i of the mask for the direction kDirections[i],
+// found for all eight directions at once without a branch, and where each lands.
+struct PieceMoves {
+  unsigned mask;
+  std::uint8_t to[8];
+};
+
+inline PieceMoves MovesOf(int from, std::uint64_t own, std::uint64_t enemy) {
+  const std::uint64_t occupied = own | enemy;
+  const int lengths[4] = {CountOf(occupied & kTables.line[lines::kColumn][from]),
+                          CountOf(occupied & kTables.line[lines::kRow][from]),
+                          CountOf(occupied & kTables.line[lines::kSumDiagonal][from]),
+                          CountOf(occupied & kTables.line[lines::kDiffDiagonal][from])};
+  PieceMoves moves{0, {}};
+#pragma GCC unroll 8
+  for (int i = 0; i < 8; ++i) {
+    const int direction = kDirections[i];
+    const int to = kTables.reach[direction][from][lengths[lines::KindOf(direction)]];
+    const std::uint64_t toBit = kTables.bit[to];
+    const std::uint64_t between =
+        kTables.ray[direction][from] ^ kTables.ray[direction][to] ^ toBit;
+    const bool legal = (to != kOffBoard) & ((own & toBit) == 0) & ((enemy & between) == 0);
+    moves.mask |= static_cast<unsigned>(legal) << i;
+    moves.to[i] = static_cast<std::uint8_t>(to);
+  }
+  return moves;
 }
 
 // Calls onPiece(from) for each live slot of the mover, last slot first, and then
@@ -62,17 +79,13 @@ template <class OnPiece, class OnMove>
 inline bool ForEachMove(const SearchBoard& board, int mover, OnPiece&& onPiece, OnMove&& onMove) {
   const std::uint64_t own = board.pieces[mover];
   const std::uint64_t enemy = board.pieces[1 - mover];
-  const std::uint64_t occupied = own | enemy;
   for (int slot = board.count[mover] - 1; slot >= 0; --slot) {
     const int from = board.squares[mover][slot];
-    const int lengths[4] = {CountOf(occupied & kTables.line[lines::kColumn][from]),
-                            CountOf(occupied & kTables.line[lines::kRow][from]),
-                            CountOf(occupied & kTables.line[lines::kSumDiagonal][from]),
-                            CountOf(occupied & kTables.line[lines::kDiffDiagonal][from])};
+    const PieceMoves moves = MovesOf(from, own, enemy);
+    if (moves.mask == 0) continue;
     onPiece(from);
-    for (const int direction : kDirections) {
-      const int to = Destination(from, direction, lengths[lines::KindOf(direction)], own, enemy);
-      if (to != kOffBoard && !onMove(slot, from, to)) return false;
+    for (unsigned mask = moves.mask; mask != 0; mask &= mask - 1) {
+      if (!onMove(slot, from, moves.to[__builtin_ctz(mask)])) return false;
     }
   }
   return true;
@@ -103,6 +116,12 @@ inline void Play(SearchBoard& board, int mover, int slot, int from, int to,
 // without making it. A leaf is lost for its side to move when the side that moved into
 // it, the mover here, is connected. Whether the mover's pieces join after a move is
 // first looked at through the pieces that the moving one leaves alone.
+//
+// Below the top of a search, the value with which a node fails high plays no part: its
+// parent negates it to a value at or below its own alpha. So there a leaf whose plain
+// value already reaches beta ends the node without the connection test, which could
+// only raise the value further.
+template <bool kExactCut>
 int Frontier(NodeCounter& counter, const SearchBoard& board, int justMoved, int alpha, int beta) {
   const int mover = 1 - justMoved;
   const std::uint64_t own = board.pieces[mover];
@@ -133,15 +152,16 @@ int Frontier(NodeCounter& counter, const SearchBoard& board, int justMoved, int 
           done = true;
           return false;
         }
-        const bool joined =
-            ownCount == 1 || ((loneInRest & ~kTables.near[to]) == 0 &&
-                              (kTables.near[to] & rest) != 0 && Joined(rest | toBit, ownCount));
-        int value = kWinScore;
-        if (!joined) {
-          const int victimAfter =
-              victimScore +
-              (capture ? counter.captureValues[justMoved] - kTables.value[justMoved][to] : 0);
-          value = moverScore + kTables.value[mover][to] - kTables.value[mover][from] - victimAfter;
+        const int victimAfter =
+            victimScore +
+            (capture ? counter.captureValues[justMoved] - kTables.value[justMoved][to] : 0);
+        int value =
+            moverScore + kTables.value[mover][to] - kTables.value[mover][from] - victimAfter;
+        if (kExactCut || value < beta) {
+          const bool joined = ownCount == 1 || ((loneInRest & ~kTables.near[to]) == 0 &&
+                                                (kTables.near[to] & rest) != 0 &&
+                                                Joined(rest | toBit, ownCount));
+          if (joined) value = kWinScore;
         }
         if (value >= beta) {
           result = value;
@@ -160,7 +180,7 @@ int Node(NodeCounter& counter, const SearchBoard& board, int depth, int justMove
   if (Joined(board, justMoved)) return -(kWinScore + depth);
   const int mover = 1 - justMoved;
   if (depth == 0) return board.score[mover] - board.score[justMoved];
-  if (depth == 1) return Frontier(counter, board, justMoved, alpha, beta);
+  if (depth == 1) return Frontier<false>(counter, board, justMoved, alpha, beta);
   if (counter.Cancelled()) return 0;
   int result = 0;
   bool done = false;
@@ -188,7 +208,10 @@ int Node(NodeCounter& counter, const SearchBoard& board, int depth, int justMove
 
 int Search(NodeCounter& counter, const SearchBoard& board, int depth, int justMoved, int alpha,
            int beta) {
-  return Node(counter, board, depth, justMoved - 1, alpha, beta);
+  if (depth != 1) return Node(counter, board, depth, justMoved - 1, alpha, beta);
+  if (!counter.Enter()) return 0;
+  if (Joined(board, justMoved - 1)) return -(kWinScore + 1);
+  return Frontier<true>(counter, board, justMoved - 1, alpha, beta);
 }
 
 bool Connected(const SearchBoard& board, int colour) {
