@@ -45,10 +45,13 @@ inline bool Joined(const SearchBoard& board, int side) {
 }
 
 // The legal moves of one piece: bit i of the mask for the direction kDirections[i],
-// found for all eight directions at once without a branch, and where each lands.
+// found for all eight directions at once without a branch, and where each lands, in
+// byte i of `to`; both stay in registers.
 struct PieceMoves {
   unsigned mask;
-  std::uint8_t to[8];
+  std::uint64_t to;
+
+  int To(int i) const { return static_cast<int>((to >> (8 * i)) & 0xFF); }
 };
 
 inline PieceMoves MovesOf(int from, std::uint64_t own, std::uint64_t enemy) {
@@ -57,17 +60,16 @@ inline PieceMoves MovesOf(int from, std::uint64_t own, std::uint64_t enemy) {
                           CountOf(occupied & kTables.line[lines::kRow][from]),
                           CountOf(occupied & kTables.line[lines::kSumDiagonal][from]),
                           CountOf(occupied & kTables.line[lines::kDiffDiagonal][from])};
-  PieceMoves moves{0, {}};
+  PieceMoves moves{0, 0};
 #pragma GCC unroll 8
   for (int i = 0; i < 8; ++i) {
     const int direction = kDirections[i];
     const int to = kTables.reach[direction][from][lengths[lines::KindOf(direction)]];
     const std::uint64_t toBit = kTables.bit[to];
-    const std::uint64_t between =
-        kTables.ray[direction][from] ^ kTables.ray[direction][to] ^ toBit;
+    const std::uint64_t between = kTables.ray[direction][from] ^ kTables.ray[direction][to] ^ toBit;
     const bool legal = (to != kOffBoard) & ((own & toBit) == 0) & ((enemy & between) == 0);
     moves.mask |= static_cast<unsigned>(legal) << i;
-    moves.to[i] = static_cast<std::uint8_t>(to);
+    moves.to |= static_cast<std::uint64_t>(to) << (8 * i);
   }
   return moves;
 }
@@ -85,7 +87,7 @@ inline bool ForEachMove(const SearchBoard& board, int mover, OnPiece&& onPiece, 
     if (moves.mask == 0) continue;
     onPiece(from);
     for (unsigned mask = moves.mask; mask != 0; mask &= mask - 1) {
-      if (!onMove(slot, from, moves.to[__builtin_ctz(mask)])) return false;
+      if (!onMove(slot, from, moves.To(__builtin_ctz(mask)))) return false;
     }
   }
   return true;
@@ -158,9 +160,9 @@ int Frontier(NodeCounter& counter, const SearchBoard& board, int justMoved, int 
         int value =
             moverScore + kTables.value[mover][to] - kTables.value[mover][from] - victimAfter;
         if (kExactCut || value < beta) {
-          const bool joined = ownCount == 1 || ((loneInRest & ~kTables.near[to]) == 0 &&
-                                                (kTables.near[to] & rest) != 0 &&
-                                                Joined(rest | toBit, ownCount));
+          const bool joined =
+              ownCount == 1 || ((loneInRest & ~kTables.near[to]) == 0 &&
+                                (kTables.near[to] & rest) != 0 && Joined(rest | toBit, ownCount));
           if (joined) value = kWinScore;
         }
         if (value >= beta) {

@@ -4,18 +4,16 @@
 #include <chrono>
 
 #include "ai/move_choice.h"
-#include "ai/msvc_random.h"
 #include "ai/play_styles.h"
 #include "ai/search.h"
-#include "engine/game_state.h"
 #include "engine/start_layouts.h"
 
 namespace loa::cli {
 
 namespace {
 
-const Layout& Start(std::string_view name) {
-  return *FindStartLayout(name);
+const Layout& Start(std::string_view cliName) {
+  return FindStartLayout(cliName)->layout;
 }
 
 constexpr Layout Board(const char (&cells)[65]) {
@@ -26,61 +24,60 @@ constexpr Layout Board(const char (&cells)[65]) {
 // level 4 after 12 and 19 moves and at level 6 just before some of its longest
 // searches, with either colour to move.
 const std::array<BenchPosition, 21> kBenchPositions = {{
-    {"normal", Start("Normal"), 0},
-    {"border", Start("Border"), 0},
-    {"interlaced", Start("Interlaced"), 0},
-    {"corner", Start("Corner"), 0},
-    {"why-not", Start("Why not ?"), 0},
-    {"fast-normal", Start("Fast normal"), 0},
-    {"normal-12", Board("0002220010000000001210200001010110000001000220001000000100222000"), 0},
-    {"interlaced-12", Board("0000000021000010210000202100200121020021210200200100001000000000"), 0},
-    {"corner-19", Board("0020010002000000020000000002000002112110000210121100002001000020"), 1},
-    {"why-not-19", Board("0000000000000000001001000010200000000020000001200012002000000000"), 1},
-    {"normal-30", Board("0000000000000000001200001002120000020010000100001000000000000000"), 0},
-    {"border-22", Board("0002200001000200002201000012100201212101100212020000000000010000"), 0},
-    {"interlaced-46", Board("0000000000000000000201200000222000112000020021000000000000000000"), 0},
-    {"fast-normal-9", Board("0022200000010000001210001000000000002001000102010000000000200000"), 1},
-    {"why-not-13", Board("0000000000010100000002100202200000011010021000000020002000000000"), 1},
-    {"why-not-11", Board("0000000001000100000002100002200000011010021000000220002000000000"), 1},
+    {"normal", Start("normal"), Colour::White},
+    {"border", Start("border"), Colour::White},
+    {"interlaced", Start("interlaced"), Colour::White},
+    {"corner", Start("corner"), Colour::White},
+    {"why-not", Start("why-not"), Colour::White},
+    {"fast-normal", Start("fast-normal"), Colour::White},
+    {"normal-12", Board("0002220010000000001210200001010110000001000220001000000100222000"),
+     Colour::White},
+    {"interlaced-12", Board("0000000021000010210000202100200121020021210200200100001000000000"),
+     Colour::White},
+    {"corner-19", Board("0020010002000000020000000002000002112110000210121100002001000020"),
+     Colour::Black},
+    {"why-not-19", Board("0000000000000000001001000010200000000020000001200012002000000000"),
+     Colour::Black},
+    {"normal-30", Board("0000000000000000001200001002120000020010000100001000000000000000"),
+     Colour::White},
+    {"border-22", Board("0002200001000200002201000012100201212101100212020000000000010000"),
+     Colour::White},
+    {"interlaced-46", Board("0000000000000000000201200000222000112000020021000000000000000000"),
+     Colour::White},
+    {"fast-normal-9", Board("0022200000010000001210001000000000002001000102010000000000200000"),
+     Colour::Black},
+    {"why-not-13", Board("0000000000010100000002100202200000011010021000000020002000000000"),
+     Colour::Black},
+    {"why-not-11", Board("0000000001000100000002100002200000011010021000000220002000000000"),
+     Colour::Black},
     {"fast-normal-18", Board("0222000000010000002021201000000000000000000100010000000000000000"),
-     0},
-    {"corner-20", Board("0000010000000000100020000200120000010020121110100102002000000020"), 0},
-    {"interlaced-32", Board("0000000000002000000001200102210002112010021020200000000000000000"), 0},
-    {"normal-32", Board("0000000002100000002212000002102000102201000011200000000000000000"), 0},
-    {"normal-44", Board("0000000000000200001221000101212000220000000200200000000000000000"), 0},
+     Colour::White},
+    {"corner-20", Board("0000010000000000100020000200120000010020121110100102002000000020"),
+     Colour::White},
+    {"interlaced-32", Board("0000000000002000000001200102210002112010021020200000000000000000"),
+     Colour::White},
+    {"normal-32", Board("0000000002100000002212000002102000102201000011200000000000000000"),
+     Colour::White},
+    {"normal-44", Board("0000000000000200001221000101212000220000000200200000000000000000"),
+     Colour::White},
 }};
 
-// The computer never shows anything during the benchmark.
-class SilentView : public ComputerPlayerView {
- public:
-  void SetProgressPosition(int) override {}
-  void SetProgressStep(int) override {}
-  void SetProgressRange(int) override {}
-  void StepProgress() override {}
-  void AnnounceWinner(std::string_view) override {}
-};
-
-void SetUpGame(const BenchPosition& bench, int level) {
-  SetStartValues(gameState);
-  gameState.isHuman[0] = 0;
-  gameState.isHuman[1] = 0;
-  ChoosePlayStyle(gameState, *FindPlayStyle("normal"));
-  UpdateCaptureValues(gameState);
-  SetupPosition(gameState.position, bench.layout);
-  gameState.sideToMove = bench.sideToMove;
-  gameState.level = level;
-}
-
+// Each search is made by a computer player of its own, as in a fresh program, so a
+// search's nodes do not depend on the searches before it. Both colours are played by
+// the computer in the style "normal".
 BenchSearch SearchOnce(const BenchPosition& bench, int level) {
-  SetUpGame(bench, level);
-  SetMsvcRandState(1);
-  SilentView view;
+  Position position{};
+  SetupPosition(position, bench.layout);
+  ComputerPlayer computer;
+  SilentComputerPlayerView view;
+  const CaptureValues captureValues = CaptureValuesFor(kNormalStyle, {false, false});
   const auto start = std::chrono::steady_clock::now();
-  const MoveChoice choice = ChooseMove(view, gameState);
+  const MoveChoice choice =
+      computer.ChooseMove(view, position, bench.sideToMove, level, captureValues);
   const std::chrono::duration<double, std::milli> elapsed =
       std::chrono::steady_clock::now() - start;
-  const std::uint64_t nodes = choice.immediateWin ? 0 : LastSearchStats().nodes;
-  return BenchSearch{&bench,           level, gameState.searchDepth, choice.pieceIndex,
+  const std::uint64_t nodes = choice.immediateWin ? 0 : computer.Search().LastStats().nodes;
+  return BenchSearch{&bench,           level, choice.depth,   choice.pieceIndex,
                      choice.direction, nodes, elapsed.count()};
 }
 
@@ -92,8 +89,6 @@ std::span<const BenchPosition> BenchPositions() {
 
 std::uint64_t RunBenchSearches(int maxLevel,
                                const std::function<void(const BenchSearch&)>& onSearch) {
-  const std::uint64_t savedLimit = SearchNodeLimit();
-  SetSearchNodeLimit(kDefaultNodeLimit);
   std::uint64_t total = 0;
   for (const BenchPosition& bench : kBenchPositions) {
     for (int level = 1; level <= maxLevel; ++level) {
@@ -102,7 +97,6 @@ std::uint64_t RunBenchSearches(int maxLevel,
       if (onSearch) onSearch(search);
     }
   }
-  SetSearchNodeLimit(savedLimit);
   return total;
 }
 

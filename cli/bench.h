@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "engine/colour.h"
 #include "engine/position.h"
 
 namespace loa::cli {
@@ -13,7 +14,7 @@ namespace loa::cli {
 struct BenchPosition {
   std::string_view name;
   Layout layout;
-  int sideToMove;  // 0 white, 1 black
+  Colour sideToMove;
 };
 
 std::span<const BenchPosition> BenchPositions();
@@ -30,10 +31,8 @@ struct BenchSearch {
 };
 
 // Searches every benchmark position at each of its levels up to maxLevel as the
-// computer would choose its move there, both colours played by the computer in the
-// style "normal". Each search starts from the random state of a fresh program, so a
-// search's nodes do not depend on the searches before it. Returns the total node count,
-// which changes only when the search changes.
+// computer would choose its move there. Returns the total node count, which changes
+// only when the search changes.
 std::uint64_t RunBenchSearches(int maxLevel,
                                const std::function<void(const BenchSearch&)>& onSearch);
 

@@ -10,5 +10,6 @@ int RunPerft(std::span<const std::string_view> args);
 int RunShow(std::span<const std::string_view> args);
 int RunSelfplay(std::span<const std::string_view> args);
 int RunBench(std::span<const std::string_view> args);
+int RunConvert(std::span<const std::string_view> args);
 
 }  // namespace loa::cli

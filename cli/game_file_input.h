@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/position.h"
@@ -13,5 +14,22 @@ inline constexpr int kFileError = 1;
 // The positions of a game file, or nothing after the reason was printed on standard
 // error.
 std::optional<std::vector<Layout>> ReadPositionsOrReport(const std::string& path);
+
+// The last position of a game file, where a game played on from a file starts; nothing
+// after the reason was printed, also when the file holds no complete position.
+std::optional<Layout> ReadLastPositionOrReport(const std::string& path);
+enum class GameFormat { kLoa, kSgf };
+
+// The format that the file name's extension, ".loa" or ".sgf" in either case, tells.
+std::optional<GameFormat> FormatOfPath(std::string_view path);
+
+struct GameRecord {
+  std::vector<Layout> positions;
+  int firstSideToMove;  // 0 white, 1 black; a .loa file starts with white, as a loaded game
+};
+
+// The game of a .loa or .sgf file, or nothing after the reason was printed on standard
+// error.
+std::optional<GameRecord> ReadGameOrReport(const std::string& path, GameFormat format);
 
 }  // namespace loa::cli

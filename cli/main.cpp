@@ -18,7 +18,7 @@ struct CommandEntry {
   std::string_view usage;
 };
 
-constexpr std::array<CommandEntry, 4> kCommands = {{
+constexpr std::array<CommandEntry, 5> kCommands = {{
     {"perft", loa::cli::RunPerft,
      "perft DEPTH [--layout NAME] [--to-move white|black] [--from FILE.loa]\n"
      "      count the move sequences of every depth from 1 to DEPTH"},
@@ -32,6 +32,9 @@ constexpr std::array<CommandEntry, 4> kCommands = {{
     {"bench", loa::cli::RunBench,
      "bench\n      search a fixed set of positions at levels 1 to 6; print the node count and "
      "speed"},
+    {"convert", loa::cli::RunConvert,
+     "convert IN OUT\n      convert a game between .loa and .sgf files, the formats told by the "
+     "extensions"},
 }};
 
 void PrintHelp() {

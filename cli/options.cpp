@@ -1,42 +1,30 @@
 #include "cli/options.h"
 
-#include <array>
 #include <charconv>
 #include <iostream>
-#include <utility>
-
-#include "engine/start_layouts.h"
 
 namespace loa::cli {
-
-namespace {
-
-constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kLayoutNames = {{
-    {"normal", "Normal"},
-    {"border", "Border"},
-    {"interlaced", "Interlaced"},
-    {"corner", "Corner"},
-    {"why-not", "Why not ?"},
-    {"fast-normal", "Fast normal"},
-}};
-
-}  // namespace
 
 int UsageError(const std::string& message) {
   std::cerr << "loa-cli: " << message << '\n';
   return kUsageError;
 }
 
-std::optional<Layout> LayoutByCliName(std::string_view name) {
-  for (const auto& [cliName, menuName] : kLayoutNames) {
-    if (cliName == name) return *FindStartLayout(menuName);
-  }
-  return std::nullopt;
+bool Refuse(const std::string& message) {
+  UsageError(message);
+  return false;
 }
 
-std::optional<int> SideByName(std::string_view name) {
-  if (name == "white") return 0;
-  if (name == "black") return 1;
+const StartLayout* ReadLayoutName(std::string_view name) {
+  const StartLayout* start = FindStartLayout(name);
+  if (start == nullptr) Refuse("unknown layout '" + std::string(name) + "'; try --help");
+  return start;
+}
+
+std::optional<Colour> ReadSideName(std::string_view option, std::string_view name) {
+  if (name == "white") return Colour::White;
+  if (name == "black") return Colour::Black;
+  Refuse(std::string(option) + " takes white or black, not '" + std::string(name) + "'");
   return std::nullopt;
 }
 
@@ -50,12 +38,21 @@ std::optional<long long> ParseInteger(std::string_view text, long long low, long
   return value;
 }
 
-std::optional<std::string_view> OptionReader::Value(std::string_view option) {
-  if (AtEnd()) {
-    UsageError("option " + std::string(option) + " needs a value");
-    return std::nullopt;
+bool ReadArguments(std::span<const std::string_view> args,
+                   const std::function<bool(std::string_view, std::string_view)>& onOption,
+                   const std::function<bool(std::string_view)>& onArgument) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (!args[i].starts_with("--")) {
+      if (!onArgument(args[i])) return false;
+      continue;
+    }
+    if (i + 1 == args.size()) {
+      return Refuse("option " + std::string(args[i]) + " needs a value");
+    }
+    if (!onOption(args[i], args[i + 1])) return false;
+    ++i;
   }
-  return Next();
+  return true;
 }
 
 }  // namespace loa::cli

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "engine/position.h"
+#include "engine/colour.h"
+#include "engine/start_layouts.h"
 
 namespace loa::cli {
 
@@ -14,28 +16,25 @@ inline constexpr int kUsageError = 2;
 // Prints "loa-cli: <message>" on standard error and returns the usage error status.
 int UsageError(const std::string& message);
 
-// The layout of a command-line layout name: normal, border, interlaced, corner,
-// why-not, fast-normal.
-std::optional<Layout> LayoutByCliName(std::string_view name);
+// Reports a problem with the command line; false, for the parsers to return.
+bool Refuse(const std::string& message);
 
-// "white" is 0 and "black" is 1, as the side to move is stored.
-std::optional<int> SideByName(std::string_view name);
+// The start layout of a command-line name (normal, border, interlaced, corner, why-not,
+// fast-normal); null after reporting an unknown one.
+const StartLayout* ReadLayoutName(std::string_view name);
+
+// "white" or "black"; nothing after reporting anything else.
+std::optional<Colour> ReadSideName(std::string_view option, std::string_view name);
 
 // A whole decimal number within [low, high].
 std::optional<long long> ParseInteger(std::string_view text, long long low, long long high);
 
-// Walks "--name value" pairs. Next() yields the option name; Value() its value, or
-// nothing (after reporting) when it is missing.
-class OptionReader {
- public:
-  explicit OptionReader(std::span<const std::string_view> args) : args_(args) {}
-  bool AtEnd() const { return index_ >= args_.size(); }
-  std::string_view Next() { return args_[index_++]; }
-  std::optional<std::string_view> Value(std::string_view option);
-
- private:
-  std::span<const std::string_view> args_;
-  std::size_t index_ = 0;
-};
+// Walks the arguments of a command: every "--name value" pair goes to onOption, every
+// other argument to onArgument. Each returns false after reporting a problem, which
+// ends the walk; so does an option without its value. True when every argument was taken.
+bool ReadArguments(
+    std::span<const std::string_view> args,
+    const std::function<bool(std::string_view option, std::string_view value)>& onOption,
+    const std::function<bool(std::string_view argument)>& onArgument);
 
 }  // namespace loa::cli

@@ -4,6 +4,13 @@
 
 namespace loa::cli {
 
+namespace {
+
+// Counting moves looks at no score.
+constexpr CaptureValues kNoCaptureValues = {0, 0};
+
+}  // namespace
+
 // TryMove leaves the position untouched when it refuses a move, so the trial copy is
 // made anew only after a move that was played on it. The last ply counts its moves
 // without a call per move: most of the work of a count lies there.
@@ -15,7 +22,8 @@ std::uint64_t CountMoveSequences(const Position& position, int sideToMove, int d
   for (int slot = 0; slot < position.pieceCount[player - 1]; ++slot) {
     for (int direction = kUpRight; direction <= kDownLeft; ++direction) {
       if (direction == kNoDirection) continue;
-      if (TryMove(trial, player, slot, direction) == Illegal) continue;
+      if (TryMove(trial, player, slot, direction, kNoCaptureValues) == MoveResult::Illegal)
+        continue;
       count += depth == 1 ? 1 : CountMoveSequences(trial, 1 - sideToMove, depth - 1);
       trial = position;
     }

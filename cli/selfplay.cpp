@@ -3,53 +3,28 @@
 #include <chrono>
 #include <cstdio>
 
-#include "ai/move_choice.h"
-#include "ai/search.h"
-#include "engine/game_state.h"
 #include "engine/move_rules.h"
-#include "play/computer_turn.h"
-#include "play/new_game.h"
-#include "record/history.h"
+#include "messages/game_messages.h"
 
 namespace loa::cli {
 
 namespace {
 
-// The command line's stand-in for the window: no progress bar, and the announcement is
-// kept for the move's line.
-class MessageCollector : public ComputerPlayerView {
- public:
-  void SetProgressPosition(int) override {}
-  void SetProgressStep(int) override {}
-  void SetProgressRange(int) override {}
-  void StepProgress() override {}
-  void AnnounceWinner(std::string_view text) override { messages.emplace_back(text); }
-
-  std::vector<std::string> messages;
-};
-
-// The position becomes the current one and is recorded, with the turn state reset as
-// after loading a game.
-void StartFromPosition(const Layout& layout) {
-  SetupPosition(gameState.position, layout);
-  RecordPosition(gameState.position);
-  ResetTurnState(gameState);
-}
-
 // Where the move goes and what it would do, read before it is applied; a move that the
 // rules refuse (no legal move was left) is marked so.
-void DescribeMove(const MoveChoice& choice, ClickReport& report) {
-  const ComputerMovePath path = PathOfComputerMove(gameState, choice);
+void DescribeMove(const Game& game, const MoveChoice& choice, ClickReport& report) {
+  const MovePath path = game.PathOf(choice);
   report.hasPiece = path.hasPiece;
   if (!path.hasPiece) return;
-  report.fromColumn = path.fromX + 1;
-  report.fromRow = path.fromY + 1;
-  report.toColumn = path.toX + 1;
-  report.toRow = path.toY + 1;
-  Position trial = gameState.position;
-  const int result = TryMove(trial, choice.mover, choice.pieceIndex, choice.direction);
-  report.legal = result == Moved || result == Captured;
-  report.captured = result == Captured;
+  report.fromColumn = path.from.x + 1;
+  report.fromRow = path.from.y + 1;
+  report.toColumn = path.to.x + 1;
+  report.toRow = path.to.y + 1;
+  Position trial = game.CurrentPosition();
+  const MoveResult result = TryMove(trial, PlayerNumber(choice.mover), choice.pieceIndex,
+                                    choice.direction, game.CurrentCaptureValues());
+  report.legal = IsAccepted(result);
+  report.captured = result == MoveResult::Captured;
 }
 
 std::string Square(int column, int row) {
@@ -79,42 +54,42 @@ std::string SearchText(const ClickReport& report) {
 
 }  // namespace
 
-void StartSelfplay(const SelfplaySettings& settings) {
-  SetStartValues(gameState);
-  InitHistory(gameState.position);
-  gameState.isHuman[0] = 0;
-  gameState.isHuman[1] = 0;
-  ChoosePlayStyle(gameState, *settings.style);
-  SetSearchNodeLimit(settings.nodeLimit);
-  if (settings.newGameLayout) StartNewGame(*settings.newGameLayout);
-  if (settings.fromPosition) StartFromPosition(*settings.fromPosition);
-  gameState.sideToMove = settings.sideToMove;
+Selfplay::Selfplay(const SelfplaySettings& settings)
+    : levels_{settings.levels[0], settings.levels[1]} {
+  game_.SetHuman(Colour::White, false);
+  game_.SetHuman(Colour::Black, false);
+  game_.SetStyle(*settings.style);
+  game_.Computer().Search().SetNodeLimit(settings.nodeLimit);
+  if (settings.newGame != nullptr) game_.NewGame(*settings.newGame);
+  if (settings.fromPosition) game_.StartFrom(*settings.fromPosition);
+  game_.SetSideToMove(settings.sideToMove);
 }
 
-ClickReport PlayClick(const int levels[2]) {
+ClickReport Selfplay::PlayClick() {
   ClickReport report{};
-  report.mover = gameState.sideToMove + 1;
-  gameState.level = levels[gameState.sideToMove];
-  UpdateCaptureValues(gameState);
-  MessageCollector view;
+  report.mover = game_.SideToMove();
+  game_.SetLevel(levels_[IndexOf(report.mover)]);
+  game_.ApplyPlayStyle();
+  SilentComputerPlayerView view;
   const auto start = std::chrono::steady_clock::now();
-  const MoveChoice choice = ChooseMove(view, gameState);
+  const MoveChoice choice = game_.ChooseComputerMove(view);
   const auto elapsed = std::chrono::steady_clock::now() - start;
   report.milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
   report.immediateWin = choice.immediateWin;
-  report.depth = gameState.searchDepth;
-  report.nodes = choice.immediateWin ? 0 : LastSearchStats().nodes;
-  report.stoppedByNodeLimit = !choice.immediateWin && LastSearchStats().stopped;
-  DescribeMove(choice, report);
-  report.messages = std::move(view.messages);
-  if (PlayComputerMove(gameState, choice)) report.messages.emplace_back("game is over !");
+  report.depth = game_.SearchDepth();
+  const SearchStats stats = game_.Computer().Search().LastStats();
+  report.nodes = choice.immediateWin ? 0 : stats.nodes;
+  report.stoppedByNodeLimit = !choice.immediateWin && stats.stopped;
+  if (choice.immediateWin) report.messages.emplace_back(messages::WinnerAnnouncement(choice.mover));
+  DescribeMove(game_, choice, report);
+  if (game_.PlayComputerMove(choice)) report.messages.emplace_back(messages::kGameIsOver);
   return report;
 }
 
 std::string FormatClick(int moveNumber, const ClickReport& report) {
   char head[32];
   std::snprintf(head, sizeof head, "%d. %s  ", moveNumber,
-                report.mover == kWhite ? "white" : "black");
+                report.mover == Colour::White ? "white" : "black");
   std::string line = head;
   line += MoveText(report);
   line += "  ";

@@ -7,7 +7,7 @@
 #include "cli/game_file_input.h"
 #include "cli/options.h"
 #include "cli/selfplay.h"
-#include "record/game_file.h"
+#include "messages/file_messages.h"
 
 namespace loa::cli {
 
@@ -21,12 +21,6 @@ struct SelfplayOptions {
   std::optional<std::string> outFile;
   long long clicks = 100;
 };
-
-// Reports a problem with the command line; false, for the parsers to return.
-bool Refuse(const std::string& message) {
-  UsageError(message);
-  return false;
-}
 
 bool ReadLevel(std::string_view option, const std::string& text, SelfplayOptions& options) {
   const std::optional<long long> level = ParseInteger(text, 1, 6);
@@ -48,10 +42,8 @@ bool ReadCount(std::string_view option, const std::string& text, long long low, 
 }
 
 bool ReadLayoutOption(const std::string& text, SelfplayOptions& options) {
-  const std::optional<Layout> layout = LayoutByCliName(text);
-  if (!layout) return Refuse("unknown layout '" + text + "'; try --help");
-  options.settings.newGameLayout = *layout;
-  return true;
+  options.settings.newGame = ReadLayoutName(text);
+  return options.settings.newGame != nullptr;
 }
 
 bool ReadStyleOption(const std::string& text, SelfplayOptions& options) {
@@ -64,10 +56,9 @@ bool ReadStyleOption(const std::string& text, SelfplayOptions& options) {
 }
 
 bool ReadSideOption(const std::string& text, SelfplayOptions& options) {
-  const std::optional<int> side = SideByName(text);
-  if (!side) return Refuse("--to-move takes white or black, not '" + text + "'");
-  options.settings.sideToMove = *side;
-  return true;
+  const std::optional<Colour> side = ReadSideName("--to-move", text);
+  if (side) options.settings.sideToMove = *side;
+  return side.has_value();
 }
 
 bool ReadNodeLimit(const std::string& text, SelfplayOptions& options) {
@@ -98,15 +89,16 @@ bool ReadOption(std::string_view option, const std::string& text, SelfplayOption
 }
 
 bool ParseSelfplayOptions(std::span<const std::string_view> args, SelfplayOptions& options) {
-  OptionReader reader(args);
-  while (!reader.AtEnd()) {
-    const std::string_view option = reader.Next();
-    if (!option.starts_with("--"))
-      return Refuse("unexpected argument '" + std::string(option) + "'");
-    const std::optional<std::string_view> value = reader.Value(option);
-    if (!value || !ReadOption(option, std::string(*value), options)) return false;
-  }
-  if (options.settings.newGameLayout && options.fromFile) {
+  const bool read = ReadArguments(
+      args,
+      [&](std::string_view option, std::string_view value) {
+        return ReadOption(option, std::string(value), options);
+      },
+      [](std::string_view argument) {
+        return Refuse("unexpected argument '" + std::string(argument) + "'");
+      });
+  if (!read) return false;
+  if (options.settings.newGame != nullptr && options.fromFile) {
     return Refuse("selfplay takes --layout or --from, not both");
   }
   return true;
@@ -115,21 +107,15 @@ bool ParseSelfplayOptions(std::span<const std::string_view> args, SelfplayOption
 // The last position of the file becomes the start; false after a reported problem.
 bool ReadStartPosition(SelfplayOptions& options) {
   if (!options.fromFile) return true;
-  const std::optional<std::vector<Layout>> layouts = ReadPositionsOrReport(*options.fromFile);
-  if (!layouts) return false;
-  if (layouts->empty()) {
-    std::cerr << "loa-cli: the file \"" << *options.fromFile << "\" holds no complete position\n";
-    return false;
-  }
-  options.settings.fromPosition = layouts->back();
-  return true;
+  options.settings.fromPosition = ReadLastPositionOrReport(*options.fromFile);
+  return options.settings.fromPosition.has_value();
 }
 
-bool SaveIfAsked(const SelfplayOptions& options) {
+bool SaveIfAsked(const SelfplayOptions& options, const Game& game) {
   if (!options.outFile) return true;
-  const FileResult saved = SaveGameToFile(*options.outFile);
-  if (!saved.ok) std::cerr << "loa-cli: " << saved.message << '\n';
-  return saved.ok;
+  const bool saved = game.Save(*options.outFile);
+  if (!saved) std::cerr << "loa-cli: " << messages::CannotSave(*options.outFile) << '\n';
+  return saved;
 }
 
 }  // namespace
@@ -138,13 +124,13 @@ int RunSelfplay(std::span<const std::string_view> args) {
   SelfplayOptions options;
   if (!ParseSelfplayOptions(args, options)) return kUsageError;
   if (!ReadStartPosition(options)) return kFileError;
-  StartSelfplay(options.settings);
+  Selfplay selfplay(options.settings);
   for (long long click = 1; click <= options.clicks; ++click) {
-    const ClickReport report = PlayClick(options.settings.levels);
+    const ClickReport report = selfplay.PlayClick();
     std::printf("%s\n", FormatClick(static_cast<int>(click), report).c_str());
     std::fflush(stdout);
   }
-  return SaveIfAsked(options) ? 0 : kFileError;
+  return SaveIfAsked(options, selfplay.GetGame()) ? 0 : kFileError;
 }
 
 }  // namespace loa::cli

@@ -1,6 +1,5 @@
 #include "engine/move_rules.h"
 
-
 namespace loa {
 
 namespace {
@@ -101,7 +100,8 @@ MoveResult TryInDirection(Position& position, int player, int slot,
   constexpr Step step = kDirectionSteps[kDirection];
   const Square origin = position.pieces[player - 1][slot];
   const int length = LineCount(position, origin.x, origin.y, kDirection);
-  if (!OnBoard(origin.x + step.dx * length, origin.y + step.dy * length)) return MoveResult::Illegal;
+  if (!OnBoard(origin.x + step.dx * length, origin.y + step.dy * length))
+    return MoveResult::Illegal;
   return MoveIfOpen<kDirection>(position, player, slot, origin, length, captureValues);
 }
 

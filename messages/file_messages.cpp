@@ -1,5 +1,7 @@
 #include "messages/file_messages.h"
 
+#include "record/file_io.h"
+
 namespace loa::messages {
 
 namespace {
@@ -21,6 +23,13 @@ std::string ReadProblem(const std::string& path, const GameFileContents& content
       return "Cannot open the file " + Quoted(path) + " for reading.";
     case GameFileProblem::CannotRead:
       return "Cannot read the file " + Quoted(path) + ".";
+    case GameFileProblem::NotRegular:
+      return "Cannot read the file " + Quoted(path) + ": it is not a regular file.";
+    case GameFileProblem::TooLarge:
+      return "Cannot read the file " + Quoted(path) + ": it is larger than " +
+             std::to_string(file_io::kMaxFileBytes >> 20) + " MB, far more than any game.";
+    case GameFileProblem::NoMemory:
+      return "Not enough memory to read the file " + Quoted(path) + ".";
     case GameFileProblem::BadRowCharacter:
       return NotAGameFile(path) + "board row " + where +
              " holds a character other than 0, 1 and 2.";

@@ -2,19 +2,20 @@
 
 #include <utility>
 
+#include "platform/replaceable.h"
+
 namespace platform {
 
 namespace {
 
 FileDialogHandler& CurrentHandler() {
-  static FileDialogHandler handler = AskUserInFileDialog;
-  return handler;
+  return ReplaceableSlot<FileDialogHandler>(AskUserInFileDialog);
 }
 
 }  // namespace
 
 FileDialogHandler SetFileDialogHandler(FileDialogHandler handler) {
-  return std::exchange(CurrentHandler(), std::move(handler));
+  return Replace<FileDialogHandler>(CurrentHandler(), std::move(handler), AskUserInFileDialog);
 }
 
 std::optional<std::string> ShowFileDialog(const FileDialogRequest& request) {

@@ -2,19 +2,20 @@
 
 #include <utility>
 
+#include "platform/replaceable.h"
+
 namespace platform {
 
 namespace {
 
 BitmapLoader& CurrentLoader() {
-  static BitmapLoader loader = LoadBitmapFromProgram;
-  return loader;
+  return ReplaceableSlot<BitmapLoader>(LoadBitmapFromProgram);
 }
 
 }  // namespace
 
 BitmapLoader SetBitmapLoader(BitmapLoader loader) {
-  return std::exchange(CurrentLoader(), std::move(loader));
+  return Replace<BitmapLoader>(CurrentLoader(), std::move(loader), LoadBitmapFromProgram);
 }
 
 Bitmap LoadBitmapResource(int resourceId) {

@@ -20,6 +20,9 @@ class Bitmap {
   Bitmap& operator=(const Bitmap&);
 
   static Bitmap FromImage(const Image& image);
+  // With a version of twice the size each way, which screens of twice the density show
+  // in place of the picture scaled up.
+  static Bitmap FromImages(const Image& image, const Image& doubleSize);
 
   bool IsLoaded() const;
   int Width() const;

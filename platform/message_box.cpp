@@ -3,20 +3,20 @@
 #include <utility>
 
 #include "platform/application.h"
+#include "platform/replaceable.h"
 
 namespace platform {
 
 namespace {
 
 MessageBoxHandler& CurrentHandler() {
-  static MessageBoxHandler handler = AskUserInMessageBox;
-  return handler;
+  return ReplaceableSlot<MessageBoxHandler>(AskUserInMessageBox);
 }
 
 }  // namespace
 
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {
-  return std::exchange(CurrentHandler(), std::move(handler));
+  return Replace<MessageBoxHandler>(CurrentHandler(), std::move(handler), AskUserInMessageBox);
 }
 
 BoxAnswer ShowMessageBox(const MessageBoxRequest& request) {

@@ -21,12 +21,19 @@ bool IsShown(Dialog& dialog);
 int RunModalWith(Dialog& dialog, std::function<void()> action);
 
 enum class MouseButton { Left, Right };
-// A press and release of the button at a point of the client area.
+// A press and release of the button at a point given in client coordinates, delivered
+// to the part of the window under it.
 void Click(Dialog& dialog, Point point, MouseButton button = MouseButton::Left);
 void DoubleClick(Dialog& dialog, Point point);
 
 enum class Key { Enter, Escape, F1 };
 void PressKey(Dialog& dialog, Key key);
+// A key combination in the portable text of key sequences, such as "Ctrl+Shift+Z",
+// pressed where the keyboard focus is.
+void PressKeys(Dialog& dialog, const std::string& keys);
+// The title of the menu that is open now, empty when none is; and closing every open one.
+std::string OpenMenu();
+void CloseMenus();
 // The close box of the window frame.
 void PressCloseBox(Dialog& dialog);
 
@@ -40,7 +47,7 @@ Image DrawnClientArea(Dialog& dialog);
 Image ShownClientArea(Dialog& dialog);
 
 struct MenuNode {
-  std::string text;  // empty for a separator
+  std::string text;  // as shown, empty for a separator
   int commandId = 0;
   bool checked = false;
   std::vector<MenuNode> children;
@@ -48,6 +55,11 @@ struct MenuNode {
 std::vector<MenuNode> MenuBar(Dialog& dialog);
 // Where the menu bar shows the title of a top-level menu, in window coordinates.
 Rect MenuTitleRect(Dialog& dialog, const std::string& title);
+// The shortcut shown beside the command's text, in portable text such as "Ctrl+N";
+// empty when it has none.
+std::string MenuItemShortcut(Dialog& dialog, int commandId);
+// The letter that opens the top-level menu with Alt, in upper case; 0 when none does.
+char MenuTitleMnemonic(Dialog& dialog, const std::string& title);
 // Chooses the item of the command in the menu; false when there is none.
 bool ChooseMenuItem(Dialog& dialog, int commandId);
 

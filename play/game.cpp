@@ -14,8 +14,7 @@ Position SetUp(const Layout& layout) {
 
 // The piece of slot `pieceIndex` exists only while the computer has pieces left.
 bool HasPiece(const Position& position, const MoveChoice& choice) {
-  return choice.pieceIndex >= 0 &&
-         choice.pieceIndex < position.pieceCount[IndexOf(choice.mover)];
+  return choice.pieceIndex >= 0 && choice.pieceIndex < position.pieceCount[IndexOf(choice.mover)];
 }
 
 bool RecordAll(History& history, const std::vector<Layout>& layouts) {
@@ -85,8 +84,7 @@ HumanMoveOutcome Game::PlayHumanMove(Square from, Square to) {
 MoveChoice Game::ChooseComputerMove(ComputerPlayerView& view) {
   const Colour mover = sideToMove_;
   PassTurn();
-  MoveChoice choice =
-      computer_.ChooseMove(view, position_, mover, settings_.level, captureValues_);
+  MoveChoice choice = computer_.ChooseMove(view, position_, mover, settings_.level, captureValues_);
   if (!choice.immediateWin) searchDepth_ = choice.depth;
   return choice;
 }

@@ -62,6 +62,9 @@ class Game {
   void SetLevel(int level) { settings_.level = level; }
   void SetStyle(const PlayStyle& style) { settings_.style = &style; }
   void SetShowTargets(bool show) { settings_.showTargets = show; }
+  // For a position set up to be studied, as the command line allows; play itself passes
+  // the turn on its own.
+  void SetSideToMove(Colour colour) { sideToMove_ = colour; }
 
   // Lays the style in force onto the two colours according to who plays them. The turn
   // flow does so at the start of every click, so changes of style and players take

@@ -13,12 +13,17 @@ enum class GameFileProblem {
   None,
   CannotOpen,
   CannotRead,
+  NotRegular,  // a folder, a FIFO, a device
+  TooLarge,    // more than file_io::kMaxFileBytes
+  NoMemory,
   BadRowCharacter,  // a board row holds a character other than '0', '1', '2'
   TooManyPieces,    // eight rows hold more than 16 pieces of one colour
 };
 
 // The positions of a game file, in file order. A file is refused whole when one of its
-// board rows or positions is bad; problemAt then names it, counting from 1.
+// board rows or positions is bad; problemAt then names it, counting from 1. Only a
+// regular file of at most file_io::kMaxFileBytes is read; anything else, and a lack of
+// memory for reading it, is reported at once.
 struct GameFileContents {
   GameFileProblem problem = GameFileProblem::None;
   int problemAt = 0;

@@ -1,6 +1,9 @@
 #include "record/game_file_format.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <iterator>
 
 namespace loa::game_file_format {
 
@@ -9,19 +12,30 @@ namespace {
 constexpr int kRowLength = 8;
 constexpr int kRowsPerPosition = 8;
 
+// The cell values of one position, 0 empty, 1 white, 2 black.
+using Cells = std::array<std::int8_t, 64>;
+
 // A cell that is neither empty nor a piece writes nothing.
-void AppendBoardLine(std::string& text, const Position& position, int line) {
+void AppendBoardLine(std::string& text, const Cells& cells, int line) {
   for (int i = line * kRowLength; i < (line + 1) * kRowLength; ++i) {
-    const int cell = position.cells[i];
+    const int cell = cells[i];
     if (cell >= 0 && cell <= kBlack) text += static_cast<char>('0' + cell);
   }
   text += '\n';
 }
 
-void AppendNode(std::string& text, const Position& position, int number) {
+void AppendNode(std::string& text, const Cells& cells, int number) {
   text += "// Move = " + std::to_string(number) + " \n";
-  for (int line = 0; line < kRowsPerPosition; ++line) AppendBoardLine(text, position, line);
+  for (int line = 0; line < kRowsPerPosition; ++line) AppendBoardLine(text, cells, line);
   text += '\n';
+}
+
+std::string FormatCells(const std::vector<Cells>& positions) {
+  std::string text(kHeader);
+  int number = 1;
+  for (const Cells& cells : positions) AppendNode(text, cells, number++);
+  text += kTrailer;
+  return text;
 }
 
 bool IsWhiteSpace(char c) {
@@ -71,13 +85,22 @@ ParsedGame Refusal(ReadProblem problem, int at) {
 }  // namespace
 
 std::string FormatGame(const HistoryNode* first) {
-  std::string text(kHeader);
-  int number = 1;
+  std::vector<Cells> positions;
   for (const HistoryNode* node = first; node != nullptr; node = node->next) {
-    AppendNode(text, node->position, number++);
+    Cells& cells = positions.emplace_back();
+    std::copy(std::begin(node->position.cells), std::end(node->position.cells), cells.begin());
   }
-  text += kTrailer;
-  return text;
+  return FormatCells(positions);
+}
+
+std::string FormatGame(std::span<const Layout> layouts) {
+  std::vector<Cells> positions;
+  for (const Layout& layout : layouts) {
+    Cells& cells = positions.emplace_back();
+    std::transform(layout.begin(), layout.end(), cells.begin(),
+                   [](char c) { return static_cast<std::int8_t>(c - '0'); });
+  }
+  return FormatCells(positions);
 }
 
 ParsedGame ParseGame(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,9 @@ inline constexpr std::string_view kTrailer = "// End";
 
 // The text of the list from the given node to its last, the nodes numbered from 1.
 std::string FormatGame(const HistoryNode* first);
+
+// The same text for positions given by their layouts, numbered from 1.
+std::string FormatGame(std::span<const Layout> layouts);
 
 enum class ReadProblem {
   kNone,

@@ -4,8 +4,6 @@
 
 namespace loa {
 
-BoardGeometry boardGeometry;
-
 namespace {
 
 int ToBoardCoordinate(int pixel, int squareSize) {

@@ -14,8 +14,6 @@ struct BoardGeometry {
   int markerInset = 0;   // from a piece's ellipse to a marker's ellipse
 };
 
-extern BoardGeometry boardGeometry;
-
 inline constexpr int kTileSize = 50;  // the size of a square in the board bitmap
 
 void MeasureInitialWindow(BoardGeometry& geometry, const platform::Rect& windowRect);

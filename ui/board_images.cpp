@@ -1,17 +1,12 @@
 #include "ui/board_images.h"
 
-#include <optional>
 #include <string>
 
 #include "platform/message_box.h"
 #include "platform/process.h"
-#include "ui/resource_ids.h"
+#include "ui/pictures.h"
 
 namespace loa {
-
-BoardImages boardImages;
-const platform::Fill* whitePieceBrush = nullptr;
-const platform::Fill* blackPieceBrush = nullptr;
 
 namespace {
 
@@ -23,32 +18,20 @@ platform::Bitmap LoadOrReport(int resourceId, const char* name) {
   return bitmap;
 }
 
-// Once per process, as the fills outlive every window.
-void CreatePieceBrushesOnce() {
-  static bool created = false;
-  static std::optional<platform::Fill> whiteFill;
-  static std::optional<platform::Fill> blackFill;
-  if (created) return;
-  created = true;
-  whiteFill = platform::Fill::Pattern(boardImages.whiteToken);
-  blackFill = platform::Fill::Pattern(boardImages.blackToken);
-  whitePieceBrush = whiteFill ? &*whiteFill : nullptr;
-  blackPieceBrush = blackFill ? &*blackFill : nullptr;
-}
-
 }  // namespace
 
-void LoadBoardImages() {
-  boardImages.board = LoadOrReport(IDB_BITMAP_DAMIER, "IDB_BITMAP_DAMIER");
-  if (!boardImages.board.IsLoaded()) platform::ExitProcess(0);
-  boardImages.whiteToken = LoadOrReport(IDB_BITMAP_JETONSW, "IDB_BITMAP_JETONSW");
-  boardImages.blackToken = LoadOrReport(IDB_BITMAP_JETONSB, "IDB_BITMAP_JETONSB");
-  CreatePieceBrushesOnce();
+void BoardImages::Load() {
+  board_ = LoadOrReport(pictures::kBoard, "IDB_BITMAP_DAMIER");
+  if (!board_.IsLoaded()) platform::ExitProcess(0);
+  const platform::Bitmap white = LoadOrReport(pictures::kWhiteToken, "IDB_BITMAP_JETONSW");
+  const platform::Bitmap black = LoadOrReport(pictures::kBlackToken, "IDB_BITMAP_JETONSB");
+  whiteFill_ = platform::Fill::Pattern(white);
+  blackFill_ = platform::Fill::Pattern(black);
 }
 
-const platform::Fill* PieceFill(int value) {
-  if (value == 1) return whitePieceBrush;
-  if (value == 2) return blackPieceBrush;
+const platform::Fill* BoardImages::PieceFill(int value) const {
+  if (value == 1 && whiteFill_) return &*whiteFill_;
+  if (value == 2 && blackFill_) return &*blackFill_;
   return nullptr;
 }
 

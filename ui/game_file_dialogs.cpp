@@ -1,7 +1,7 @@
+#include "messages/file_messages.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
-#include "record/game_file.h"
-#include "ui/game_dlg.h"
+#include "ui/game_window.h"
 
 namespace loa {
 
@@ -22,22 +22,31 @@ platform::FileDialogRequest GameFileDialog(platform::FileDialogKind kind) {
 
 }  // namespace
 
-void CGameDlg::SaveGame() {
+void GameWindow::SaveGame() {
   const auto path = platform::ShowFileDialog(GameFileDialog(platform::FileDialogKind::SaveAs));
   if (!path) return;
-  const FileResult result = SaveGameToFile(*path);
-  if (!result.ok) platform::ShowApplicationMessage(result.message);
+  if (!game_.Save(*path)) platform::ShowApplicationMessage(messages::CannotSave(*path));
 }
 
-void CGameDlg::LoadGame() {
+void GameWindow::LoadGame() {
   const auto path = platform::ShowFileDialog(GameFileDialog(platform::FileDialogKind::Open));
-  if (!path) return;
-  const FileResult result = LoadGameFromFile(*path);
-  if (result.ok) {
-    RepaintBoard();
-  } else {
-    platform::ShowApplicationMessage(result.message);
+  if (path) LoadGameFile(*path);
+}
+
+// A file that cannot be read or is refused changes nothing; one that ran out of memory
+// part way leaves the positions loaded so far.
+void GameWindow::LoadGameFile(const std::string& path) {
+  const LoadResult result = game_.Load(path);
+  if (!result.contents.ok()) {
+    platform::ShowApplicationMessage(messages::ReadProblem(path, result.contents));
+    return;
   }
+  selection_.Clear();
+  if (result.outOfMemory) {
+    platform::ShowApplicationMessage(messages::OutOfMemoryWhileLoading(path));
+    return;
+  }
+  RepaintBoard();
 }
 
 }  // namespace loa

@@ -1,11 +1,16 @@
-#include "ui/game_app.h"
+#include <optional>
+#include <string>
 
-namespace {
+#include "platform/application.h"
+#include "ui/game_window.h"
 
-loa::CGameApp theApp;
-
-}  // namespace
-
+// The program is its window: it ends when the window does. A file named on the command
+// line (as the desktop passes one it opens with the program) is loaded at the start.
 int main(int argc, char** argv) {
-  return theApp.Run(argc, argv);
+  platform::Application application(argc, argv, loa::kApplicationName);
+  std::optional<std::string> startFile;
+  if (argc > 1) startFile = argv[1];
+  loa::GameWindow window(startFile);
+  window.DoModal();
+  return 0;
 }

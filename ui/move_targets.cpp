@@ -4,34 +4,30 @@ namespace loa {
 
 namespace {
 
-bool OnBoard(const Target& target) {
-  return target.x >= 0 && target.x < 8 && target.y >= 0 && target.y < 8;
+bool OnBoard(Square square) {
+  return square.x >= 0 && square.x < 8 && square.y >= 0 && square.y < 8;
 }
+
+// Telling which moves are possible reads no score.
+constexpr CaptureValues kAnyCaptureValues = {0, 0};
 
 }  // namespace
 
-int LiveSlotAt(const Position& position, int colour, int x, int y) {
-  if (colour != kWhite && colour != kBlack) return -1;
-  for (int slot = 0; slot < position.pieceCount[colour - 1]; ++slot) {
-    const Square square = position.pieces[colour - 1][slot];
-    if (square.x == x && square.y == y) return slot;
-  }
-  return -1;
-}
-
 MoveTargets TargetsOf(const Position& position, int x, int y) {
   MoveTargets targets;
-  if (!OnBoard(Target{x, y})) return targets;
+  const Square from{static_cast<std::int8_t>(x), static_cast<std::int8_t>(y)};
+  if (!OnBoard(from)) return targets;
   const int colour = position.cells[CellIndex(x, y)];
   for (int direction = 1; direction <= 9; ++direction) {
     if (direction == kNoDirection) continue;
-    const Target target = MoveTarget(position, x, y, direction);
+    const Square target = MoveTarget(position, x, y, direction);
     if ((target.x == x && target.y == y) || !OnBoard(target)) continue;
     Position trial = position;
-    const int slot = LiveSlotAt(trial, colour, x, y);
+    const int slot = LiveSlotAt(trial, colour, from);
     if (slot < 0) continue;
-    const int result = TryMove(trial, colour, slot, direction);
-    if (result == Moved || result == Captured) targets.squares[targets.count++] = target;
+    if (IsAccepted(TryMove(trial, colour, slot, direction, kAnyCaptureValues))) {
+      targets.squares[targets.count++] = target;
+    }
   }
   return targets;
 }

@@ -34,8 +34,8 @@ struct RootSearch {
 
 // The root search that ChooseMove makes next, rebuilt from the same steps with a copy of
 // the player's generator; empty after an immediate win.
-bool NextRootSearch(ComputerPlayer& player, const Position& position, int mover,
-                    int level, const CaptureValues& values, RootSearch& search) {
+bool NextRootSearch(ComputerPlayer& player, const Position& position, int mover, int level,
+                    const CaptureValues& values, RootSearch& search) {
   Position work = position;
   const CandidateList list = ListCandidates(position, work, mover, values);
   if (list.immediateWin) return false;
@@ -102,7 +102,8 @@ class SilentProgress : public SearchProgress {
 };
 
 void Report(benchmark::State& state, std::uint64_t nodes) {
-  state.counters["nodes"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+  state.counters["nodes"] =
+      benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
   state.counters["ns_per_node"] = benchmark::Counter(
       static_cast<double>(nodes) * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
@@ -116,10 +117,10 @@ void Fast(benchmark::State& state, const std::vector<RootSearch>& (*searches)())
   std::uint64_t nodes = 0;
   for (auto _ : state) {
     for (const RootSearch& root : searches()) {
-      const RootChoice choice = search.SearchRoot(progress, root.position, root.depth,
-                                                  root.justMoved, root.candidates, root.captureValues);
-      if (choice.pieceIndex != root.choice.pieceIndex || choice.direction != root.choice.direction ||
-          search.LastStats().nodes != root.nodes)
+      const RootChoice choice = search.SearchRoot(
+          progress, root.position, root.depth, root.justMoved, root.candidates, root.captureValues);
+      if (choice.pieceIndex != root.choice.pieceIndex ||
+          choice.direction != root.choice.direction || search.LastStats().nodes != root.nodes)
         state.SkipWithError("the search changed its move or its node count");
       nodes += search.LastStats().nodes;
     }
@@ -136,12 +137,30 @@ void Plain(benchmark::State& state, const std::vector<RootSearch>& (*searches)()
       plain::Search search{root.captureValues};
       const plain::RootResult choice =
           search.SearchRoot(root.position, root.depth, root.justMoved, root.candidates);
-      if (choice.pieceIndex != root.choice.pieceIndex || choice.direction != root.choice.direction ||
-          search.nodes != root.nodes)
+      if (choice.pieceIndex != root.choice.pieceIndex ||
+          choice.direction != root.choice.direction || search.nodes != root.nodes)
         state.SkipWithError("the plain search disagrees");
       nodes += search.nodes;
     }
   }
+  Report(state, nodes);
+}
+
+// One alpha-beta search of a start layout at a fixed depth, white to move.
+void BM_AlphaBeta(benchmark::State& state) {
+  const StartLayout& start = StartLayouts()[state.range(0)];
+  const int depth = static_cast<int>(state.range(1));
+  Position position{};
+  SetupPosition(position, start.layout);
+  AlphaBetaSearch search;
+  search.SetThreads(1);
+  std::uint64_t nodes = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(search.AlphaBeta(position, depth, kBlack, -kScoreInfinity,
+                                              kScoreInfinity, CaptureValues{4, 4}));
+    nodes += search.LastStats().nodes;
+  }
+  state.SetLabel(std::string(start.menuText));
   Report(state, nodes);
 }
 
@@ -158,6 +177,7 @@ void BM_SlowestSweepSearchPlain(benchmark::State& state) {
   Plain(state, &SlowestSweepSearch);
 }
 
+BENCHMARK(BM_AlphaBeta)->ArgsProduct({{0, 1, 2, 3, 4, 5}, {3, 4}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelSixGame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LevelSixGamePlain)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SlowestSweepSearch)

@@ -9,15 +9,16 @@
 #include "ai/candidate_order.h"
 #include "ai/msvc_random.h"
 #include "ai/search_depth.h"
-#include "ai/tests/recording_view.h"
-#include "ai/tests/test_positions.h"
 #include "engine/connection.h"
 #include "engine/move_rules.h"
+#include "testing/positions.h"
+#include "testing/recording_view.h"
 
 namespace loa {
 namespace {
 
 using testing::PositionWith;
+using enum MoveResult;
 using testing::RecordingView;
 using testing::StartPosition;
 
@@ -41,11 +42,10 @@ TEST(ChooseDepth, CountsThePliesThatFitTheLevelsBudget) {
   }
 }
 
-class MsvcRandom : public ::testing::Test {
- protected:
-  void SetUp() override { saved_ = MsvcRandState(); }
-  void TearDown() override { SetMsvcRandState(saved_); }
+constexpr CaptureValues kComputerNormal = {4, 4};
 
+class RandomDraws : public ::testing::Test {
+ protected:
   // The state from which the next draw yields the value: the inverse of the step.
   static std::uint32_t StateBeforeDraw(int value) {
     std::uint32_t inverse = 214013u;  // Newton's iteration for the inverse modulo 2^32
@@ -54,24 +54,22 @@ class MsvcRandom : public ::testing::Test {
     return (next - 2531011u) * inverse;
   }
 
- private:
-  std::uint32_t saved_ = 1;
+  MsvcRandom random;
 };
 
-TEST_F(MsvcRandom, FollowsTheRunTimeSequenceFromStateOne) {
-  SetMsvcRandState(1);
+TEST_F(RandomDraws, FollowTheRunTimeSequenceFromStateOne) {
   const int expected[] = {41, 18467, 6334, 26500, 19169, 15724, 11478, 29358, 26962, 24464};
-  for (int value : expected) EXPECT_EQ(MsvcRand(), value);
-  SetMsvcRandState(StateBeforeDraw(32767));
-  EXPECT_EQ(MsvcRand(), 32767);
+  for (int value : expected) EXPECT_EQ(random.Next(), value);
+  random.SetState(StateBeforeDraw(32767));
+  EXPECT_EQ(random.Next(), 32767);
 }
 
 // Orders the gains and gives back the list positions of the ordered candidates.
-std::vector<int> OrderOf(const std::vector<int>& gains) {
+std::vector<int> OrderOf(const std::vector<int>& gains, MsvcRandom& random) {
   std::vector<MoveCandidate> list;
   for (int i = 0; i < static_cast<int>(gains.size()); ++i) list.push_back({i, 1, gains[i]});
   std::vector<MoveCandidate> ordered(list.size());
-  OrderCandidates(list, ordered);
+  OrderCandidates(list, ordered, random);
   std::vector<int> order;
   for (const MoveCandidate& candidate : ordered) order.push_back(candidate.pieceIndex);
   return order;
@@ -87,7 +85,7 @@ struct OrderCase {
 // The draws from state 1 are 41, 18467, 6334: the second candidate of a tie replaces
 // the first unless its draw is 32767, the third replaces the pick when its draw is at
 // most 16383.
-TEST_F(MsvcRandom, OrderCandidatesSortsByGainWithDrawnTies) {
+TEST_F(RandomDraws, OrderCandidatesByGainWithDrawnTies) {
   const std::uint32_t drawsMax = StateBeforeDraw(32767);
   const OrderCase cases[] = {
       {{3, 5, 5, 1}, 1, {2, 1, 0, 3}, 1},
@@ -97,19 +95,18 @@ TEST_F(MsvcRandom, OrderCandidatesSortsByGainWithDrawnTies) {
       {{-4}, 1, {0}, 0},
   };
   for (const OrderCase& c : cases) {
-    SetMsvcRandState(c.state);
-    EXPECT_EQ(OrderOf(c.gains), c.order) << ::testing::PrintToString(c.gains);
+    random.SetState(c.state);
+    EXPECT_EQ(OrderOf(c.gains, random), c.order) << ::testing::PrintToString(c.gains);
     std::uint32_t expected = c.state;
     for (int i = 0; i < c.draws; ++i) expected = expected * 214013u + 2531011u;
-    EXPECT_EQ(MsvcRandState(), expected) << ::testing::PrintToString(c.gains);
+    EXPECT_EQ(random.State(), expected) << ::testing::PrintToString(c.gains);
   }
 }
 
 TEST(ListCandidates, FindsBothSidesMovesInTheStandardStart) {
-  testing::CaptureValuesFixture captureValues;
   const Position start = StartPosition();
   Position work = start;
-  const CandidateList list = ListCandidates(start, work, kWhite);
+  const CandidateList list = ListCandidates(start, work, kWhite, kComputerNormal);
   EXPECT_EQ(list.count, 36);
   EXPECT_EQ(list.opponentMoves, 36);
   EXPECT_FALSE(list.immediateWin);
@@ -123,8 +120,7 @@ int AcceptedTries(const Position& position, int colour, int slot) {
   int count = 0;
   for (int d = 1; d <= 9; ++d) {
     Position trial = position;
-    const int result = TryMove(trial, colour, slot, d);
-    count += result == Moved || result == Captured ? 1 : 0;
+    count += IsAccepted(TryMove(trial, colour, slot, d, kComputerNormal)) ? 1 : 0;
   }
   return count;
 }
@@ -138,96 +134,101 @@ int AcceptedTries(const Position& position, int colour, int fromSlot, int toSlot
 // White takes one of black's pieces, so black has 11 pieces and its slot 11 is stale,
 // still naming the square of the piece that moved into the captured one's slot.
 TEST(ListCandidates, CountsTheOpponentOverTheMoversSlotNumbers) {
-  testing::CaptureValuesFixture captureValues;
   Position position = StartPosition();
-  ASSERT_EQ(TryMove(position, kWhite, 2, kDownLeft), Captured);
+  ASSERT_EQ(TryMove(position, kWhite, 2, kDownLeft, kComputerNormal), Captured);
   ASSERT_EQ(position.pieceCount[1], 11);
 
   Position work = position;
-  const CandidateList whiteToMove = ListCandidates(position, work, kWhite);
+  const CandidateList whiteToMove = ListCandidates(position, work, kWhite, kComputerNormal);
   EXPECT_EQ(whiteToMove.opponentMoves, AcceptedTries(position, kBlack, 0, 11));
   EXPECT_GT(AcceptedTries(position, kBlack, 11), 0) << "the stale slot counts";
 
   work = position;
-  const CandidateList blackToMove = ListCandidates(position, work, kBlack);
+  const CandidateList blackToMove = ListCandidates(position, work, kBlack, kComputerNormal);
   EXPECT_EQ(blackToMove.opponentMoves, AcceptedTries(position, kWhite, 0, 10));
   EXPECT_GT(AcceptedTries(position, kWhite, 11), 0) << "white's slot 11 is left out";
 }
 
 class ChooseMoveTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    state.level = 3;
-    state.searchDepth = 2;
+  MoveChoice Choose(const Position& position, Colour mover, int level = 3) {
+    return computer.ChooseMove(view, position, mover, level, kComputerNormal);
   }
 
-  testing::CaptureValuesFixture captureValues;
+  ComputerPlayer computer;
   RecordingView view;
-  GameState state;
 };
 
-TEST_F(ChooseMoveTest, SearchesTheOrderedCandidatesAndPassesTheTurn) {
-  state.position = StartPosition();
-  state.level = 1;
-  const MoveChoice choice = ChooseMove(view, state);
-  EXPECT_EQ(state.sideToMove, 1);
-  EXPECT_EQ(state.searchDepth, 1);
-  EXPECT_EQ(choice.mover, kWhite);
+TEST_F(ChooseMoveTest, SearchesTheOrderedCandidates) {
+  const Position start = StartPosition();
+  const MoveChoice choice = Choose(start, Colour::White, 1);
+  EXPECT_EQ(choice.depth, 1);
+  EXPECT_EQ(choice.mover, Colour::White);
   EXPECT_FALSE(choice.immediateWin);
-  EXPECT_EQ(std::memcmp(&choice.workPosition, &state.position, sizeof(Position)), 0);
-  std::vector<std::string> expected = {"position 0", "step 1", "range 108", "range 36"};
-  expected.insert(expected.end(), 36, "stepit");
+  EXPECT_EQ(std::memcmp(&choice.workPosition, &start, sizeof(Position)), 0);
+  std::vector<std::string> expected = {"turn 108", "candidates 36"};
+  expected.insert(expected.end(), 36, "candidate");
   EXPECT_EQ(view.calls, expected);
-  Position after = state.position;
-  EXPECT_NE(TryMove(after, kWhite, choice.pieceIndex, choice.direction), Illegal);
+  Position after = start;
+  EXPECT_NE(TryMove(after, kWhite, choice.pieceIndex, choice.direction, kComputerNormal), Illegal);
 }
 
 // Black's last slot, on (6,5), first tries up and right, to (7,4), next to its (6,3).
-TEST_F(ChooseMoveTest, AnnouncesAConnectingMoveWithoutASearch) {
-  state.position = PositionWith({{0, 0, kWhite}, {0, 7, kWhite}, {6, 3, kBlack}, {6, 5, kBlack}});
-  state.sideToMove = 1;
-  const MoveChoice choice = ChooseMove(view, state);
+TEST_F(ChooseMoveTest, ReturnsAConnectingMoveWithoutASearch) {
+  const Position position =
+      PositionWith({{0, 0, kWhite}, {0, 7, kWhite}, {6, 3, kBlack}, {6, 5, kBlack}});
+  const MoveChoice choice = Choose(position, Colour::Black);
   EXPECT_TRUE(choice.immediateWin);
-  EXPECT_EQ(choice.mover, kBlack);
+  EXPECT_EQ(choice.mover, Colour::Black);
   EXPECT_EQ(choice.pieceIndex, 1);
   EXPECT_EQ(choice.direction, kUpRight);
   EXPECT_EQ(IsConnected(choice.workPosition, kBlack), 1);
-  EXPECT_EQ(view.calls, (std::vector<std::string>{"position 0", "step 1", "range 18",
-                                                  "announce black is the winner"}));
-  EXPECT_EQ(state.searchDepth, 2);
-  EXPECT_EQ(state.sideToMove, 0);
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"turn 18"}));
+  EXPECT_EQ(choice.depth, 0);
 }
 
 TEST_F(ChooseMoveTest, WithoutALegalMoveReturnsTheDefaultMove) {
-  state.position = PositionWith(
+  const Position position = PositionWith(
       {{0, 0, kWhite}, {1, 0, kBlack}, {0, 1, kBlack}, {1, 1, kBlack}, {7, 7, kBlack}});
-  const MoveChoice choice = ChooseMove(view, state);
+  const MoveChoice choice = Choose(position, Colour::White);
   EXPECT_FALSE(choice.immediateWin);
-  EXPECT_EQ(state.searchDepth, 1000);
+  EXPECT_EQ(choice.depth, 1000);
   EXPECT_EQ(choice.pieceIndex, 0);
   EXPECT_EQ(choice.direction, 1);
-  EXPECT_EQ(view.calls, (std::vector<std::string>{"position 0", "step 1", "range 9", "range 0"}));
-  EXPECT_EQ(state.sideToMove, 1);
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"turn 9", "candidates 0"}));
 }
 
 TEST_F(ChooseMoveTest, WithoutAPieceNamesNoSlot) {
-  state.position = PositionWith({{0, 7, kBlack}, {7, 7, kBlack}});
-  const MoveChoice choice = ChooseMove(view, state);
+  const MoveChoice choice = Choose(PositionWith({{0, 7, kBlack}, {7, 7, kBlack}}), Colour::White);
   EXPECT_EQ(choice.pieceIndex, -1);
   EXPECT_EQ(choice.direction, 1);
-  EXPECT_EQ(view.calls, (std::vector<std::string>{"position 0", "step 1", "range 0", "range 0"}));
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"turn 0", "candidates 0"}));
 }
 
 TEST_F(ChooseMoveTest, GoesOnWhenTheOpponentIsAlreadyConnected) {
-  state.position = PositionWith(
+  const Position position = PositionWith(
       {{3, 3, kWhite}, {3, 4, kWhite}, {0, 0, kBlack}, {7, 7, kBlack}, {0, 7, kBlack}});
-  state.sideToMove = 1;
-  const MoveChoice choice = ChooseMove(view, state);
+  const MoveChoice choice = Choose(position, Colour::Black);
   EXPECT_FALSE(choice.immediateWin);
-  EXPECT_GT(view.Count("stepit"), 0);
-  for (const std::string& call : view.calls) EXPECT_FALSE(call.starts_with("announce"));
-  Position after = state.position;
-  EXPECT_NE(TryMove(after, kBlack, choice.pieceIndex, choice.direction), Illegal);
+  EXPECT_GT(view.Count("candidate"), 0);
+  Position after = position;
+  EXPECT_NE(TryMove(after, kBlack, choice.pieceIndex, choice.direction, kComputerNormal), Illegal);
+}
+
+// Each computer player draws from a generator of its own, so two games in one process
+// do not change each other's moves.
+TEST_F(ChooseMoveTest, TwoPlayersDrawFromGeneratorsOfTheirOwn) {
+  ComputerPlayer other;
+  const Position start = StartPosition();
+  const MoveChoice first = Choose(start, Colour::White, 2);
+  other.ChooseMove(view, start, Colour::White, 2, kComputerNormal);
+  const MoveChoice second = other.ChooseMove(view, start, Colour::White, 2, kComputerNormal);
+  const MoveChoice alone =
+      ComputerPlayer().ChooseMove(view, start, Colour::White, 2, kComputerNormal);
+  EXPECT_EQ(first.pieceIndex, alone.pieceIndex);
+  EXPECT_EQ(first.direction, alone.direction);
+  EXPECT_NE(computer.Random().State(), other.Random().State());
+  (void)second;
 }
 
 }  // namespace

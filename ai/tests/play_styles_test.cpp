@@ -30,20 +30,17 @@ struct CaptureValueCase {
   int white, black;
 };
 
-class CaptureValues : public ::testing::TestWithParam<CaptureValueCase> {};
+class CaptureValuesOfStyle : public ::testing::TestWithParam<CaptureValueCase> {};
 
-TEST_P(CaptureValues, FollowWhoPlaysEachColour) {
+TEST_P(CaptureValuesOfStyle, FollowWhoPlaysEachColour) {
   const CaptureValueCase& c = GetParam();
-  GameState state;
-  state.isHuman[0] = c.whiteHuman;
-  state.isHuman[1] = c.blackHuman;
-  ChoosePlayStyle(state, *FindPlayStyle(c.style));
-  UpdateCaptureValues(state);
-  EXPECT_EQ(state.captureValue[0], c.white);
-  EXPECT_EQ(state.captureValue[1], c.black);
+  const CaptureValues values =
+      CaptureValuesFor(*FindPlayStyle(c.style), {c.whiteHuman != 0, c.blackHuman != 0});
+  EXPECT_EQ(values[0], c.white);
+  EXPECT_EQ(values[1], c.black);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CaptureValues,
+INSTANTIATE_TEST_SUITE_P(Cases, CaptureValuesOfStyle,
                          ::testing::Values(CaptureValueCase{"normal", 1, 0, 6, 4},
                                            CaptureValueCase{"aggressor", 1, 0, 1, 7},
                                            CaptureValueCase{"kamikaze", 1, 0, 7, 1},
@@ -58,24 +55,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, CaptureValues,
                                   (c.blackHuman ? "_BlackHuman" : "_BlackComputer");
                          });
 
-TEST(CaptureValues, ChangeOnlyWhenLaidOn) {
-  GameState state;
-  state.isHuman[0] = 1;
-  ChoosePlayStyle(state, *FindPlayStyle("aggressor"));
-  state.isHuman[1] = 1;
-  EXPECT_EQ(state.captureValue[0], 6);  // the process-start values until the next click
-  EXPECT_EQ(state.captureValue[1], 4);
-  UpdateCaptureValues(state);
-  EXPECT_EQ(state.captureValue[1], 1);
-}
-
-TEST(CaptureValues, WeightWhatTheCapturedColourLoses) {
+TEST(CaptureValuesOfStyle, WeightWhatTheCapturedColourLoses) {
   // Black taken on (2, 3), a square worth 12: a loss of 8 at capture value 4, of 3 at 9.
   for (const auto& [style, loss] : {std::pair{"normal", 8}, std::pair{"calculator", 3}}) {
-    gameState.isHuman[0] = 1;
-    gameState.isHuman[1] = 0;
-    ChoosePlayStyle(gameState, *FindPlayStyle(style));
-    UpdateCaptureValues();
+    const CaptureValues values = CaptureValuesFor(*FindPlayStyle(style), {true, false});
     Layout layout;
     layout.fill('0');
     layout[CellIndex(2, 0)] = '1';
@@ -85,11 +68,9 @@ TEST(CaptureValues, WeightWhatTheCapturedColourLoses) {
     Position position{};
     SetupPosition(position, layout);
     const int before = position.score[1];
-    ASSERT_EQ(TryMove(position, kWhite, 0, kDown), Captured);
+    ASSERT_EQ(TryMove(position, kWhite, 0, kDown, values), MoveResult::Captured);
     EXPECT_EQ(before - position.score[1], loss) << style;
   }
-  ChoosePlayStyle(gameState, *FindPlayStyle("normal"));
-  UpdateCaptureValues();
 }
 
 }  // namespace

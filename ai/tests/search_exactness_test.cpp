@@ -14,11 +14,11 @@
 
 #include "ai/search.h"
 #include "ai/tests/plain_search.h"
-#include "ai/tests/recording_progress.h"
-#include "ai/tests/test_positions.h"
 #include "engine/connection.h"
 #include "engine/move_rules.h"
 #include "engine/start_layouts.h"
+#include "testing/positions.h"
+#include "testing/recording_view.h"
 
 namespace loa {
 namespace {
@@ -77,6 +77,27 @@ std::vector<SearchCase> OddCases() {
   return {{odd, kBlack}, {odd, kWhite}, {staleTry, kBlack}, {staleTry, kWhite}};
 }
 
+// Records the progress calls, and whether any came from a thread other than the one
+// that made the view.
+class ThreadCheckingView : public testing::RecordingView {
+ public:
+  void CandidatesToSearch(int count) override {
+    Check();
+    RecordingView::CandidatesToSearch(count);
+  }
+  void CandidateStarted() override {
+    Check();
+    RecordingView::CandidateStarted();
+  }
+
+  bool otherThread = false;
+
+ private:
+  void Check() { otherThread = otherThread || std::this_thread::get_id() != owner_; }
+
+  std::thread::id owner_ = std::this_thread::get_id();
+};
+
 std::vector<MoveCandidate> LegalMoves(const Position& position, int mover) {
   std::vector<MoveCandidate> moves;
   for (int slot = position.pieceCount[mover - 1] - 1; slot >= 0; --slot) {
@@ -126,7 +147,7 @@ void ExpectRootsAsPlain(std::vector<AlphaBetaSearch>& searches, const SearchCase
   const plain::RootResult expected =
       reference.SearchRoot(c.position, depth, c.justMoved, candidates);
   for (AlphaBetaSearch& search : searches) {
-    testing::RecordingProgress progress;
+    ThreadCheckingView progress;
     search.SetNodeLimit(limit);
     const RootChoice choice =
         search.SearchRoot(progress, c.position, depth, c.justMoved, candidates, kCaptureValues);
@@ -249,7 +270,7 @@ TEST(SearchExactness, NodeLimitStopsTheSearchCleanly) {
   const Position start = testing::StartPosition();
   const std::vector<MoveCandidate> candidates = LegalMoves(start, kWhite);
   AlphaBetaSearch search;
-  testing::RecordingProgress progress;
+  ThreadCheckingView progress;
   const int value = search.SearchRoot(progress, start, 3, kBlack, candidates, kCaptureValues).value;
   const std::uint64_t needed = search.LastStats().nodes;
   search.SearchRoot(progress, start, 3, kBlack, {candidates.begin(), candidates.begin() + 1},

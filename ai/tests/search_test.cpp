@@ -4,16 +4,16 @@
 
 #include <vector>
 
-#include "ai/tests/recording_progress.h"
-#include "ai/tests/test_positions.h"
 #include "engine/connection.h"
 #include "engine/move_rules.h"
+#include "testing/positions.h"
+#include "testing/recording_view.h"
 
 namespace loa {
 namespace {
 
 using testing::PositionWith;
-using testing::RecordingProgress;
+using testing::RecordingView;
 using testing::StartPosition;
 
 constexpr int kInfinity = kScoreInfinity;
@@ -43,7 +43,7 @@ class Search : public ::testing::TestWithParam<int> {
   }
 
   AlphaBetaSearch search;
-  RecordingProgress progress;
+  RecordingView progress;
   int pieceIndex = -7;
   int direction = -7;
 };
@@ -102,7 +102,7 @@ TEST_P(Search, CaptureThatConnectsTheCapturedSideLosesTheWholeNode) {
 TEST_P(Search, RootWithoutCandidatesKeepsItsDefaults) {
   const Position start = StartPosition();
   EXPECT_EQ(Root(start, 3, kBlack, {}), -kInfinity);
-  EXPECT_EQ(progress.calls, std::vector<std::string>{"range 0"});
+  EXPECT_EQ(progress.calls, std::vector<std::string>{"candidates 0"});
   EXPECT_EQ(pieceIndex, 11);
   EXPECT_EQ(direction, 1);
 }
@@ -110,12 +110,12 @@ TEST_P(Search, RootWithoutCandidatesKeepsItsDefaults) {
 TEST_P(Search, RejectedCandidateStillStepsTheProgress) {
   const Position start = StartPosition();
   EXPECT_EQ(Root(start, 2, kBlack, {{0, kUp, 0}}), -kInfinity);
-  EXPECT_EQ(progress.calls, (std::vector<std::string>{"range 1", "step"}));
+  EXPECT_EQ(progress.calls, (std::vector<std::string>{"candidates 1", "candidate"}));
   EXPECT_EQ(pieceIndex, 11);
 
   progress.calls.clear();
   Root(start, 2, kBlack, {{0, kUp, 0}, {0, kDown, 0}});
-  EXPECT_EQ(progress.calls, (std::vector<std::string>{"range 2", "step", "step"}));
+  EXPECT_EQ(progress.calls, (std::vector<std::string>{"candidates 2", "candidate", "candidate"}));
   EXPECT_EQ(pieceIndex, 0);
   EXPECT_EQ(direction, kDown);
 }
@@ -180,7 +180,7 @@ TEST_P(Search, CandidateThatLeavesTheOpponentNoMoveIsTakenAtOnce) {
   EXPECT_EQ(Root(position, 2, kWhite, {elsewhere, shutting, never}), kInfinity);
   EXPECT_EQ(pieceIndex, 2);
   EXPECT_EQ(direction, kUp);
-  EXPECT_EQ(progress.Steps(), 2);
+  EXPECT_EQ(progress.Count("candidate"), 2);
 }
 
 TEST_P(Search, StoreGrowsToAnyDepth) {

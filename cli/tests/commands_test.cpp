@@ -1,71 +1,15 @@
 // Runs loa-cli itself, as a user would, and checks what it prints and its exit status.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "cli/perft.h"
+#include "cli/tests/command_fixture.h"
 #include "engine/start_layouts.h"
 
 namespace loa::cli {
 namespace {
-
-namespace fs = std::filesystem;
-
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// The rows of a game file, one board column per line, for the given layouts.
-std::string GameFileOf(const std::vector<Layout>& layouts) {
-  std::string text = "// LOA by Quillmore";
-  for (const Layout& layout : layouts) {
-    text += "// Move = 1 \n";
-    for (int x = 0; x < 8; ++x) text += std::string(layout.data() + x * 8, 8) + "\n";
-    text += "\n";
-  }
-  return text + "// End";
-}
-
-class CommandTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string name = (fs::temp_directory_path() / "loa-cli-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(name.data()), nullptr);
-    folder_ = name;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  std::string PathOf(std::string_view name) const { return (folder_ / name).string(); }
-
-  std::string WriteFile(std::string_view name, std::string_view bytes) const {
-    std::ofstream(PathOf(name), std::ios::binary) << bytes;
-    return PathOf(name);
-  }
-
-  Outcome Run(const std::vector<std::string>& args) const {
-    std::string command = "'" LOA_CLI_PATH "'";
-    for (const std::string& arg : args) command += " '" + arg + "'";
-    command += " >'" + PathOf("stdout") + "' 2>'" + PathOf("stderr") + "'";
-    const int raw = std::system(command.c_str());
-    const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return Outcome{status, ReadBytes(PathOf("stdout")), ReadBytes(PathOf("stderr"))};
-  }
-
-  fs::path folder_;
-};
 
 std::string ExpectedPerft(const Layout& layout, int sideToMove, int depth) {
   Position position;
@@ -89,11 +33,11 @@ TEST_F(CommandTest, PerftPrintsOneLinePerDepthFromTheStandardStart) {
 TEST_F(CommandTest, PerftStartsFromTheChosenLayoutAndSide) {
   const Outcome outcome = Run({"perft", "2", "--layout", "why-not", "--to-move", "black"});
   EXPECT_EQ(outcome.status, 0);
-  EXPECT_EQ(outcome.out, ExpectedPerft(*FindStartLayout("Why not ?"), 1, 2));
+  EXPECT_EQ(outcome.out, ExpectedPerft(FindStartLayout("why-not")->layout, 1, 2));
 }
 
 TEST_F(CommandTest, PerftFromAFileStartsFromItsLastPosition) {
-  const Layout& corner = *FindStartLayout("Corner");
+  const Layout& corner = FindStartLayout("corner")->layout;
   const std::string path = WriteFile("game.loa", GameFileOf({NormalLayout, corner}));
   const Outcome outcome = Run({"perft", "2", "--from", path, "--to-move", "black"});
   EXPECT_EQ(outcome.status, 0);
@@ -102,7 +46,7 @@ TEST_F(CommandTest, PerftFromAFileStartsFromItsLastPosition) {
 
 TEST_F(CommandTest, ShowPrintsEveryPositionAsABoard) {
   const std::string path =
-      WriteFile("game.loa", GameFileOf({NormalLayout, *FindStartLayout("Fast normal")}));
+      WriteFile("game.loa", GameFileOf({NormalLayout, FindStartLayout("fast-normal")->layout}));
   const Outcome outcome = Run({"show", path});
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.out,
@@ -133,10 +77,6 @@ TEST_F(CommandTest, ShowSaysWhenTheFileHoldsNoPosition) {
   const Outcome outcome = Run({"show", WriteFile("empty.loa", "// LOA by Quillmore// End")});
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.out, "The file holds no complete position.\n");
-}
-
-bool IsOneErrorLine(const std::string& err) {
-  return err.starts_with("loa-cli: ") && err.find('\n') == err.size() - 1;
 }
 
 TEST_F(CommandTest, BadCommandLinesGetOneLineAndStatus2) {

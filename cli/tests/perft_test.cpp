@@ -93,7 +93,7 @@ void PrintTo(const PerftCase& c, std::ostream* out) {
 class PerftAgreementTest : public ::testing::TestWithParam<PerftCase> {};
 
 TEST_P(PerftAgreementTest, AgreesWithABoardScanAtEveryDepth) {
-  const Layout& layout = *FindStartLayout(GetParam().layoutName);
+  const Layout& layout = FindStartLayout(GetParam().layoutName)->layout;
   Position position;
   SetupPosition(position, layout);
   BoardCounter independent(layout);
@@ -107,8 +107,8 @@ TEST_P(PerftAgreementTest, AgreesWithABoardScanAtEveryDepth) {
 std::vector<PerftCase> EveryLayoutAndSide() {
   std::vector<PerftCase> cases;
   for (const StartLayout& entry : StartLayouts()) {
-    cases.push_back({entry.name, 0});
-    cases.push_back({entry.name, 1});
+    cases.push_back({entry.cliName, 0});
+    cases.push_back({entry.cliName, 1});
   }
   return cases;
 }

@@ -10,10 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "ai/msvc_random.h"
-#include "cli/options.h"
 #include "engine/connection.h"
-#include "engine/game_state.h"
 #include "record/game_file.h"
 #include "record/history.h"
 
@@ -28,20 +25,20 @@ const char* const kLayouts[] = {"normal", "border",  "interlaced",
                                 "corner", "why-not", "fast-normal"};
 const char* const kStyles[] = {"kamikaze", "calculator", "normal", "aggressor"};
 
-bool GameIsWon() {
-  return IsConnected(gameState.position, kWhite) || IsConnected(gameState.position, kBlack);
+bool GameIsWon(const Selfplay& selfplay) {
+  const Position& position = selfplay.GetGame().CurrentPosition();
+  return IsConnected(position, kWhite) || IsConnected(position, kBlack);
 }
 
-// Plays from the start of a fresh program until a colour is connected.
-void PlayGame(const SelfplaySettings& settings) {
-  SetMsvcRandState(1);
-  StartSelfplay(settings);
-  for (int click = 0; click < kMaxClicks && !GameIsWon(); ++click) PlayClick(settings.levels);
+// Plays from the start of a fresh game until a colour is connected.
+void PlayGame(Selfplay& selfplay) {
+  for (int click = 0; click < kMaxClicks && !GameIsWon(selfplay); ++click) selfplay.PlayClick();
 }
 
-std::vector<Layout> HistoryLayouts() {
+std::vector<Layout> HistoryLayouts(const Selfplay& selfplay) {
   std::vector<Layout> layouts;
-  for (const HistoryNode* node = FirstNode(); node != nullptr; node = node->next) {
+  for (const HistoryNode* node = selfplay.GetGame().Record().First(); node != nullptr;
+       node = node->next) {
     layouts.push_back(LayoutOf(node->position));
   }
   return layouts;
@@ -56,21 +53,23 @@ class SelfplayGame : public ::testing::TestWithParam<std::tuple<const char*, con
 TEST_P(SelfplayGame, RunsToAWinAndLoadsBackFromItsFile) {
   const auto [layout, style] = GetParam();
   SelfplaySettings settings;
-  settings.newGameLayout = *LayoutByCliName(layout);
+  settings.newGame = FindStartLayout(layout);
   settings.style = FindPlayStyle(style);
-  PlayGame(settings);
-  EXPECT_TRUE(GameIsWon());
-  const std::vector<Layout> played = HistoryLayouts();
+  Selfplay selfplay(settings);
+  PlayGame(selfplay);
+  EXPECT_TRUE(GameIsWon(selfplay));
+  const std::vector<Layout> played = HistoryLayouts(selfplay);
 
   const fs::path file = TemporaryFile(std::string(layout) + "-" + style);
-  ASSERT_TRUE(SaveGameToFile(file.string()).ok);
+  ASSERT_TRUE(selfplay.GetGame().Save(file.string()));
   const GameFileContents contents = ReadGameFile(file.string());
   fs::remove(file);
-  ASSERT_TRUE(contents.ok) << contents.message;
+  ASSERT_TRUE(contents.ok());
   EXPECT_EQ(contents.layouts, played);
 
-  PlayGame(settings);
-  EXPECT_EQ(HistoryLayouts(), played) << "the same game again";
+  Selfplay again(settings);
+  PlayGame(again);
+  EXPECT_EQ(HistoryLayouts(again), played) << "the same game again";
 }
 
 std::string CaseName(const ::testing::TestParamInfo<SelfplayGame::ParamType>& info) {
@@ -86,16 +85,16 @@ INSTANTIATE_TEST_SUITE_P(EveryLayoutAndStyle, SelfplayGame,
 
 TEST(Selfplay, StartsFromAPositionWithTheSideGiven) {
   SelfplaySettings settings;
-  settings.fromPosition = *LayoutByCliName("corner");
-  settings.sideToMove = 1;
+  settings.fromPosition = FindStartLayout("corner")->layout;
+  settings.sideToMove = Colour::Black;
   settings.levels[1] = 1;
-  StartSelfplay(settings);
-  ASSERT_EQ(HistoryLayouts().size(), 2u);
-  EXPECT_EQ(HistoryLayouts()[1], *LayoutByCliName("corner"));
-  const ClickReport report = PlayClick(settings.levels);
-  EXPECT_EQ(report.mover, kBlack);
+  Selfplay selfplay(settings);
+  ASSERT_EQ(HistoryLayouts(selfplay).size(), 2u);
+  EXPECT_EQ(HistoryLayouts(selfplay)[1], FindStartLayout("corner")->layout);
+  const ClickReport report = selfplay.PlayClick();
+  EXPECT_EQ(report.mover, Colour::Black);
   EXPECT_EQ(report.depth, 1);
-  EXPECT_EQ(HistoryLayouts().size(), 3u);
+  EXPECT_EQ(HistoryLayouts(selfplay).size(), 3u);
 }
 
 // Black has lost every piece: the click names no piece, moves nothing and records the
@@ -107,18 +106,18 @@ TEST(Selfplay, ClickWithoutAPieceMovesNothing) {
   onlyWhite[CellIndex(5, 5)] = '1';
   SelfplaySettings settings;
   settings.fromPosition = onlyWhite;
-  settings.sideToMove = 1;
-  StartSelfplay(settings);
-  const ClickReport report = PlayClick(settings.levels);
+  settings.sideToMove = Colour::Black;
+  Selfplay selfplay(settings);
+  const ClickReport report = selfplay.PlayClick();
   EXPECT_FALSE(report.hasPiece);
   EXPECT_EQ(FormatClick(1, report).substr(0, 31), "1. black  no piece left to move");
-  ASSERT_EQ(HistoryLayouts().size(), 3u);
-  EXPECT_EQ(HistoryLayouts()[2], onlyWhite);
+  ASSERT_EQ(HistoryLayouts(selfplay).size(), 3u);
+  EXPECT_EQ(HistoryLayouts(selfplay)[2], onlyWhite);
 }
 
 TEST(Selfplay, LineShowsTheMoveTheSearchAndTheMessages) {
   ClickReport report{};
-  report.mover = kWhite;
+  report.mover = Colour::White;
   report.hasPiece = true;
   report.fromColumn = 3, report.fromRow = 1, report.toColumn = 3, report.toRow = 3;
   report.legal = true;
@@ -157,7 +156,7 @@ TEST(SelfplayCommand, WritesAGameFileThatLoadsBack) {
   EXPECT_EQ(run.status, 0) << run.err;
   const GameFileContents contents = ReadGameFile(file.string());
   fs::remove(file);
-  ASSERT_TRUE(contents.ok);
+  ASSERT_TRUE(contents.ok());
   EXPECT_EQ(contents.layouts.size(), 22u);  // the first node, the new game, 20 moves
 }
 

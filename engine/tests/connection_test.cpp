@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/start_layouts.h"
-#include "engine/tests/test_positions.h"
+#include "testing/positions.h"
 
 namespace loa {
 namespace {
@@ -56,8 +56,8 @@ TEST(ConnectionOfLayouts, NoStartLayoutIsConnected) {
   for (const StartLayout& entry : StartLayouts()) {
     Position position{};
     SetupPosition(position, entry.layout);
-    EXPECT_EQ(IsConnected(position, kWhite), 0) << entry.name;
-    EXPECT_EQ(IsConnected(position, kBlack), 0) << entry.name;
+    EXPECT_EQ(IsConnected(position, kWhite), 0) << entry.menuText;
+    EXPECT_EQ(IsConnected(position, kBlack), 0) << entry.menuText;
   }
 }
 

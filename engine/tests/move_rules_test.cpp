@@ -5,33 +5,30 @@
 #include <cstring>
 #include <random>
 
-#include "engine/game_state.h"
-#include "engine/tests/position_invariants.h"
-#include "engine/tests/test_positions.h"
+#include "testing/position_invariants.h"
+#include "testing/positions.h"
 
 namespace loa {
 namespace {
 
 using testing::WithPieces;
+using enum MoveResult;
 
 class MoveRules : public ::testing::Test {
  protected:
-  void SetUp() override {
-    gameState.captureValue[0] = 6;
-    gameState.captureValue[1] = 4;
-    SetupPosition(start, NormalLayout);
-  }
+  void SetUp() override { SetupPosition(start, NormalLayout); }
 
   static bool Unchanged(const Position& before, const Position& after) {
     return std::memcmp(&before, &after, sizeof before) == 0;
   }
 
   Position start{};
+  CaptureValues captureValues{6, 4};
 };
 
 TEST_F(MoveRules, StraightMoveUpdatesEveryField) {
   Position position = start;
-  EXPECT_EQ(TryMove(position, kWhite, 0, kDown), Moved);
+  EXPECT_EQ(TryMove(position, kWhite, 0, kDown, captureValues), Moved);
   EXPECT_EQ(position.score[0], 32);
   EXPECT_EQ(position.score[1], 24);
   EXPECT_EQ(position.yCount[0], 5);
@@ -52,7 +49,7 @@ struct MoveCase {
   int player;
   int slot;
   int direction;
-  int result;
+  MoveResult result;
   int toX;
   int toY;
 };
@@ -62,7 +59,7 @@ class StartMoves : public MoveRules, public ::testing::WithParamInterface<MoveCa
 TEST_P(StartMoves, GiveTheirResultAndDestination) {
   const MoveCase& move = GetParam();
   Position position = start;
-  ASSERT_EQ(TryMove(position, move.player, move.slot, move.direction), move.result);
+  ASSERT_EQ(TryMove(position, move.player, move.slot, move.direction, captureValues), move.result);
   if (move.result == Illegal || move.result == BadDirection) {
     EXPECT_TRUE(Unchanged(start, position));
     return;
@@ -88,14 +85,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MoveRules, PlayerZeroIsAcceptedAndChangesNothing) {
   for (int direction = 0; direction <= 10; ++direction) {
     Position position = start;
-    EXPECT_EQ(TryMove(position, 0, 3, direction), Moved);
+    EXPECT_EQ(TryMove(position, 0, 3, direction, captureValues), Moved);
     EXPECT_TRUE(Unchanged(start, position));
   }
 }
 
 TEST_F(MoveRules, CaptureMovesTheLastSlotIntoTheHoleAndCreditsTheCaptureValue) {
   Position position = start;
-  ASSERT_EQ(TryMove(position, kWhite, 2, kDownLeft), Captured);
+  ASSERT_EQ(TryMove(position, kWhite, 2, kDownLeft, captureValues), Captured);
   EXPECT_EQ(position.score[0], 24);
   EXPECT_EQ(position.score[1], 26);
   EXPECT_EQ(position.pieceCount[1], 11);
@@ -113,10 +110,10 @@ TEST_F(MoveRules, CaptureMovesTheLastSlotIntoTheHoleAndCreditsTheCaptureValue) {
 TEST_F(MoveRules, CaptureReadsTheCaptureValueAtTheMomentOfCapture) {
   // A black piece taken on a square worth 12: its owner loses 12 and gets the value back.
   for (const int value : {4, 9, 1}) {
-    gameState.captureValue[1] = value;
+    captureValues[1] = value;
     Position position = WithPieces({{2, 0, '1'}, {2, 3, '2'}, {2, 6, '1'}});
     const int before = position.score[1];
-    ASSERT_EQ(TryMove(position, kWhite, 0, kDown), Captured);
+    ASSERT_EQ(TryMove(position, kWhite, 0, kDown, captureValues), Captured);
     EXPECT_EQ(position.score[1], before - 12 + value);
   }
 }
@@ -124,18 +121,18 @@ TEST_F(MoveRules, CaptureReadsTheCaptureValueAtTheMomentOfCapture) {
 TEST_F(MoveRules, OwnPieceAtTheEndBlocks) {
   Position position = WithPieces({{0, 0, '1'}, {2, 0, '1'}});
   const Position before = position;
-  EXPECT_EQ(TryMove(position, kWhite, 0, kRight), Illegal);
+  EXPECT_EQ(TryMove(position, kWhite, 0, kRight, captureValues), Illegal);
   EXPECT_TRUE(Unchanged(before, position));
 }
 
 TEST_F(MoveRules, EnemyOnTheWayBlocksButEnemyAtTheEndIsCaptured) {
   Position blocked = WithPieces({{0, 0, '1'}, {1, 0, '2'}});
   const Position before = blocked;
-  EXPECT_EQ(TryMove(blocked, kWhite, 0, kRight), Illegal);
+  EXPECT_EQ(TryMove(blocked, kWhite, 0, kRight, captureValues), Illegal);
   EXPECT_TRUE(Unchanged(before, blocked));
 
   Position capture = WithPieces({{0, 0, '1'}, {2, 0, '2'}});
-  EXPECT_EQ(TryMove(capture, kWhite, 0, kRight), Captured);
+  EXPECT_EQ(TryMove(capture, kWhite, 0, kRight, captureValues), Captured);
   EXPECT_EQ(capture.pieceCount[1], 0);
   EXPECT_EQ(capture.cells[CellIndex(2, 0)], kWhite);
 }
@@ -146,7 +143,7 @@ TEST_F(MoveRules, StartPositionHasThirtySixMovesForEachColour) {
     for (int slot = 0; slot < 12; ++slot)
       for (int direction = 1; direction <= 9; ++direction) {
         Position position = start;
-        const int result = TryMove(position, colour, slot, direction);
+        const MoveResult result = TryMove(position, colour, slot, direction, captureValues);
         moved += result == Moved;
         captured += result == Captured;
         illegal += result == Illegal;
@@ -163,7 +160,7 @@ TEST_F(MoveRules, StaleSlotMovesFromTheSquareItStillHolds) {
       if (direction == kNoDirection) continue;
       Position position = start;
       const bool diagonal = DirectionStep(direction).dx != 0 && DirectionStep(direction).dy != 0;
-      const int result = TryMove(position, colour, 12, direction);
+      const MoveResult result = TryMove(position, colour, 12, direction, captureValues);
       EXPECT_EQ(result, diagonal ? Moved : Illegal)
           << "colour " << colour << " direction " << direction;
       if (diagonal) {
@@ -174,10 +171,10 @@ TEST_F(MoveRules, StaleSlotMovesFromTheSquareItStillHolds) {
 }
 
 TEST_F(MoveRules, MoveTargetReadsOneLineCountWithoutChecks) {
-  const Target offBoard = MoveTarget(start, 1, 0, kDownLeft);
+  const Square offBoard = MoveTarget(start, 1, 0, kDownLeft);
   EXPECT_EQ(offBoard.x, -1);
   EXPECT_EQ(offBoard.y, 2);
-  const Target down = MoveTarget(start, 1, 0, kDown);
+  const Square down = MoveTarget(start, 1, 0, kDown);
   EXPECT_EQ(down.x, 1);
   EXPECT_EQ(down.y, 2);
 }
@@ -211,9 +208,9 @@ TEST_F(MoveRules, LegalMovesKeepTheRecordConsistent) {
       for (int attempt = 0; attempt < 200; ++attempt) {
         const int slot = static_cast<int>(random() % count);
         const int direction = 1 + static_cast<int>(random() % 9);
-        const int result = TryMove(position, mover, slot, direction);
+        const MoveResult result = TryMove(position, mover, slot, direction, captureValues);
         if (result == Captured)
-          adjustment[Opponent(mover) - 1] += gameState.captureValue[Opponent(mover) - 1];
+          adjustment[Opponent(mover) - 1] += captureValues[Opponent(mover) - 1];
         if (result != Illegal) break;
       }
       ASSERT_TRUE(testing::IsConsistent(position, adjustment)) << "game " << game << " ply " << ply;

@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/tests/test_positions.h"
-
-#include "engine/tests/test_positions.h"
+#include "testing/positions.h"
 
 namespace loa {
 namespace {

@@ -5,9 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/game_state.h"
 #include "engine/move_rules.h"
-#include "engine/tests/test_positions.h"
+#include "testing/positions.h"
 
 namespace loa {
 namespace {
@@ -22,13 +21,26 @@ TEST(StartLayouts, AreTheSixMenuEntriesWithTheirPieceCounts) {
   ASSERT_EQ(StartLayouts().size(), std::size(expected));
   for (std::size_t i = 0; i < std::size(expected); ++i) {
     const StartLayout& entry = StartLayouts()[i];
-    EXPECT_EQ(entry.name, expected[i].first);
+    EXPECT_EQ(entry.menuText, expected[i].first);
     EXPECT_EQ(std::count(entry.layout.begin(), entry.layout.end(), '1'), expected[i].second);
     EXPECT_EQ(std::count(entry.layout.begin(), entry.layout.end(), '2'), expected[i].second);
-    EXPECT_EQ(FindStartLayout(entry.name), &entry.layout);
+    EXPECT_EQ(FindStartLayout(entry.cliName), &entry);
   }
-  EXPECT_EQ(*FindStartLayout("Normal"), NormalLayout);
-  EXPECT_EQ(FindStartLayout("normal"), nullptr);
+  EXPECT_EQ(StartLayouts()[0].layout, NormalLayout);
+  EXPECT_TRUE(IsStandardStart(StartLayouts()[0]));
+  EXPECT_FALSE(IsStandardStart(StartLayouts()[1]));
+}
+
+TEST(StartLayouts, AreFoundByTheirCommandLineNamesOnly) {
+  const std::pair<const char*, const char*> names[] = {
+      {"normal", "Normal"}, {"border", "Border"},     {"interlaced", "Interlaced"},
+      {"corner", "Corner"}, {"why-not", "Why not ?"}, {"fast-normal", "Fast normal"}};
+  for (const auto& [cliName, menuText] : names) {
+    ASSERT_NE(FindStartLayout(cliName), nullptr) << cliName;
+    EXPECT_EQ(FindStartLayout(cliName)->menuText, menuText);
+  }
+  EXPECT_EQ(FindStartLayout("Normal"), nullptr);
+  EXPECT_EQ(FindStartLayout("why not"), nullptr);
 }
 
 // Spot checks of each board as seen on the screen: (x, y, expected cell).
@@ -47,8 +59,13 @@ TEST(StartLayouts, PlaceThePiecesWhereTheBoardsShowThem) {
       {"Fast normal", 2, 0, 1}, {"Fast normal", 0, 2, 2}, {"Fast normal", 7, 5, 2},
       {"Fast normal", 1, 0, 0},
   };
+  const auto layoutNamed = [](std::string_view menuText) {
+    for (const StartLayout& entry : StartLayouts())
+      if (entry.menuText == menuText) return entry.layout;
+    return Layout{};
+  };
   for (const auto& expected : cells) {
-    const Position position = FromLayout(*FindStartLayout(expected.name));
+    const Position position = FromLayout(layoutNamed(expected.name));
     EXPECT_EQ(position.cells[CellIndex(expected.x, expected.y)], expected.cell)
         << expected.name << " (" << expected.x << ", " << expected.y << ")";
   }
@@ -90,14 +107,14 @@ TEST(RotateCells, FourTurnsGiveBackEveryLayout) {
   for (const StartLayout& entry : StartLayouts()) {
     Position position = FromLayout(entry.layout);
     for (int turn = 0; turn < 4; ++turn) RotateCells(position);
-    EXPECT_EQ(LayoutOf(position), entry.layout) << entry.name;
+    EXPECT_EQ(LayoutOf(position), entry.layout) << entry.menuText;
   }
 }
 
 TEST(RotateCells, DropsTheCaptureAdjustmentAndRenumbersSlots) {
-  gameState.captureValue[1] = 4;
   Position position = FromLayout(NormalLayout);
-  ASSERT_EQ(TryMove(position, kWhite, 2, kDownLeft), Captured);  // takes black on (0, 2)
+  ASSERT_EQ(TryMove(position, kWhite, 2, kDownLeft, CaptureValues{6, 4}),
+            MoveResult::Captured);  // takes black on (0, 2)
   const int capturedScore = position.score[1];
   RotateCells(position);
   EXPECT_EQ(position.pieceCount[1], 11);

@@ -1,6 +1,5 @@
 #include "platform/qt/client_area.h"
 
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -11,9 +10,13 @@ ClientArea::ClientArea(QSize initialSize) : initialSize_(initialSize) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+// The image has the device pixels of the screen that shows the area.
 QImage& ClientArea::Surface() {
-  if (surface_.size() == size()) return surface_;
-  QImage grown(size(), QImage::Format_RGB32);
+  const qreal ratio = devicePixelRatioF();
+  const QSize pixels = size() * ratio;
+  if (surface_.size() == pixels && surface_.devicePixelRatio() == ratio) return surface_;
+  QImage grown(pixels, QImage::Format_RGB32);
+  grown.setDevicePixelRatio(ratio);
   grown.fill(Background());
   if (!surface_.isNull()) QPainter(&grown).drawImage(0, 0, surface_);
   surface_ = grown;
@@ -47,18 +50,13 @@ void ClientArea::paintEvent(QPaintEvent* event) {
     onPaint();
     insidePaintEvent_ = false;
   }
+  const QImage& surface = Surface();
+  const qreal ratio = surface.devicePixelRatio();
+  const QRectF shown(event->rect());
+  const QRectF pixels(shown.x() * ratio, shown.y() * ratio, shown.width() * ratio,
+                      shown.height() * ratio);
   QPainter painter(this);
-  painter.drawImage(event->rect(), Surface(), event->rect());
-}
-
-// The default handling follows the program's, once per press; a double click reaches
-// here as a second press through QWidget's own handling of it.
-void ClientArea::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && onLeftButtonDown) {
-    const QPoint point = event->position().toPoint();
-    onLeftButtonDown(Point{point.x(), point.y()});
-  }
-  QWidget::mousePressEvent(event);
+  painter.drawImage(shown, surface, pixels);
 }
 
 }  // namespace platform::qt

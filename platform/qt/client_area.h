@@ -5,20 +5,19 @@
 #include <QWidget>
 #include <functional>
 
-#include "platform/geometry.h"
-
 namespace platform::qt {
 
 // The client area of a dialog: a widget that shows a backing image of itself. Drawing
 // goes into the image and is shown at once; a repaint that the window system asks for
 // shows the image again and keeps what was drawn. Invalidated parts wait for the
 // dialog's paint handler, which runs at once when the area is visible, or else at its
-// first paint.
+// first paint. Mouse presses are left to the window, which reports them for the whole
+// area below the menu bar.
 class ClientArea final : public QWidget {
  public:
   explicit ClientArea(QSize initialSize);
 
-  // The backing image, grown or shrunk to the widget's size.
+  // The backing image, grown or shrunk to the widget's size in device pixels.
   QImage& Surface();
   QColor Background() const;
   // Shows part of the image on the screen now.
@@ -31,13 +30,11 @@ class ClientArea final : public QWidget {
   void Validate();
 
   std::function<void()> onPaint;
-  std::function<void(Point)> onLeftButtonDown;
 
   QSize sizeHint() const override { return initialSize_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   QSize initialSize_;

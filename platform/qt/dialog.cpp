@@ -20,6 +20,9 @@ Dialog::Impl::Impl(Dialog& owner, const DialogTemplate& dialogTemplate)
 
 Dialog::Impl::~Impl() = default;
 
+// The label and the bar are not part of the layout: they keep the places that they
+// are given at the start, below the client area's initial size, whatever the size of
+// the window. The layout keeps the strip that holds them free at the bottom.
 void Dialog::Impl::BuildLayout(const DialogTemplate& dialogTemplate) {
   auto* layout = new QVBoxLayout(window.get());
   layout->setContentsMargins(0, 0, 0, 0);
@@ -32,31 +35,58 @@ void Dialog::Impl::BuildLayout(const DialogTemplate& dialogTemplate) {
   client = new qt::ClientArea(QSize(dialogTemplate.clientWidth, dialogTemplate.clientHeight));
   layout->addWidget(client, 1);
 
-  auto* row = new QHBoxLayout;
-  row->setContentsMargins(8, 3, 8, 3);
-  row->setSpacing(8);
-  label = new QLabel(qt::ToQString(dialogTemplate.progressLabel));
-  bar = new QProgressBar;
-  bar->setMaximumHeight(label->sizeHint().height());
-  row->addWidget(label);
-  row->addWidget(bar, 1);
-  layout->addLayout(row);
-  progressRow = row;
+  label = new QLabel(qt::ToQString(dialogTemplate.progressLabel), window.get());
+  bar = new QProgressBar(window.get());
+  PlanProgressRow(dialogTemplate);
+  layout->addSpacing(kRowMargin + labelPlace.height() + kRowMargin);
+}
+
+// In client coordinates: the label at the left, the bar in the rest of the width.
+void Dialog::Impl::PlanProgressRow(const DialogTemplate& dialogTemplate) {
+  const QSize labelSize = label->sizeHint();
+  const int top = dialogTemplate.clientHeight + kRowMargin;
+  labelPlace = QRect(QPoint(kRowIndent, top), labelSize);
+  const int barLeft = labelPlace.right() + 1 + kRowIndent;
+  barPlace =
+      QRect(barLeft, top, dialogTemplate.clientWidth - kRowIndent - barLeft, labelSize.height());
+  for (QWidget* part : {static_cast<QWidget*>(label), static_cast<QWidget*>(bar)}) {
+    part->setAttribute(Qt::WA_TransparentForMouseEvents);
+    part->raise();
+  }
+}
+
+// The client area's corner moves down when the menu bar takes a second line; the row
+// moves with it, as controls stay put in client coordinates.
+void Dialog::Impl::PlaceProgressRow() {
+  label->setGeometry(labelPlace.translated(client->pos()));
+  bar->setGeometry(barPlace.translated(client->pos()));
 }
 
 // The window gets its size before it is shown, so that it can be measured then.
 void Dialog::Impl::SetInitialSize(const DialogTemplate& dialogTemplate) {
-  const int height =
-      menuBar->sizeHint().height() + dialogTemplate.clientHeight + progressRow->sizeHint().height();
+  const int height = menuBar->sizeHint().height() + dialogTemplate.clientHeight + kRowMargin +
+                     labelPlace.height() + kRowMargin;
   window->resize(dialogTemplate.clientWidth, height);
   window->layout()->activate();
+  PlaceProgressRow();
 }
 
 void Dialog::Impl::ConnectHandlers(const DialogTemplate& dialogTemplate) {
   progress = std::make_unique<qt::QtProgressBar>(*bar);
   client->onPaint = [this] { Paint(); };
-  client->onLeftButtonDown = [this](Point point) { owner.OnLeftButtonDown(point); };
-  window->onSize = [this] { owner.OnSize(); };
+  window->onLeftButtonDown = [this](QPoint inWindow) {
+    const QPoint point = inWindow - client->pos();
+    owner.OnLeftButtonDown(Point{point.x(), point.y()});
+  };
+  // A menu bar that takes a second line, or gives one up, changes the client area's
+  // place only at a later layout pass; the size is reported once the layout holds the
+  // final places, so that the program repaints the area at its final size.
+  window->onSize = [this] {
+    window->layout()->invalidate();
+    window->layout()->activate();
+    PlaceProgressRow();
+    owner.OnSize();
+  };
   if (dialogTemplate.helpCommandId != 0) {
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), window.get());
     const int id = dialogTemplate.helpCommandId;

@@ -31,14 +31,20 @@ struct Dialog::Impl {
   qt::ClientArea* client = nullptr;
   QLabel* label = nullptr;
   QProgressBar* bar = nullptr;
-  QLayout* progressRow = nullptr;
+  QRect labelPlace;  // in client coordinates
+  QRect barPlace;
   std::unique_ptr<qt::MenuCommands> menu;
   std::unique_ptr<qt::QtProgressBar> progress;
   bool initialised = false;
   bool painting = false;
 
  private:
+  static constexpr int kRowIndent = 8;
+  static constexpr int kRowMargin = 3;
+
   void BuildLayout(const DialogTemplate& dialogTemplate);
+  void PlanProgressRow(const DialogTemplate& dialogTemplate);
+  void PlaceProgressRow();
   void ConnectHandlers(const DialogTemplate& dialogTemplate);
   void SetInitialSize(const DialogTemplate& dialogTemplate);
 };

@@ -1,6 +1,7 @@
 #include "platform/qt/dialog_window.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QResizeEvent>
 #include <QWindowStateChangeEvent>
 
@@ -19,6 +20,14 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
     }
   }
   QDialog::keyPressEvent(event);
+}
+
+// A double click reaches here as a second press, through QWidget's own handling of it.
+void DialogWindow::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && onLeftButtonDown) {
+    onLeftButtonDown(event->position().toPoint());
+  }
+  QDialog::mousePressEvent(event);
 }
 
 void DialogWindow::resizeEvent(QResizeEvent* event) {

@@ -1,20 +1,25 @@
 #pragma once
 
 #include <QDialog>
+#include <QPoint>
 #include <functional>
 
 namespace platform::qt {
 
 // The top-level dialog: Enter ends it as accepted, Escape and the close box as
-// rejected, and every change of its size or of its minimised state is reported.
+// rejected, and every change of its size or of its minimised state is reported. Left
+// presses anywhere below the menu bar are reported in window coordinates: the client
+// area, the label and the bar leave their presses to the window.
 class DialogWindow final : public QDialog {
  public:
   DialogWindow();
 
   std::function<void()> onSize;
+  std::function<void(QPoint)> onLeftButtonDown;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
 };

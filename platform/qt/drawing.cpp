@@ -11,8 +11,14 @@
 
 namespace platform {
 
+// A pattern keeps a brush for each version of its picture.
 struct Fill::Impl {
   QBrush brush;
+  QBrush doubleSizeBrush;
+
+  const QBrush& ForRatio(qreal ratio) const {
+    return ratio > 1 && doubleSizeBrush.style() != Qt::NoBrush ? doubleSizeBrush : brush;
+  }
 };
 
 Fill::Fill(std::shared_ptr<const Impl> impl) : impl_(std::move(impl)) {}
@@ -21,19 +27,24 @@ Fill::Fill(const Fill&) = default;
 Fill& Fill::operator=(const Fill&) = default;
 
 Fill Fill::Solid(Colour colour) {
-  return Fill(std::make_shared<const Impl>(Impl{QBrush(qt::ToQColor(colour))}));
+  return Fill(std::make_shared<const Impl>(Impl{QBrush(qt::ToQColor(colour)), QBrush()}));
 }
 
 std::optional<Fill> Fill::Pattern(const Bitmap& bitmap) {
   if (!bitmap.IsLoaded()) return std::nullopt;
-  return Fill(std::make_shared<const Impl>(Impl{QBrush(bitmap.impl()->image)}));
+  const QImage& twice = bitmap.impl()->doubleSize;
+  return Fill(std::make_shared<const Impl>(
+      Impl{QBrush(bitmap.impl()->image), twice.isNull() ? QBrush() : QBrush(twice)}));
 }
 
 // Each drawing call paints into the client area's backing image with a painter of its
-// own, then shows what it changed; no painter stays open while the area repaints.
+// own, then shows what it changed; no painter stays open while the area repaints. The
+// calls speak logical pixels; the image has the screen's device pixels.
 struct DrawingContext::Impl {
   Impl(qt::ClientArea& client, bool paintCycle)
-      : client(client), clip(paintCycle ? client.Invalid() : client.rect()) {}
+      : client(client),
+        clip(paintCycle ? client.Invalid() : client.rect()),
+        ratio(client.Surface().devicePixelRatio()) {}
 
   template <typename Draw>
   void Paint(const QRect& changed, Draw draw) {
@@ -46,6 +57,7 @@ struct DrawingContext::Impl {
 
   qt::ClientArea& client;
   QRect clip;
+  qreal ratio;
   QPen pen{QColor(0, 0, 0), 1};
   QBrush brush{QColor(255, 255, 255)};
 };
@@ -62,16 +74,18 @@ void DrawingContext::SelectPen(const Pen& pen) {
 }
 
 void DrawingContext::SelectFill(const Fill* fill) {
-  if (fill != nullptr) impl_->brush = fill->impl().brush;
+  if (fill != nullptr) impl_->brush = fill->impl().ForRatio(impl_->ratio);
 }
 
 void DrawingContext::CopyBitmap(const Bitmap& bitmap, Point source, const Rect& destination) {
   if (destination.IsEmpty() || !bitmap.IsLoaded()) return;
   const QRect target = qt::ToQRect(destination);
-  const QRect from(QPoint(source.x, source.y), target.size());
-  impl_->Paint(target, [&](QPainter& painter) {
-    painter.drawImage(target.topLeft(), bitmap.impl()->image, from);
-  });
+  const QImage& picture = bitmap.impl()->ForRatio(impl_->ratio);
+  const qreal scale = picture.devicePixelRatio();
+  const QRectF from(source.x * scale, source.y * scale, target.width() * scale,
+                    target.height() * scale);
+  impl_->Paint(target,
+               [&](QPainter& painter) { painter.drawImage(QRectF(target), picture, from); });
 }
 
 // The outline runs inside the rectangle: a pen of width w is centred w / 2 within it,

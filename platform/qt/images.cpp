@@ -23,7 +23,13 @@ Bitmap::Bitmap(const Bitmap&) = default;
 Bitmap& Bitmap::operator=(const Bitmap&) = default;
 
 Bitmap Bitmap::FromImage(const Image& image) {
-  return Bitmap(std::make_shared<const Impl>(Impl{qt::ToQImage(image)}));
+  return Bitmap(std::make_shared<const Impl>(Impl{qt::ToQImage(image), QImage()}));
+}
+
+Bitmap Bitmap::FromImages(const Image& image, const Image& doubleSize) {
+  QImage twice = qt::ToQImage(doubleSize);
+  twice.setDevicePixelRatio(2);
+  return Bitmap(std::make_shared<const Impl>(Impl{qt::ToQImage(image), twice}));
 }
 
 bool Bitmap::IsLoaded() const {
@@ -52,11 +58,15 @@ int Icon::Height() const {
   return IsLoaded() ? impl_->pixmap.height() : 0;
 }
 
+// Each picture may come with a version of twice the size under its id and "@2x".
 Bitmap LoadBitmapFromProgram(int resourceId) {
-  QImage image(ResourcePath("bitmap", resourceId));
+  const QString path = ResourcePath("bitmap", resourceId);
+  const QImage image(path);
   if (image.isNull()) return Bitmap();
+  QImage twice = QImage(path + "@2x").convertToFormat(QImage::Format_RGB32);
+  twice.setDevicePixelRatio(2);
   return Bitmap(std::make_shared<const Bitmap::Impl>(
-      Bitmap::Impl{image.convertToFormat(QImage::Format_RGB32)}));
+      Bitmap::Impl{image.convertToFormat(QImage::Format_RGB32), twice}));
 }
 
 Icon LoadIconResource(int resourceId) {

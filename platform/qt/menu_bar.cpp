@@ -25,8 +25,29 @@ void AddSeparator(QWidget& menu) {
   menu.addAction(separator);
 }
 
+// The menu's own texts hold no mnemonic marker: an ampersand in them is shown as itself.
 QString TextOf(const MenuEntry& entry) {
-  return QString::fromUtf8(entry.text.data(), static_cast<qsizetype>(entry.text.size()));
+  return QString::fromUtf8(entry.text.data(), static_cast<qsizetype>(entry.text.size()))
+      .replace('&', QStringLiteral("&&"));
+}
+
+// Redo shows the key of the desktops' guidelines, Ctrl+Shift+Z, where Qt's generic
+// bindings would show Ctrl+Y first; the platform's other keys work as well.
+QList<QKeySequence> RedoKeys() {
+  const QKeySequence preferred(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+  QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
+  keys.removeAll(preferred);
+  keys.prepend(preferred);
+  return keys;
+}
+
+QList<QKeySequence> KeysOf(const Shortcut& shortcut) {
+  if (shortcut.standard == StandardKey::Undo) return QKeySequence::keyBindings(QKeySequence::Undo);
+  if (shortcut.standard == StandardKey::Redo) return RedoKeys();
+  if (shortcut.ctrlLetter == 0) return {};
+  // The keys of the letters are their upper-case character codes.
+  const auto letter = static_cast<Qt::Key>(QChar(shortcut.ctrlLetter).toUpper().unicode());
+  return {QKeySequence(Qt::CTRL | letter)};
 }
 
 }  // namespace
@@ -37,6 +58,24 @@ MenuCommands::MenuCommands(QMenuBar& bar, std::span<const MenuEntry> table, Comm
   style->setParent(&bar);
   bar.setStyle(style);
   AddEntries(bar, table);
+  AddMnemonics(bar);
+}
+
+// Each title opens with Alt and the first of its letters that no title before it
+// has taken.
+void MenuCommands::AddMnemonics(QMenuBar& bar) {
+  QString taken;
+  for (QAction* title : bar.actions()) {
+    if (title->isSeparator()) continue;
+    QString text = title->text();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      const QChar letter = text[i].toLower();
+      if (!letter.isLetterOrNumber() || taken.contains(letter)) continue;
+      taken.append(letter);
+      title->setText(text.insert(i, '&'));
+      break;
+    }
+  }
 }
 
 void MenuCommands::AddEntries(QWidget& menu, std::span<const MenuEntry> entries) {
@@ -57,6 +96,7 @@ void MenuCommands::AddEntries(QWidget& menu, std::span<const MenuEntry> entries)
 void MenuCommands::AddCommand(QWidget& menu, const MenuEntry& entry) {
   auto* action = new QAction(TextOf(entry), &menu);
   action->setData(entry.commandId);
+  action->setShortcuts(KeysOf(entry.shortcut));
   const int id = entry.commandId;
   QObject::connect(action, &QAction::triggered, action, [this, id] { OnTriggered(id); });
   menu.addAction(action);

@@ -10,8 +10,9 @@
 
 namespace platform::qt {
 
-// The menu bar built from a menu table, with its commands reachable by id. Check marks
-// are the program's to set: choosing an item never changes its mark by itself.
+// The menu bar built from a menu table, with its commands reachable by id and by their
+// shortcuts. Check marks are the program's to set: choosing an item never changes its
+// mark by itself.
 class MenuCommands {
  public:
   using CommandHandler = std::function<void(int commandId)>;
@@ -25,6 +26,7 @@ class MenuCommands {
 
  private:
   void AddEntries(QWidget& menu, std::span<const MenuEntry> entries);
+  void AddMnemonics(QMenuBar& bar);
   void AddCommand(QWidget& menu, const MenuEntry& entry);
   void OnTriggered(int commandId);
 

@@ -34,10 +34,26 @@ void WaitUntilShown(Dialog& dialog) {
   dialog.UpdateWindow();
 }
 
+// A text as shown: a doubled ampersand shows as one, a single one marks the mnemonic.
+std::string WithoutMnemonic(const QString& text) {
+  std::string shown;
+  const std::string marked = text.toStdString();
+  for (std::size_t i = 0; i < marked.size(); ++i) {
+    if (marked[i] == '&' && ++i == marked.size()) break;
+    shown += marked[i];
+  }
+  return shown;
+}
+
+char MnemonicOf(const QString& text) {
+  const QString key = QKeySequence::mnemonic(text).toString(QKeySequence::PortableText);
+  return key.startsWith("Alt+") && key.size() == 5 ? key.back().toLatin1() : 0;
+}
+
 MenuNode NodeOf(const QAction& action) {
   MenuNode node;
   if (action.isSeparator()) return node;
-  node.text = action.text().toStdString();
+  node.text = WithoutMnemonic(action.text());
   if (QMenu* submenu = action.menu()) {
     for (const QAction* child : submenu->actions()) node.children.push_back(NodeOf(*child));
   } else {
@@ -67,9 +83,13 @@ int RunModalWith(Dialog& dialog, std::function<void()> action) {
   return dialog.DoModal();
 }
 
+// The click goes to the window, which hands it to whatever part lies under the point,
+// as the window system does.
 void Click(Dialog& dialog, Point point, MouseButton button) {
   const Qt::MouseButton which = button == MouseButton::Left ? Qt::LeftButton : Qt::RightButton;
-  QTest::mouseClick(Parts(dialog).client, which, Qt::NoModifier, QPoint(point.x, point.y));
+  Dialog::Impl& parts = Parts(dialog);
+  const QPoint inWindow = parts.client->mapTo(parts.window.get(), QPoint(point.x, point.y));
+  QTest::mouseClick(parts.window->windowHandle(), which, Qt::NoModifier, inWindow);
 }
 
 // The window system delivers a double click as a press and a release, then a double
@@ -89,6 +109,21 @@ void PressKey(Dialog& dialog, Key key) {
   QWidget* target = QApplication::focusWidget();
   if (target == nullptr) target = Parts(dialog).window.get();
   QTest::keyClick(target, which);
+}
+
+void PressKeys(Dialog& dialog, const std::string& keys) {
+  QWidget* target = QApplication::focusWidget();
+  if (target == nullptr) target = Parts(dialog).window.get();
+  QTest::keySequence(target, QKeySequence(QString::fromStdString(keys)));
+}
+
+std::string OpenMenu() {
+  const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  return menu == nullptr ? std::string() : WithoutMnemonic(menu->title());
+}
+
+void CloseMenus() {
+  while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 }
 
 void PressCloseBox(Dialog& dialog) {
@@ -131,14 +166,45 @@ std::vector<MenuNode> MenuBar(Dialog& dialog) {
   return nodes;
 }
 
+namespace {
+
+QAction* MenuTitle(Dialog& dialog, const std::string& title) {
+  for (QAction* action : Parts(dialog).menuBar->actions()) {
+    if (WithoutMnemonic(action->text()) == title) return action;
+  }
+  return nullptr;
+}
+
+QAction* MenuItem(QWidget& menu, int commandId) {
+  for (QAction* action : menu.actions()) {
+    if (QMenu* submenu = action->menu()) {
+      if (QAction* found = MenuItem(*submenu, commandId)) return found;
+    } else if (!action->isSeparator() && action->data().toInt() == commandId) {
+      return action;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 Rect MenuTitleRect(Dialog& dialog, const std::string& title) {
   QMenuBar& bar = *Parts(dialog).menuBar;
-  for (QAction* action : bar.actions()) {
-    if (action->text().toStdString() != title) continue;
-    const QRect rect = bar.actionGeometry(action);
-    return qt::ToRect(QRect(bar.mapTo(Parts(dialog).window.get(), rect.topLeft()), rect.size()));
-  }
-  return Rect{};
+  QAction* action = MenuTitle(dialog, title);
+  if (action == nullptr) return Rect{};
+  const QRect rect = bar.actionGeometry(action);
+  return qt::ToRect(QRect(bar.mapTo(Parts(dialog).window.get(), rect.topLeft()), rect.size()));
+}
+
+std::string MenuItemShortcut(Dialog& dialog, int commandId) {
+  QAction* action = MenuItem(*Parts(dialog).menuBar, commandId);
+  if (action == nullptr) return {};
+  return action->shortcut().toString(QKeySequence::PortableText).toStdString();
+}
+
+char MenuTitleMnemonic(Dialog& dialog, const std::string& title) {
+  QAction* action = MenuTitle(dialog, title);
+  return action == nullptr ? 0 : MnemonicOf(action->text());
 }
 
 bool ChooseMenuItem(Dialog& dialog, int commandId) {
@@ -177,10 +243,6 @@ Image PixelsOf(const Bitmap& bitmap) {
 }
 
 namespace {
-
-std::string WithoutMnemonic(const QString& text) {
-  return QString(text).remove('&').toStdString();
-}
 
 void ReadMessageBox(const QMessageBox& box, ModalSeen& seen) {
   seen.messageBox = true;

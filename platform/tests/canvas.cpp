@@ -42,6 +42,7 @@ void Canvas::OnLeftButtonDown(Point point) {
 
 void Canvas::OnSize() {
   ++sizes;
+  if (sized) sized(*this);
 }
 
 void Canvas::OnCommand(int commandId) {

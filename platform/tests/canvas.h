@@ -28,6 +28,8 @@ class Canvas final : public Dialog {
   std::vector<int> commands;
   // What OnPaint draws: nothing by default.
   std::function<void(Canvas&)> paint;
+  // What OnSize does beyond counting: nothing by default.
+  std::function<void(Canvas&)> sized;
 
  protected:
   bool OnInitDialog() override;

@@ -3,8 +3,12 @@
 #include <optional>
 
 #include "platform/application.h"
+#include "platform/tests/isolated_home.h"
 
 // Listing the tests needs no screen.
+// Static, so that its folder is removed also when a test ends the process with exit().
+const platform::tests::IsolatedHome isolatedHome;
+
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   std::optional<platform::Application> application;

@@ -4,11 +4,11 @@
 
 #include <chrono>
 
-#include "engine/game_state.h"
 #include "platform/images.h"
 #include "platform/test_driver.h"
 #include "ui/board_geometry.h"
-#include "ui/resource_ids.h"
+#include "ui/commands.h"
+#include "ui/pictures.h"
 #include "ui/tests/game_window_fixture.h"
 
 namespace loa::testing {
@@ -20,9 +20,9 @@ class BoardRenderingTest : public GameWindowTest {
  protected:
   void SetUp() override {
     GameWindowTest::SetUp();
-    board = driver::PixelsOf(platform::LoadBitmapFromProgram(IDB_BITMAP_DAMIER));
-    whiteToken = driver::PixelsOf(platform::LoadBitmapFromProgram(IDB_BITMAP_JETONSW));
-    blackToken = driver::PixelsOf(platform::LoadBitmapFromProgram(IDB_BITMAP_JETONSB));
+    board = driver::PixelsOf(platform::LoadBitmapFromProgram(pictures::kBoard));
+    whiteToken = driver::PixelsOf(platform::LoadBitmapFromProgram(pictures::kWhiteToken));
+    blackToken = driver::PixelsOf(platform::LoadBitmapFromProgram(pictures::kBlackToken));
   }
 
   // The square's picture, left of its piece's ellipse, is the tile's top-left part.
@@ -63,7 +63,7 @@ TEST_F(BoardRenderingTest, DrawsEveryTileUnscaledAndEveryPieceWithItsTexture) {
   for (int column = 1; column <= 8; ++column) {
     for (int row = 1; row <= 8; ++row) {
       EXPECT_TRUE(ShowsTileEdge(image, column, row)) << column << "," << row;
-      const int cell = gameState.position.cells[CellIndex(column - 1, row - 1)];
+      const int cell = game().CurrentPosition().cells[CellIndex(column - 1, row - 1)];
       if (cell == 0) {
         EXPECT_TRUE(SameAsPicture(image, Square(column, row), board, 0, 0));
       } else {
@@ -84,7 +84,7 @@ TEST_F(BoardRenderingTest, TheTopLeftSquareIsDarkAndItsNeighbourGreyBlue) {
 
 TEST_F(BoardRenderingTest, RedrawingAllGivesThePiecesAThickerOutline) {
   EXPECT_NE(LeftEdgeOfPiece(Drawn(), 2, 1, 1), kBlackColour);
-  window->RedrawAll(gameState.position);
+  window->RedrawAll(game().CurrentPosition());
   const platform::Image image = Drawn();
   EXPECT_EQ(LeftEdgeOfPiece(image, 2, 1, 0), kBlackColour);
   EXPECT_EQ(LeftEdgeOfPiece(image, 2, 1, 1), kBlackColour);
@@ -131,7 +131,7 @@ TEST_F(BoardRenderingTest, MarkersAreSixPixelsWideInTheMiddleOfTheSquare) {
 TEST_F(BoardRenderingTest, SlideLeavesATrailEndingOnePixelBeforeTheDestination) {
   const platform::Image before = Drawn();
   const auto start = std::chrono::steady_clock::now();
-  window->AnimateSlide(gameState.position, 1, 0, 1, 2);
+  window->AnimateSlide(game().CurrentPosition(), 1, 0, 1, 2);
   const auto elapsed = std::chrono::steady_clock::now() - start;
   // The slide's clock counts whole milliseconds.
   EXPECT_GE(std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count(), 299000);
@@ -146,7 +146,7 @@ TEST_F(BoardRenderingTest, SlideLeavesATrailEndingOnePixelBeforeTheDestination) 
 TEST_F(BoardRenderingTest, StraightPathRepaintsOnlyItsLine) {
   window->DrawMarker(2, 2, kTargetColour);
   window->DrawMarker(5, 5, kTargetColour);
-  window->DrawPath(gameState.position, 1, 0, 1, 2);
+  window->DrawPath(game().CurrentPosition(), 1, 0, 1, 2);
   const platform::Image image = Drawn();
   EXPECT_EQ(CountColour(image, Square(2, 2), kGreen), 0);
   EXPECT_GT(CountColour(image, Square(5, 5), kGreen), 0);
@@ -155,7 +155,7 @@ TEST_F(BoardRenderingTest, StraightPathRepaintsOnlyItsLine) {
 
 TEST_F(BoardRenderingTest, DiagonalPathRepaintsTheWholeBoard) {
   window->DrawMarker(5, 5, kTargetColour);
-  window->DrawPath(gameState.position, 2, 0, 0, 2);
+  window->DrawPath(game().CurrentPosition(), 2, 0, 0, 2);
   EXPECT_EQ(CountColour(Drawn(), Square(5, 5), kGreen), 0);
 }
 

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "engine/game_state.h"
 #include "platform/images.h"
 #include "platform/test_driver.h"
 #include "ui/board_geometry.h"
-#include "ui/resource_ids.h"
+#include "ui/commands.h"
+#include "ui/pictures.h"
 #include "ui/tests/game_window_fixture.h"
 
 namespace loa::testing {
@@ -31,7 +31,7 @@ class BoardScalingTest : public GameWindowTest, public ::testing::WithParamInter
  protected:
   void ResizeTo(const SizeCase& size) {
     driver::Resize(*window, size.boardSide + size.widthMore,
-                   size.boardSide + boardGeometry.heightExtra + size.heightMore);
+                   size.boardSide + geometry().heightExtra + size.heightMore);
   }
 };
 
@@ -40,20 +40,19 @@ class BoardScalingTest : public GameWindowTest, public ::testing::WithParamInter
 TEST_P(BoardScalingTest, ScalesTheSquaresAndInsetsToTheSmallerSide) {
   const SizeCase& size = GetParam();
   ResizeTo(size);
-  EXPECT_EQ(boardGeometry.squareSize, size.squareSize);
-  EXPECT_EQ(boardGeometry.markerInset, size.markerInset);
-  EXPECT_EQ(boardGeometry.pieceInset, size.pieceInset);
+  EXPECT_EQ(geometry().squareSize, size.squareSize);
+  EXPECT_EQ(geometry().markerInset, size.markerInset);
+  EXPECT_EQ(geometry().pieceInset, size.pieceInset);
 }
 
 TEST_P(BoardScalingTest, SquaresShowTheTopLeftOfTheirTileAndTexturesStayAnchored) {
   const SizeCase& size = GetParam();
   ResizeTo(size);
   const platform::Image image = Drawn();
-  const platform::Image board =
-      driver::PixelsOf(platform::LoadBitmapFromProgram(IDB_BITMAP_DAMIER));
+  const platform::Image board = driver::PixelsOf(platform::LoadBitmapFromProgram(pictures::kBoard));
   const platform::Image token =
-      driver::PixelsOf(platform::LoadBitmapFromProgram(IDB_BITMAP_JETONSW));
-  const int s = boardGeometry.squareSize;
+      driver::PixelsOf(platform::LoadBitmapFromProgram(pictures::kWhiteToken));
+  const int s = geometry().squareSize;
   // Square (3, 4), empty at the start, shows the top-left s x s of its tile.
   EXPECT_TRUE(SameAsPicture(image, Square(3, 4), board, 100 - 2 * s, 150 - 3 * s));
   // The white piece on (4, 1) shows the texture that starts at the client area's corner.
@@ -69,7 +68,7 @@ TEST_P(SmallerBoardTest, ClearsTheWindowBeyondTheSmallerBoard) {
   const SizeCase& size = GetParam();
   ResizeTo(size);
   const platform::Image image = Drawn();
-  const int edge = 8 * boardGeometry.squareSize;
+  const int edge = 8 * geometry().squareSize;
   ASSERT_LT(edge + 2, image.width);
   const platform::Colour background = image.At(edge + 1, 1);
   // A narrow window may wrap its menu bar onto a second line, which leaves less height.
@@ -102,30 +101,29 @@ using WindowSizeTest = GameWindowTest;
 TEST_F(WindowSizeTest, MaximisedWindowKeepsTheBoardAt400InTheCorner) {
   driver::Maximise(*window);
   ASSERT_GT(window->GetWindowRect().Width(), 400);
-  EXPECT_EQ(boardGeometry.squareSize, 50);
+  EXPECT_EQ(geometry().squareSize, 50);
   const platform::Image image = Drawn();
-  const platform::Image board =
-      driver::PixelsOf(platform::LoadBitmapFromProgram(IDB_BITMAP_DAMIER));
+  const platform::Image board = driver::PixelsOf(platform::LoadBitmapFromProgram(pictures::kBoard));
   EXPECT_TRUE(SameAsPicture(image, platform::Rect{50, 50, 350, 350}, board, 0, 0));
 }
 
 TEST_F(WindowSizeTest, ResizingWipesTheMarks) {
   ClickSquare(2, 1);
-  driver::Resize(*window, 390, 390 + boardGeometry.heightExtra);
+  driver::Resize(*window, 390, 390 + geometry().heightExtra);
   const platform::Image image = Drawn();
   EXPECT_EQ(CountColour(image, platform::Rect{0, 0, 390, 390}, kRed), 0);
   EXPECT_EQ(CountColour(image, platform::Rect{0, 0, 390, 390}, kGreen), 0);
-  EXPECT_EQ(gameState.pieceSelected, 1);
+  EXPECT_EQ(selection().pieceSelected, 1);
 }
 
 TEST_F(WindowSizeTest, AWindowTooLowForASquareIgnoresClicksAndDrawsNoBoard) {
-  driver::Resize(*window, 400, boardGeometry.heightExtra);
-  ASSERT_LE(window->GetWindowRect().Height() - boardGeometry.heightExtra, 7);
-  EXPECT_EQ(boardGeometry.squareSize, 0);
-  const GameState before = gameState;
+  driver::Resize(*window, 400, geometry().heightExtra);
+  ASSERT_LE(window->GetWindowRect().Height() - geometry().heightExtra, 7);
+  EXPECT_EQ(geometry().squareSize, 0);
+  const int clickXBefore = selection().clickX;
   ClickAt(0, 0);
-  EXPECT_EQ(gameState.clickX, before.clickX);
-  EXPECT_EQ(gameState.pieceSelected, 0);
+  EXPECT_EQ(selection().clickX, clickXBefore);
+  EXPECT_EQ(selection().pieceSelected, 0);
   EXPECT_TRUE(messages.requests.empty());
 }
 
@@ -133,9 +131,8 @@ TEST_F(WindowSizeTest, MinimisingAndRestoringDrawsTheBoardAgain) {
   driver::Minimise(*window);
   driver::Restore(*window);
   const platform::Image image = Drawn();
-  const platform::Image board =
-      driver::PixelsOf(platform::LoadBitmapFromProgram(IDB_BITMAP_DAMIER));
-  EXPECT_EQ(boardGeometry.squareSize, 50);
+  const platform::Image board = driver::PixelsOf(platform::LoadBitmapFromProgram(pictures::kBoard));
+  EXPECT_EQ(geometry().squareSize, 50);
   EXPECT_TRUE(SameAsPicture(image, platform::Rect{50, 50, 350, 350}, board, 0, 0));
 }
 

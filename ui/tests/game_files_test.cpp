@@ -6,9 +6,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/game_state.h"
+#include "platform/test_driver.h"
 #include "record/history.h"
-#include "ui/resource_ids.h"
+#include "ui/commands.h"
 #include "ui/tests/game_window_fixture.h"
 
 namespace loa::testing {
@@ -40,7 +40,8 @@ class GameFilesTest : public GameWindowTest {
 
   static int Nodes() {
     int count = 0;
-    for (HistoryNode* node = FirstNode(); node != nullptr; node = node->next) ++count;
+    for (const HistoryNode* node = game().Record().First(); node != nullptr; node = node->next)
+      ++count;
     return count;
   }
 
@@ -73,24 +74,24 @@ TEST_P(GameFileDialogTest, AsksWithTheGameFileNameExtensionAndFilters) {
 
 TEST_P(GameFileDialogTest, CancellingChangesNothing) {
   PlayTwoMovesByHand();
-  const Layout before = LayoutOf(gameState.position);
+  const Layout before = LayoutOf(game().CurrentPosition());
   const int nodes = Nodes();
   Choose(GetParam().commandId);
-  EXPECT_EQ(LayoutOf(gameState.position), before);
+  EXPECT_EQ(LayoutOf(game().CurrentPosition()), before);
   EXPECT_EQ(Nodes(), nodes);
-  EXPECT_EQ(gameState.sideToMove, 0);
+  EXPECT_EQ(Side(), 0);
   EXPECT_TRUE(messages.requests.empty());
   EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, GameFileDialogTest,
-                         ::testing::Values(DialogCase{ID_LOAD_GAME, platform::FileDialogKind::Open},
-                                           DialogCase{ID_SAVE_GAME,
-                                                      platform::FileDialogKind::SaveAs}));
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, GameFileDialogTest,
+    ::testing::Values(DialogCase{commands::kLoadGame, platform::FileDialogKind::Open},
+                      DialogCase{commands::kSaveGame, platform::FileDialogKind::SaveAs}));
 
 TEST_F(GameFilesTest, SavingRightAfterTheStartWritesTheStartPosition) {
   files.answers.push_back(PathOf("start.loa"));
-  Choose(ID_SAVE_GAME);
+  Choose(commands::kSaveGame);
   std::ifstream file(PathOf("start.loa"));
   std::stringstream text;
   text << file.rdbuf();
@@ -102,59 +103,98 @@ TEST_F(GameFilesTest, SavingRightAfterTheStartWritesTheStartPosition) {
 
 TEST_F(GameFilesTest, ASavedGameLoadsBackBehindTheCursorAndReplaysToItsEnd) {
   PlayTwoMovesByHand();
-  const Layout last = LayoutOf(gameState.position);
+  const Layout last = LayoutOf(game().CurrentPosition());
   files.answers.push_back(PathOf("game.loa"));
-  Choose(ID_SAVE_GAME);
+  Choose(commands::kSaveGame);
 
-  Choose(ID_NEW_GAME_NORMAL);
+  Choose(commands::NewGame(0));
   ClickSquare(3, 1);
   files.answers.push_back(PathOf("game.loa"));
-  Choose(ID_LOAD_GAME);
+  Choose(commands::kLoadGame);
   EXPECT_TRUE(messages.requests.empty());
-  EXPECT_EQ(LayoutOf(gameState.position), NormalLayout);
-  EXPECT_EQ(gameState.sideToMove, 0);
-  EXPECT_EQ(gameState.pieceSelected, 0);
-  EXPECT_EQ(gameState.historyCursor, FirstNode());
+  EXPECT_EQ(LayoutOf(game().CurrentPosition()), NormalLayout);
+  EXPECT_EQ(Side(), 0);
+  EXPECT_EQ(selection().pieceSelected, 0);
+  EXPECT_EQ(game().Record().Cursor(), game().Record().First());
 
   // The three positions of the game, then the file's three, the first of them the start.
   ASSERT_EQ(Nodes(), 6);
-  EXPECT_EQ(LayoutOf(FirstNode()->next->next->next->position), NormalLayout);
-  for (int step = 0; step < 5; ++step) Choose(ID_REPLAY);
+  EXPECT_EQ(LayoutOf(game().Record().First()->next->next->next->position), NormalLayout);
+  for (int step = 0; step < 5; ++step) Choose(commands::kReplay);
   EXPECT_TRUE(messages.requests.empty());
-  EXPECT_EQ(LayoutOf(gameState.position), last);
-  Choose(ID_REPLAY);
+  EXPECT_EQ(LayoutOf(game().CurrentPosition()), last);
+  Choose(commands::kReplay);
   EXPECT_EQ(messages.Texts(), std::vector<std::string>{"already at the end of the game"});
 }
 
 TEST_F(GameFilesTest, LoadingRepaintsTheBoard) {
   files.answers.push_back(PathOf("game.loa"));
-  Choose(ID_SAVE_GAME);
+  Choose(commands::kSaveGame);
   ClickSquare(2, 1);
   files.answers.push_back(PathOf("game.loa"));
-  Choose(ID_LOAD_GAME);
+  Choose(commands::kLoadGame);
   EXPECT_EQ(CountColour(Drawn(), Piece(2, 1), kRed), 0);
 }
 
 TEST_F(GameFilesTest, AFileThatCannotBeReadIsReportedByNameAndChangesNothing) {
   PlayTwoMovesByHand();
-  const Layout before = LayoutOf(gameState.position);
+  const Layout before = LayoutOf(game().CurrentPosition());
   const int nodes = Nodes();
   const std::string missing = PathOf("missing.loa");
   files.answers.push_back(missing);
-  Choose(ID_LOAD_GAME);
+  Choose(commands::kLoadGame);
   ASSERT_EQ(messages.requests.size(), 1u);
   EXPECT_NE(messages.requests[0].text.find(missing), std::string::npos);
-  EXPECT_EQ(LayoutOf(gameState.position), before);
+  EXPECT_EQ(LayoutOf(game().CurrentPosition()), before);
   EXPECT_EQ(Nodes(), nodes);
 }
 
 TEST_F(GameFilesTest, AFileThatCannotBeWrittenIsReportedByName) {
   const std::string unwritable = PathOf("no-such-folder/game.loa");
   files.answers.push_back(unwritable);
-  Choose(ID_SAVE_GAME);
+  Choose(commands::kSaveGame);
   ASSERT_EQ(messages.requests.size(), 1u);
   EXPECT_NE(messages.requests[0].text.find(unwritable), std::string::npos);
   EXPECT_EQ(messages.requests[0].caption, "Lines Of Action");
+}
+
+}  // namespace
+}  // namespace loa::testing
+
+namespace loa::testing {
+namespace {
+
+// The program started with a file, as the desktop starts it to open one.
+class StartFileTest : public GameFilesTest {
+ protected:
+  void OpenWith(const std::string& path) {
+    window = std::make_unique<GameWindow>(path);
+    SetTestWindow(*window);
+    platform::testing::Open(*window);
+  }
+};
+
+TEST_F(StartFileTest, LoadsTheGameAsLoadGameDoes) {
+  PlayTwoMovesByHand();
+  const std::string path = PathOf("two-moves.loa");
+  ASSERT_TRUE(game().Save(path));
+  const Layout last = LayoutOf(game().CurrentPosition());
+  OpenWith(path);
+  EXPECT_TRUE(messages.requests.empty());
+  EXPECT_EQ(Nodes(), 4);
+  EXPECT_EQ(LayoutOf(game().CurrentPosition()), NormalLayout);
+  for (int step = 0; step < 3; ++step) Choose(commands::kReplay);
+  EXPECT_EQ(LayoutOf(game().CurrentPosition()), last);
+}
+
+TEST_F(StartFileTest, AFileThatCannotBeLoadedGivesLoadGamesMessageAndTheUsualGame) {
+  const std::string path = PathOf("missing.loa");
+  OpenWith(path);
+  EXPECT_EQ(messages.Texts(),
+            std::vector<std::string>{"Cannot open the file \"" + path + "\" for reading."});
+  EXPECT_EQ(Nodes(), 1);
+  EXPECT_EQ(LayoutOf(game().CurrentPosition()), NormalLayout);
+  EXPECT_TRUE(platform::testing::IsShown(*window));
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
 #include "ui/tests/game_window_fixture.h"
 
-#include "engine/game_state.h"
 #include "platform/test_driver.h"
-#include "record/history.h"
 #include "ui/board_geometry.h"
-#include "ui/resource_ids.h"
+#include "ui/commands.h"
 
 namespace loa::testing {
 
@@ -51,14 +49,28 @@ Layout BoardFromRows(const std::vector<std::string>& rows) {
   return layout;
 }
 
+namespace {
+
+GameWindow* testWindow = nullptr;
+
+}  // namespace
+
+GameWindow& TestWindow() {
+  return *testWindow;
+}
+
+void SetTestWindow(GameWindow& window) {
+  testWindow = &window;
+}
+
 void GameWindowTest::SetUp() {
-  gameState = GameState{};
-  boardGeometry = BoardGeometry{};
-  window = std::make_unique<CGameDlg>();
+  window = std::make_unique<GameWindow>();
+  testWindow = window.get();
   platform::testing::Open(*window);
 }
 
 void GameWindowTest::TearDown() {
+  testWindow = nullptr;
   window.reset();
 }
 
@@ -76,15 +88,13 @@ void GameWindowTest::Choose(int commandId) {
 }
 
 void GameWindowTest::StartFrom(const Layout& layout, int sideToMove) {
-  SetupPosition(gameState.position, layout);
-  InitHistory(gameState.position);
-  ResetTurnState(gameState);
-  gameState.sideToMove = sideToMove;
+  game().StartFrom(layout);
+  game().SetSideToMove(sideToMove == 0 ? Colour::White : Colour::Black);
   window->RepaintBoard();
 }
 
 void GameWindowTest::PlayBothColoursByHand() {
-  Choose(ID_BLACK_HUMAN);
+  Choose(commands::Player(Colour::Black, true));
 }
 
 platform::Image GameWindowTest::Drawn() const {
@@ -92,15 +102,15 @@ platform::Image GameWindowTest::Drawn() const {
 }
 
 platform::Rect GameWindowTest::Square(int column, int row) const {
-  return SquareRect(boardGeometry, column - 1, row - 1);
+  return SquareRect(window->Geometry(), column - 1, row - 1);
 }
 
 platform::Rect GameWindowTest::Piece(int column, int row) const {
-  return PieceRect(boardGeometry, column - 1, row - 1);
+  return PieceRect(window->Geometry(), column - 1, row - 1);
 }
 
 platform::Rect GameWindowTest::Marker(int column, int row) const {
-  return MarkerRect(boardGeometry, column - 1, row - 1);
+  return MarkerRect(window->Geometry(), column - 1, row - 1);
 }
 
 int CountColour(const platform::Image& image, const platform::Rect& rect, platform::Colour colour) {

@@ -13,7 +13,7 @@
 #include "platform/geometry.h"
 #include "platform/image.h"
 #include "platform/message_box.h"
-#include "ui/game_dlg.h"
+#include "ui/game_window.h"
 
 namespace loa::testing {
 
@@ -63,6 +63,7 @@ class GameWindowTest : public ::testing::Test {
 
   // Puts the board in front of the players, as a start of a game with this position.
   void StartFrom(const Layout& layout, int sideToMove = 0);
+
   void PlayBothColoursByHand();
 
   platform::Image Drawn() const;
@@ -72,8 +73,25 @@ class GameWindowTest : public ::testing::Test {
 
   MessageBoxRecorder messages;
   FileDialogStub files;
-  std::unique_ptr<CGameDlg> window;
+  std::unique_ptr<GameWindow> window;
 };
+
+// The window of the test that runs, and its parts; tests run one at a time.
+GameWindow& TestWindow();
+void SetTestWindow(GameWindow& window);
+inline Game& game() {
+  return TestWindow().CurrentGame();
+}
+inline const Selection& selection() {
+  return TestWindow().CurrentSelection();
+}
+inline const BoardGeometry& geometry() {
+  return TestWindow().Geometry();
+}
+// 0 when white is to move, 1 for black.
+inline int Side() {
+  return IndexOf(game().SideToMove());
+}
 
 // How many pixels of the rectangle have the colour.
 int CountColour(const platform::Image& image, const platform::Rect& rect, platform::Colour colour);

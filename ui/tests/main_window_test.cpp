@@ -2,11 +2,10 @@
 // size, the settings at start, and the keys that end it.
 #include <gtest/gtest.h>
 
-#include "engine/game_state.h"
 #include "platform/test_driver.h"
 #include "record/history.h"
 #include "ui/board_geometry.h"
-#include "ui/resource_ids.h"
+#include "ui/commands.h"
 #include "ui/tests/game_window_fixture.h"
 
 namespace loa::testing {
@@ -41,21 +40,30 @@ using MainWindowTest = GameWindowTest;
 
 TEST_F(MainWindowTest, HasTheMenuBarWithEveryItemIdAndCheckMark) {
   const std::vector<MenuNode> expected = {
-      Menu("File", {Menu("New Game", {Item("Normal", 32776), Item("Border", 32787),
-                                      Item("Interlaced", 32788), Item("Corner", 32789),
-                                      Item("Why not ?", 32796), Item("Fast normal", 32800)}),
-                    Line(), Item("Load Game", 32804), Item("Save Game", 32805), Line(),
-                    Item("Exit", 32772)}),
-      Menu("Players", {Menu("White", {Item("Human", 32774, true), Item("Computer", 32777)}),
-                       Menu("Black", {Item("Human", 32778), Item("Computer", 32779, true)})}),
-      Menu("Level", {Item("1 Easy", 32781), Item("2 ", 32782), Item("3", 32783, true),
-                     Item("4", 32784), Item("5", 32799), Item("6 Hard", 32806)}),
-      Menu("Options",
-           {Item("Take back", 32785), Item("Replay", 32793), Line(),
-            Item("Rotate Board 90\u00b0", 32792), Item("Show mov", 32795, true),
-            Menu("game style", {Item("kamikaze", 32807), Item("calculator", 32801),
-                                Item("normal", 32802, true), Item("aggressor", 32803)})}),
-      Menu("Help", {Item("Help", 57670), Line(), Item("About", 32790)}),
+      Menu("File",
+           {Menu("New Game",
+                 {Item("Normal", commands::NewGame(0)), Item("Border", commands::NewGame(1)),
+                  Item("Interlaced", commands::NewGame(2)), Item("Corner", commands::NewGame(3)),
+                  Item("Why not ?", commands::NewGame(4)),
+                  Item("Fast normal", commands::NewGame(5))}),
+            Line(), Item("Load Game", commands::kLoadGame), Item("Save Game", commands::kSaveGame),
+            Line(), Item("Exit", commands::kExit)}),
+      Menu("Players",
+           {Menu("White", {Item("Human", commands::Player(Colour::White, true), true),
+                           Item("Computer", commands::Player(Colour::White, false))}),
+            Menu("Black", {Item("Human", commands::Player(Colour::Black, true)),
+                           Item("Computer", commands::Player(Colour::Black, false), true)})}),
+      Menu("Level", {Item("1 Easy", commands::Level(1)), Item("2 ", commands::Level(2)),
+                     Item("3", commands::Level(3), true), Item("4", commands::Level(4)),
+                     Item("5", commands::Level(5)), Item("6 Hard", commands::Level(6))}),
+      Menu("Options", {Item("Take back", commands::kTakeBack), Item("Replay", commands::kReplay),
+                       Line(), Item("Rotate Board 90\u00b0", commands::kRotateBoard),
+                       Item("Show mov", commands::kShowMoves, true),
+                       Menu("game style", {Item("kamikaze", commands::Style(0)),
+                                           Item("calculator", commands::Style(1)),
+                                           Item("normal", commands::Style(2), true),
+                                           Item("aggressor", commands::Style(3))})}),
+      Menu("Help", {Item("Help", commands::kHelp), Line(), Item("About", commands::kAbout)}),
   };
   ExpectSameMenu(driver::MenuBar(*window), expected, "");
 }
@@ -84,28 +92,28 @@ TEST_F(MainWindowTest, ShowsTitleIconAndTheThinkingRowBelowABoardOf400Pixels) {
 
 TEST_F(MainWindowTest, MeasuresTheWindowOnceAndDrawsSquaresOf50) {
   const platform::Rect frame = window->GetWindowRect();
-  EXPECT_EQ(boardGeometry.initialWidth, frame.Width());
-  EXPECT_EQ(boardGeometry.heightExtra, frame.Height() - frame.Width());
-  EXPECT_EQ(boardGeometry.squareSize, 50);
-  EXPECT_EQ(boardGeometry.pieceInset, 6);
-  EXPECT_EQ(boardGeometry.markerInset, 16);
+  EXPECT_EQ(geometry().initialWidth, frame.Width());
+  EXPECT_EQ(geometry().heightExtra, frame.Height() - frame.Width());
+  EXPECT_EQ(geometry().squareSize, 50);
+  EXPECT_EQ(geometry().pieceInset, 6);
+  EXPECT_EQ(geometry().markerInset, 16);
 }
 
 TEST_F(MainWindowTest, StartsWithTheDefaultSettingsAndOneHistoryNode) {
-  EXPECT_EQ(gameState.sideToMove, 0);
-  EXPECT_EQ(gameState.isHuman[0], 1);
-  EXPECT_EQ(gameState.isHuman[1], 0);
-  EXPECT_EQ(gameState.level, 3);
-  EXPECT_EQ(gameState.showTargets, 1);
-  EXPECT_EQ(gameState.styleValue[0], 4);
-  EXPECT_EQ(gameState.styleValue[1], 6);
-  EXPECT_EQ(gameState.captureValue[0], 6);
-  EXPECT_EQ(gameState.captureValue[1], 4);
-  EXPECT_EQ(gameState.pieceSelected, 0);
-  EXPECT_EQ(LayoutOf(gameState.position), NormalLayout);
-  ASSERT_NE(gameState.historyCursor, nullptr);
-  EXPECT_EQ(FirstNode(), gameState.historyCursor);
-  EXPECT_EQ(gameState.historyCursor->next, nullptr);
+  EXPECT_EQ(Side(), 0);
+  EXPECT_EQ(game().Settings().isHuman[0], 1);
+  EXPECT_EQ(game().Settings().isHuman[1], 0);
+  EXPECT_EQ(game().Settings().level, 3);
+  EXPECT_EQ(game().Settings().showTargets, 1);
+  EXPECT_EQ(game().Settings().style->computerValue, 4);
+  EXPECT_EQ(game().Settings().style->humanValue, 6);
+  EXPECT_EQ(game().CurrentCaptureValues()[0], 6);
+  EXPECT_EQ(game().CurrentCaptureValues()[1], 4);
+  EXPECT_EQ(selection().pieceSelected, 0);
+  EXPECT_EQ(LayoutOf(game().CurrentPosition()), NormalLayout);
+  ASSERT_NE(game().Record().Cursor(), nullptr);
+  EXPECT_EQ(game().Record().First(), game().Record().Cursor());
+  EXPECT_EQ(game().Record().Cursor()->next, nullptr);
   EXPECT_EQ(driver::ShownProgressValue(*window), 0);
   EXPECT_EQ(window->Progress().Maximum(), 100);
 }
@@ -135,7 +143,7 @@ class EndingTheWindowTest : public GameWindowTest,
 
 TEST_P(EndingTheWindowTest, EndsTheModalRunWithoutAQuestion) {
   window.reset();
-  CGameDlg modal;
+  GameWindow modal;
   const EndingCase& ending = GetParam();
   const int result = driver::RunModalWith(modal, [&] { ending.close(modal); });
   EXPECT_EQ(result, ending.result);

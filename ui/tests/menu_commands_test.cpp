@@ -4,11 +4,10 @@
 
 #include <functional>
 
-#include "engine/game_state.h"
 #include "engine/start_layouts.h"
 #include "platform/test_driver.h"
 #include "record/history.h"
-#include "ui/resource_ids.h"
+#include "ui/commands.h"
 #include "ui/tests/game_window_fixture.h"
 
 namespace loa::testing {
@@ -44,100 +43,105 @@ TEST_P(CheckGroupTest, ChoosingAnItemChecksItAloneAndSetsItsValue) {
 }
 
 bool StyleIs(int computer, int human) {
-  return gameState.styleValue[0] == computer && gameState.styleValue[1] == human;
+  return game().Settings().style->computerValue == computer &&
+         game().Settings().style->humanValue == human;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Groups, CheckGroupTest,
     ::testing::Values(GroupCase{"White",
-                                {{ID_WHITE_COMPUTER, [] { return gameState.isHuman[0] == 0; }},
-                                 {ID_WHITE_HUMAN, [] { return gameState.isHuman[0] == 1; }}}},
+                                {{commands::Player(Colour::White, false),
+                                  [] { return game().Settings().isHuman[0] == 0; }},
+                                 {commands::Player(Colour::White, true),
+                                  [] { return game().Settings().isHuman[0] == 1; }}}},
                       GroupCase{"Black",
-                                {{ID_BLACK_HUMAN, [] { return gameState.isHuman[1] == 1; }},
-                                 {ID_BLACK_COMPUTER, [] { return gameState.isHuman[1] == 0; }}}},
-                      GroupCase{"Level",
-                                {{ID_LEVEL_1, [] { return gameState.level == 1; }},
-                                 {ID_LEVEL_2, [] { return gameState.level == 2; }},
-                                 {ID_LEVEL_3, [] { return gameState.level == 3; }},
-                                 {ID_LEVEL_4, [] { return gameState.level == 4; }},
-                                 {ID_LEVEL_5, [] { return gameState.level == 5; }},
-                                 {ID_LEVEL_6, [] { return gameState.level == 6; }}}},
+                                {{commands::Player(Colour::Black, true),
+                                  [] { return game().Settings().isHuman[1] == 1; }},
+                                 {commands::Player(Colour::Black, false),
+                                  [] { return game().Settings().isHuman[1] == 0; }}}},
+                      GroupCase{
+                          "Level",
+                          {{commands::Level(1), [] { return game().Settings().level == 1; }},
+                           {commands::Level(2), [] { return game().Settings().level == 2; }},
+                           {commands::Level(3), [] { return game().Settings().level == 3; }},
+                           {commands::Level(4), [] { return game().Settings().level == 4; }},
+                           {commands::Level(5), [] { return game().Settings().level == 5; }},
+                           {commands::Level(6), [] { return game().Settings().level == 6; }}}},
                       GroupCase{"GameStyle",
-                                {{ID_STYLE_KAMIKAZE, [] { return StyleIs(1, 7); }},
-                                 {ID_STYLE_CALCULATOR, [] { return StyleIs(9, 9); }},
-                                 {ID_STYLE_AGGRESSOR, [] { return StyleIs(7, 1); }},
-                                 {ID_STYLE_NORMAL, [] { return StyleIs(4, 6); }}}}),
+                                {{commands::Style(0), [] { return StyleIs(1, 7); }},
+                                 {commands::Style(1), [] { return StyleIs(9, 9); }},
+                                 {commands::Style(3), [] { return StyleIs(7, 1); }},
+                                 {commands::Style(2), [] { return StyleIs(4, 6); }}}}),
     [](const ::testing::TestParamInfo<GroupCase>& info) { return std::string(info.param.name); });
 
 using MenuCommandsTest = GameWindowTest;
 
 TEST_F(MenuCommandsTest, AStyleAndThePlayersTakeEffectAtTheNextClick) {
-  Choose(ID_STYLE_AGGRESSOR);
-  EXPECT_EQ(gameState.captureValue[0], 6);
-  EXPECT_EQ(gameState.captureValue[1], 4);
+  Choose(commands::Style(3));
+  EXPECT_EQ(game().CurrentCaptureValues()[0], 6);
+  EXPECT_EQ(game().CurrentCaptureValues()[1], 4);
   ClickSquare(4, 4);
-  EXPECT_EQ(gameState.captureValue[0], 1);
-  EXPECT_EQ(gameState.captureValue[1], 7);
+  EXPECT_EQ(game().CurrentCaptureValues()[0], 1);
+  EXPECT_EQ(game().CurrentCaptureValues()[1], 7);
 }
 
 struct NewGameCase {
   int commandId;
-  const char* layoutName;
+  const char* cliName;
   bool recorded;
 };
 
 class NewGameTest : public GameWindowTest, public ::testing::WithParamInterface<NewGameCase> {};
 
 TEST_P(NewGameTest, StartsTheLayoutWithWhiteToMoveAndNothingSelected) {
-  const NewGameCase& game = GetParam();
+  const NewGameCase& newGame = GetParam();
   PlayBothColoursByHand();
   ClickSquare(2, 1);
   ClickSquare(2, 3);
   ClickSquare(1, 2);
-  HistoryNode* const cursorBefore = gameState.historyCursor;
-  Choose(game.commandId);
-  EXPECT_EQ(LayoutOf(gameState.position), *FindStartLayout(game.layoutName));
-  EXPECT_EQ(gameState.sideToMove, 0);
-  EXPECT_EQ(gameState.pieceSelected, 0);
-  EXPECT_EQ(gameState.selX, 0);
-  EXPECT_EQ(gameState.searchDepth, 2);
-  EXPECT_EQ(gameState.isHuman[1], 1);
-  EXPECT_EQ(gameState.historyCursor == cursorBefore, !game.recorded);
+  const HistoryNode* const cursorBefore = game().Record().Cursor();
+  Choose(newGame.commandId);
+  EXPECT_EQ(LayoutOf(game().CurrentPosition()), FindStartLayout(newGame.cliName)->layout);
+  EXPECT_EQ(Side(), 0);
+  EXPECT_EQ(selection().pieceSelected, 0);
+  EXPECT_EQ(selection().selX, 0);
+  EXPECT_EQ(game().SearchDepth(), 2);
+  EXPECT_EQ(game().Settings().isHuman[1], 1);
+  EXPECT_EQ(game().Record().Cursor() == cursorBefore, !newGame.recorded);
   const platform::Image image = Drawn();
   for (int x = 0; x < 8; ++x) {
     for (int y = 0; y < 8; ++y) {
-      const bool piece = gameState.position.cells[CellIndex(x, y)] != 0;
+      const bool piece = game().CurrentPosition().cells[CellIndex(x, y)] != 0;
       EXPECT_EQ(CountColour(image, Piece(x + 1, y + 1), kBlackColour) > 20, piece) << x << y;
     }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, NewGameTest,
-                         ::testing::Values(NewGameCase{ID_NEW_GAME_NORMAL, "Normal", false},
-                                           NewGameCase{ID_NEW_GAME_BORDER, "Border", true},
-                                           NewGameCase{ID_NEW_GAME_INTERLACED, "Interlaced", true},
-                                           NewGameCase{ID_NEW_GAME_CORNER, "Corner", true},
-                                           NewGameCase{ID_NEW_GAME_WHY_NOT, "Why not ?", true},
-                                           NewGameCase{ID_NEW_GAME_FAST_NORMAL, "Fast normal",
-                                                       true}));
+                         ::testing::Values(NewGameCase{commands::NewGame(0), "normal", false},
+                                           NewGameCase{commands::NewGame(1), "border", true},
+                                           NewGameCase{commands::NewGame(2), "interlaced", true},
+                                           NewGameCase{commands::NewGame(3), "corner", true},
+                                           NewGameCase{commands::NewGame(4), "why-not", true},
+                                           NewGameCase{commands::NewGame(5), "fast-normal", true}));
 
 TEST_F(MenuCommandsTest, ANewGameWithTheComputerAsWhiteWaitsForAClick) {
-  Choose(ID_WHITE_COMPUTER);
-  Choose(ID_NEW_GAME_BORDER);
-  EXPECT_EQ(LayoutOf(gameState.position), *FindStartLayout("Border"));
-  EXPECT_EQ(gameState.sideToMove, 0);
+  Choose(commands::Player(Colour::White, false));
+  Choose(commands::NewGame(1));
+  EXPECT_EQ(LayoutOf(game().CurrentPosition()), FindStartLayout("border")->layout);
+  EXPECT_EQ(Side(), 0);
 }
 
 TEST_F(MenuCommandsTest, TakeBackAtTheStartSaysSoAndChangesNothing) {
   const platform::Image before = Drawn();
-  Choose(ID_TAKE_BACK);
+  Choose(commands::kTakeBack);
   EXPECT_EQ(messages.Texts(), std::vector<std::string>{"already at the beginning of the game"});
-  EXPECT_EQ(gameState.sideToMove, 0);
+  EXPECT_EQ(Side(), 0);
   EXPECT_EQ(Drawn().pixels, before.pixels);
 }
 
 TEST_F(MenuCommandsTest, ReplayAtTheEndSaysSo) {
-  Choose(ID_REPLAY);
+  Choose(commands::kReplay);
   EXPECT_EQ(messages.Texts(), std::vector<std::string>{"already at the end of the game"});
 }
 
@@ -145,58 +149,58 @@ TEST_F(MenuCommandsTest, TakeBackAndReplayStepThroughTheMovesAndRepaint) {
   PlayBothColoursByHand();
   ClickSquare(2, 1);
   ClickSquare(2, 3);
-  const Layout afterMove = LayoutOf(gameState.position);
-  Choose(ID_TAKE_BACK);
-  EXPECT_EQ(LayoutOf(gameState.position), NormalLayout);
-  EXPECT_EQ(gameState.sideToMove, 0);
+  const Layout afterMove = LayoutOf(game().CurrentPosition());
+  Choose(commands::kTakeBack);
+  EXPECT_EQ(LayoutOf(game().CurrentPosition()), NormalLayout);
+  EXPECT_EQ(Side(), 0);
   EXPECT_EQ(CountColour(Drawn(), Piece(2, 3), kBlackColour), 0);
-  Choose(ID_REPLAY);
-  EXPECT_EQ(LayoutOf(gameState.position), afterMove);
-  EXPECT_EQ(gameState.sideToMove, 1);
+  Choose(commands::kReplay);
+  EXPECT_EQ(LayoutOf(game().CurrentPosition()), afterMove);
+  EXPECT_EQ(Side(), 1);
   EXPECT_GT(CountColour(Drawn(), Piece(2, 3), kBlackColour), 20);
   EXPECT_TRUE(messages.requests.empty());
 }
 
 TEST_F(MenuCommandsTest, RotatingTurnsTheBoardAQuarterAndFourTimesBringItBack) {
   ClickSquare(2, 1);
-  Choose(ID_ROTATE_BOARD);
-  EXPECT_EQ(gameState.position.cells[CellIndex(1, 0)], 2);
-  EXPECT_EQ(gameState.position.cells[CellIndex(0, 1)], 1);
-  EXPECT_EQ(gameState.sideToMove, 0);
-  EXPECT_EQ(gameState.pieceSelected, 1);
-  EXPECT_EQ(LayoutOf(gameState.historyCursor->position), NormalLayout);
+  Choose(commands::kRotateBoard);
+  EXPECT_EQ(game().CurrentPosition().cells[CellIndex(1, 0)], 2);
+  EXPECT_EQ(game().CurrentPosition().cells[CellIndex(0, 1)], 1);
+  EXPECT_EQ(Side(), 0);
+  EXPECT_EQ(selection().pieceSelected, 1);
+  EXPECT_EQ(LayoutOf(game().Record().Cursor()->position), NormalLayout);
   EXPECT_EQ(CountColour(Drawn(), Piece(2, 1), kRed), 0);
-  for (int turn = 0; turn < 3; ++turn) Choose(ID_ROTATE_BOARD);
-  EXPECT_EQ(LayoutOf(gameState.position), NormalLayout);
+  for (int turn = 0; turn < 3; ++turn) Choose(commands::kRotateBoard);
+  EXPECT_EQ(LayoutOf(game().CurrentPosition()), NormalLayout);
 }
 
 TEST_F(MenuCommandsTest, ShowMovOffErasesTheTargetsButKeepsTheSelection) {
   ClickSquare(2, 1);
   ASSERT_GT(CountColour(Drawn(), Marker(2, 3), kGreen), 0);
-  Choose(ID_SHOW_MOV);
-  EXPECT_EQ(gameState.showTargets, 0);
-  EXPECT_FALSE(window->IsMenuItemChecked(ID_SHOW_MOV));
+  Choose(commands::kShowMoves);
+  EXPECT_EQ(game().Settings().showTargets, 0);
+  EXPECT_FALSE(window->IsMenuItemChecked(commands::kShowMoves));
   const platform::Image image = Drawn();
   EXPECT_EQ(CountColour(image, Marker(2, 3), kGreen), 0);
   EXPECT_EQ(CountColour(image, Marker(8, 1), kGreen), 0);
   EXPECT_GT(CountColour(image, Piece(2, 1), kRed), 0);
-  EXPECT_EQ(gameState.pieceSelected, 1);
+  EXPECT_EQ(selection().pieceSelected, 1);
   ClickSquare(3, 1);
   EXPECT_EQ(CountColour(Drawn(), platform::Rect{0, 0, 400, 400}, kGreen), 0);
 }
 
 TEST_F(MenuCommandsTest, ShowMovOnDrawsNothingUntilTheNextSelection) {
-  Choose(ID_SHOW_MOV);
+  Choose(commands::kShowMoves);
   ClickSquare(2, 1);
-  Choose(ID_SHOW_MOV);
-  EXPECT_TRUE(window->IsMenuItemChecked(ID_SHOW_MOV));
+  Choose(commands::kShowMoves);
+  EXPECT_TRUE(window->IsMenuItemChecked(commands::kShowMoves));
   EXPECT_EQ(CountColour(Drawn(), platform::Rect{0, 0, 400, 400}, kGreen), 0);
   ClickSquare(2, 1);
   EXPECT_GT(CountColour(Drawn(), Marker(2, 3), kGreen), 0);
 }
 
 TEST_F(MenuCommandsTest, HelpSaysItIsNotDoneYet) {
-  Choose(ID_HELP);
+  Choose(commands::kHelp);
   ASSERT_EQ(messages.requests.size(), 1u);
   EXPECT_EQ(messages.requests[0].text, "Help not done yet");
   EXPECT_EQ(messages.requests[0].caption, "Lines Of Action");
@@ -204,7 +208,7 @@ TEST_F(MenuCommandsTest, HelpSaysItIsNotDoneYet) {
 }
 
 TEST_F(MenuCommandsTest, AboutShowsTheCreditLineWithItsOwnCaptionAndIcon) {
-  Choose(ID_APP_ABOUT);
+  Choose(commands::kAbout);
   ASSERT_EQ(messages.requests.size(), 1u);
   EXPECT_EQ(messages.requests[0].caption, "About");
   EXPECT_EQ(messages.requests[0].icon, platform::BoxIcon::Information);
@@ -215,19 +219,19 @@ TEST_F(MenuCommandsTest, AboutShowsTheCreditLineWithItsOwnCaptionAndIcon) {
 TEST_F(MenuCommandsTest, ExitAnsweredNoKeepsTheGameGoing) {
   ClickSquare(2, 1);
   messages.answers.push_back(platform::BoxAnswer::No);
-  Choose(ID_EXIT);
+  Choose(commands::kExit);
   ASSERT_EQ(messages.requests.size(), 1u);
   EXPECT_EQ(messages.requests[0].text, "quit game ?");
   EXPECT_EQ(messages.requests[0].buttons, platform::BoxButtons::YesNo);
   EXPECT_TRUE(driver::IsShown(*window));
-  EXPECT_EQ(gameState.pieceSelected, 1);
+  EXPECT_EQ(selection().pieceSelected, 1);
   ClickSquare(2, 3);
-  EXPECT_EQ(gameState.position.cells[CellIndex(1, 2)], 1);
+  EXPECT_EQ(game().CurrentPosition().cells[CellIndex(1, 2)], 1);
 }
 
 TEST_F(MenuCommandsTest, ExitAnsweredYesEndsTheProcessWithStatusZero) {
   messages.answers.push_back(platform::BoxAnswer::Yes);
-  EXPECT_EXIT(Choose(ID_EXIT), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(Choose(commands::kExit), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

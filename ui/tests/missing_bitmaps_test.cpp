@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/game_state.h"
 #include "platform/images.h"
 #include "platform/message_box.h"
 #include "platform/test_driver.h"
 #include "ui/board_geometry.h"
-#include "ui/game_dlg.h"
-#include "ui/resource_ids.h"
+#include "ui/commands.h"
+#include "ui/game_window.h"
+#include "ui/pictures.h"
 
 namespace loa::testing {
 namespace {
@@ -34,8 +34,8 @@ void LoseBitmapAndEchoMessages(int missingId) {
 TEST(MissingBitmapTest, AMissingBoardIsReportedAndEndsTheProgramWithStatusZero) {
   EXPECT_EXIT(
       {
-        LoseBitmapAndEchoMessages(IDB_BITMAP_DAMIER);
-        CGameDlg window;
+        LoseBitmapAndEchoMessages(pictures::kBoard);
+        GameWindow window;
         driver::Open(window);
         std::fprintf(stderr, "the window opened\n");
         std::exit(1);
@@ -61,10 +61,10 @@ TEST_P(MissingTokenTest, IsReportedAndThePiecesKeepTheFillInPlace) {
   EXPECT_EXIT(
       {
         LoseBitmapAndEchoMessages(token.missingId);
-        CGameDlg window;
+        GameWindow window;
         driver::Open(window);
         const platform::Image image = driver::DrawnClientArea(window);
-        const int other = token.missingColour == 1 ? IDB_BITMAP_JETONSB : IDB_BITMAP_JETONSW;
+        const int other = token.missingColour == 1 ? pictures::kBlackToken : pictures::kWhiteToken;
         const platform::Image texture = driver::PixelsOf(platform::LoadBitmapFromProgram(other));
         // White's first piece stands on column 1, row 0; black's on column 0, row 1.
         const int x = token.missingColour == 1 ? 75 : 25;
@@ -73,16 +73,16 @@ TEST_P(MissingTokenTest, IsReportedAndThePiecesKeepTheFillInPlace) {
                                   ? image.At(x, y) == texture.At(x % 50, y % 50)
                                   : image.At(25, 75) == platform::Rgb(255, 255, 255);
         std::fprintf(stderr, "%s\n", keptFill ? "kept the fill in place" : "drew another fill");
-        std::exit(keptFill && boardGeometry.squareSize == 50 ? 0 : 1);
+        std::exit(keptFill && window.Geometry().squareSize == 50 ? 0 : 1);
       },
       ::testing::ExitedWithCode(0),
       std::string("\\[Lines Of Action\\] ") + token.message + "\nkept the fill in place\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Tokens, MissingTokenTest,
-                         ::testing::Values(TokenCase{"White", IDB_BITMAP_JETONSW,
+                         ::testing::Values(TokenCase{"White", pictures::kWhiteToken,
                                                      "LoadBitmap IDB_BITMAP_JETONSW FAILED", 1},
-                                           TokenCase{"Black", IDB_BITMAP_JETONSB,
+                                           TokenCase{"Black", pictures::kBlackToken,
                                                      "LoadBitmap IDB_BITMAP_JETONSB FAILED", 2}),
                          [](const ::testing::TestParamInfo<TokenCase>& info) {
                            return std::string(info.param.name);

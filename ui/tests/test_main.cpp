@@ -3,7 +3,8 @@
 #include <optional>
 
 #include "platform/application.h"
-#include "ui/game_app.h"
+#include "platform/tests/isolated_home.h"
+#include "ui/game_window.h"
 
 // Tests that end the process with exit(), as the Exit command does, leave the caches of
 // the system's font configuration to the leak checker of sanitizer builds; they are
@@ -14,6 +15,9 @@ extern "C" const char* __lsan_default_suppressions() {
 
 // One application object for every test, as in the program; death tests run in a
 // fresh copy of this process, which makes its own. Listing the tests needs no screen.
+// Static, so that its folder is removed also when a test ends the process with exit().
+const platform::tests::IsolatedHome isolatedHome;
+
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -2,11 +2,10 @@
 // the same click, and the messages of the end of a game.
 #include <gtest/gtest.h>
 
-#include "engine/game_state.h"
 #include "platform/test_driver.h"
 #include "record/history.h"
 #include "ui/board_geometry.h"
-#include "ui/resource_ids.h"
+#include "ui/commands.h"
 #include "ui/tests/game_window_fixture.h"
 
 namespace loa::testing {
@@ -15,7 +14,7 @@ namespace {
 namespace driver = platform::testing;
 
 int Cell(int column, int row) {
-  return gameState.position.cells[CellIndex(column - 1, row - 1)];
+  return game().CurrentPosition().cells[CellIndex(column - 1, row - 1)];
 }
 
 // The squares, counted from 1, whose cells differ between two positions.
@@ -35,42 +34,42 @@ class TurnFlowTest : public GameWindowTest {
  protected:
   void SetUp() override {
     GameWindowTest::SetUp();
-    Choose(ID_LEVEL_1);
+    Choose(commands::Level(1));
   }
 };
 
 TEST_F(TurnFlowTest, ClickOnAPieceOfTheMoverSelectsIt) {
   ClickSquare(2, 1);
-  EXPECT_EQ(gameState.pieceSelected, 1);
-  EXPECT_EQ(gameState.selX, 2);
-  EXPECT_EQ(gameState.selY, 1);
-  EXPECT_EQ(LayoutOf(gameState.position), NormalLayout);
-  EXPECT_EQ(gameState.sideToMove, 0);
+  EXPECT_EQ(selection().pieceSelected, 1);
+  EXPECT_EQ(selection().selX, 2);
+  EXPECT_EQ(selection().selY, 1);
+  EXPECT_EQ(LayoutOf(game().CurrentPosition()), NormalLayout);
+  EXPECT_EQ(Side(), 0);
 }
 
 TEST_F(TurnFlowTest, ClickOnAnEmptySquareOrAnEnemyWithNothingSelectedOnlyMapsTheClick) {
   ClickSquare(4, 4);
-  EXPECT_EQ(gameState.pieceSelected, 0);
-  EXPECT_EQ(gameState.clickX, 4);
-  EXPECT_EQ(gameState.clickY, 4);
+  EXPECT_EQ(selection().pieceSelected, 0);
+  EXPECT_EQ(selection().clickX, 4);
+  EXPECT_EQ(selection().clickY, 4);
   ClickSquare(1, 2);
-  EXPECT_EQ(gameState.pieceSelected, 0);
-  EXPECT_EQ(gameState.sideToMove, 0);
-  EXPECT_EQ(LayoutOf(gameState.position), NormalLayout);
+  EXPECT_EQ(selection().pieceSelected, 0);
+  EXPECT_EQ(Side(), 0);
+  EXPECT_EQ(LayoutOf(game().CurrentPosition()), NormalLayout);
 }
 
 TEST_F(TurnFlowTest, ClickRightOfTheBoardCountsForTheLastColumn) {
   driver::Resize(*window, 560, window->GetWindowRect().Height());
   ClickAt(500, 2 * 50 + 20);
-  EXPECT_EQ(gameState.clickX, 8);
-  EXPECT_EQ(gameState.clickY, 3);
+  EXPECT_EQ(selection().clickX, 8);
+  EXPECT_EQ(selection().clickY, 3);
 }
 
 TEST_F(TurnFlowTest, SelectingAnotherPieceMovesTheSelection) {
   ClickSquare(2, 1);
   ClickSquare(5, 8);
-  EXPECT_EQ(gameState.selX, 5);
-  EXPECT_EQ(gameState.selY, 8);
+  EXPECT_EQ(selection().selX, 5);
+  EXPECT_EQ(selection().selY, 8);
   const platform::Image image = Drawn();
   EXPECT_EQ(CountColour(image, Piece(2, 1), kRed), 0);
   EXPECT_GT(CountColour(image, Piece(5, 8), kRed), 0);
@@ -83,9 +82,9 @@ TEST_F(TurnFlowTest, ARefusedMoveChangesNothingAndKeepsTheSelection) {
   ClickSquare(2, 1);
   for (const auto& [column, row] : {std::pair{3, 3}, {2, 4}, {2, 2}}) {
     ClickSquare(column, row);
-    EXPECT_EQ(LayoutOf(gameState.position), NormalLayout) << column << "," << row;
-    EXPECT_EQ(gameState.pieceSelected, 1);
-    EXPECT_EQ(gameState.sideToMove, 0);
+    EXPECT_EQ(LayoutOf(game().CurrentPosition()), NormalLayout) << column << "," << row;
+    EXPECT_EQ(selection().pieceSelected, 1);
+    EXPECT_EQ(Side(), 0);
   }
   ClickSquare(2, 3);
   EXPECT_EQ(Cell(2, 3), 1);
@@ -97,16 +96,16 @@ TEST_F(TurnFlowTest, WithBothColoursByHandAMoveTakesTwoClicksAndPassesTheTurn) {
   ClickSquare(2, 3);
   EXPECT_EQ(Cell(2, 1), 0);
   EXPECT_EQ(Cell(2, 3), 1);
-  EXPECT_EQ(gameState.sideToMove, 1);
-  EXPECT_EQ(gameState.pieceSelected, 0);
-  EXPECT_EQ(gameState.selX, 0);
-  EXPECT_EQ(gameState.clickX, 0);
+  EXPECT_EQ(Side(), 1);
+  EXPECT_EQ(selection().pieceSelected, 0);
+  EXPECT_EQ(selection().selX, 0);
+  EXPECT_EQ(selection().clickX, 0);
   const platform::Image image = Drawn();
   EXPECT_GT(CountColour(image, Marker(2, 1), kBlue), 0);
   EXPECT_GT(CountColour(image, Marker(2, 3), kBlue), 0);
-  ASSERT_NE(gameState.historyCursor->prev, nullptr);
-  EXPECT_EQ(LayoutOf(gameState.historyCursor->prev->position), NormalLayout);
-  EXPECT_EQ(LayoutOf(gameState.historyCursor->position), LayoutOf(gameState.position));
+  ASSERT_NE(game().Record().Cursor()->prev, nullptr);
+  EXPECT_EQ(LayoutOf(game().Record().Cursor()->prev->position), NormalLayout);
+  EXPECT_EQ(LayoutOf(game().Record().Cursor()->position), LayoutOf(game().CurrentPosition()));
   EXPECT_TRUE(messages.requests.empty());
 }
 
@@ -115,20 +114,20 @@ TEST_F(TurnFlowTest, AMoveOntoAnEnemyPieceCapturesIt) {
   ClickSquare(3, 1);
   ClickSquare(1, 3);
   EXPECT_EQ(Cell(1, 3), 1);
-  EXPECT_EQ(gameState.position.pieceCount[1], 11);
-  EXPECT_EQ(gameState.sideToMove, 1);
+  EXPECT_EQ(game().CurrentPosition().pieceCount[1], 11);
+  EXPECT_EQ(Side(), 1);
 }
 
 TEST_F(TurnFlowTest, TheComputerRepliesInTheSameClickAndOnlyItsMoveIsMarked) {
   ClickSquare(2, 1);
-  const Position afterSelection = gameState.position;
+  const Position afterSelection = game().CurrentPosition();
   ClickSquare(2, 3);
   EXPECT_EQ(Cell(2, 3), 1);
-  EXPECT_EQ(gameState.sideToMove, 0);
+  EXPECT_EQ(Side(), 0);
   Position afterWhite = afterSelection;
   afterWhite.cells[CellIndex(1, 0)] = 0;
   afterWhite.cells[CellIndex(1, 2)] = 1;
-  const auto changed = ChangedSquares(afterWhite, gameState.position);
+  const auto changed = ChangedSquares(afterWhite, game().CurrentPosition());
   ASSERT_EQ(changed.size(), 2u);
   const platform::Image image = Drawn();
   for (const auto& [column, row] : changed) {
@@ -147,31 +146,33 @@ Position StartPosition() {
 }
 
 TEST_F(TurnFlowTest, AComputerToMoveWaitsForAClickAndThenMovesOnce) {
-  Choose(ID_WHITE_COMPUTER);
-  EXPECT_EQ(LayoutOf(gameState.position), NormalLayout);
+  Choose(commands::Player(Colour::White, false));
+  EXPECT_EQ(LayoutOf(game().CurrentPosition()), NormalLayout);
   ClickSquare(5, 5);
-  EXPECT_EQ(ChangedSquares(StartPosition(), gameState.position).size(), 2u);
-  EXPECT_EQ(gameState.sideToMove, 1);
-  EXPECT_EQ(gameState.pieceSelected, 0);
+  EXPECT_EQ(ChangedSquares(StartPosition(), game().CurrentPosition()).size(), 2u);
+  EXPECT_EQ(Side(), 1);
+  EXPECT_EQ(selection().pieceSelected, 0);
 }
 
 TEST_F(TurnFlowTest, WithBothColoursByTheComputerEachClickMakesOneMove) {
-  Choose(ID_WHITE_COMPUTER);
+  Choose(commands::Player(Colour::White, false));
   ClickSquare(1, 1);
-  EXPECT_EQ(gameState.sideToMove, 1);
+  EXPECT_EQ(Side(), 1);
   ClickSquare(1, 1);
-  EXPECT_EQ(gameState.sideToMove, 0);
+  EXPECT_EQ(Side(), 0);
   int recorded = 0;
-  for (HistoryNode* node = FirstNode(); node != nullptr; node = node->next) ++recorded;
+  for (const HistoryNode* node = game().Record().First(); node != nullptr; node = node->next)
+    ++recorded;
   EXPECT_EQ(recorded, 3);
 }
 
 TEST_F(TurnFlowTest, ADoubleClickCountsAsTwoClicks) {
-  Choose(ID_WHITE_COMPUTER);
+  Choose(commands::Player(Colour::White, false));
   driver::DoubleClick(*window, platform::Point{175, 175});
-  EXPECT_EQ(gameState.sideToMove, 0);
+  EXPECT_EQ(Side(), 0);
   int recorded = 0;
-  for (HistoryNode* node = FirstNode(); node != nullptr; node = node->next) ++recorded;
+  for (const HistoryNode* node = game().Record().First(); node != nullptr; node = node->next)
+    ++recorded;
   EXPECT_EQ(recorded, 3);
 }
 
@@ -202,11 +203,11 @@ TEST_P(HumanMoveEndTest, TellsTheResultPassesTheTurnAndTheComputerWaits) {
   const EndCase& end = GetParam();
   StartFrom(end.layout);
   ClickSquare(end.from.first, end.from.second);
-  const Position beforeMove = gameState.position;
+  const Position beforeMove = game().CurrentPosition();
   ClickSquare(end.to.first, end.to.second);
   EXPECT_EQ(messages.Texts(), std::vector<std::string>{end.message});
-  EXPECT_EQ(gameState.sideToMove, 1);
-  EXPECT_EQ(ChangedSquares(beforeMove, gameState.position).size(), 2u);
+  EXPECT_EQ(Side(), 1);
+  EXPECT_EQ(ChangedSquares(beforeMove, game().CurrentPosition()).size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -236,7 +237,7 @@ TEST_F(TurnFlowTest, TheComputerAnnouncesAWinItCanMakeAtOnce) {
             1);
   ClickSquare(1, 1);
   EXPECT_EQ(messages.Texts(), std::vector<std::string>{"black is the winner"});
-  EXPECT_EQ(gameState.sideToMove, 0);
+  EXPECT_EQ(Side(), 0);
 }
 
 TEST_F(TurnFlowTest, AfterAWonGameTheComputerStillMovesAndSaysTheGameIsOver) {
@@ -244,11 +245,11 @@ TEST_F(TurnFlowTest, AfterAWonGameTheComputerStillMovesAndSaysTheGameIsOver) {
   ClickSquare(6, 6);
   ClickSquare(4, 4);
   messages.requests.clear();
-  const Position won = gameState.position;
+  const Position won = game().CurrentPosition();
   ClickSquare(8, 8);
   EXPECT_EQ(messages.Texts(), std::vector<std::string>{"game is over !"});
-  EXPECT_EQ(ChangedSquares(won, gameState.position).size(), 2u);
-  EXPECT_EQ(gameState.sideToMove, 0);
+  EXPECT_EQ(ChangedSquares(won, game().CurrentPosition()).size(), 2u);
+  EXPECT_EQ(Side(), 0);
 }
 
 TEST_F(TurnFlowTest, MessagesCarryTheApplicationNameAndTheWarningIcon) {

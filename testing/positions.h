@@ -1,11 +1,15 @@
 #pragma once
 
+#include <initializer_list>
 #include <tuple>
 #include <vector>
 
 #include "engine/position.h"
 
 namespace loa::testing {
+
+// Positions for tests, set up from pieces on an otherwise empty board or from a layout;
+// the slots follow the cell order, as after any set-up.
 
 // (x, y, layout character) of one piece.
 using PlacedPiece = std::tuple<int, int, char>;
@@ -25,6 +29,25 @@ inline Layout LayoutWith(const std::vector<PlacedPiece>& pieces) {
 
 inline Position WithPieces(const std::vector<PlacedPiece>& pieces) {
   return FromLayout(LayoutWith(pieces));
+}
+
+// A piece given by its colour number rather than its layout character.
+struct Piece {
+  int x;
+  int y;
+  int colour;
+};
+
+inline Position PositionWith(std::initializer_list<Piece> pieces) {
+  std::vector<PlacedPiece> placed;
+  for (const Piece& piece : pieces) {
+    placed.emplace_back(piece.x, piece.y, static_cast<char>('0' + piece.colour));
+  }
+  return WithPieces(placed);
+}
+
+inline Position StartPosition(const Layout& layout = NormalLayout) {
+  return FromLayout(layout);
 }
 
 }  // namespace loa::testing

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/position.h"
+
+// Runs loa-cli itself, as a user would, in a folder of its own.
+namespace loa::cli {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+inline std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The rows of a game file, one board column per line, for the given layouts.
+inline std::string GameFileOf(const std::vector<Layout>& layouts) {
+  std::string text = "// LOA by Quillmore";
+  for (const Layout& layout : layouts) {
+    text += "// Move = 1 \n";
+    for (int x = 0; x < 8; ++x) text += std::string(layout.data() + x * 8, 8) + "\n";
+    text += "\n";
+  }
+  return text + "// End";
+}
+
+class CommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string name = (fs::temp_directory_path() / "loa-cli-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(name.data()), nullptr);
+    folder_ = name;
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::string PathOf(std::string_view name) const { return (folder_ / name).string(); }
+
+  std::string WriteFile(std::string_view name, std::string_view bytes) const {
+    std::ofstream(PathOf(name), std::ios::binary) << bytes;
+    return PathOf(name);
+  }
+
+  Outcome Run(const std::vector<std::string>& args) const {
+    std::string command = "'" LOA_CLI_PATH "'";
+    for (const std::string& arg : args) command += " '" + arg + "'";
+    command += " >'" + PathOf("stdout") + "' 2>'" + PathOf("stderr") + "'";
+    const int raw = std::system(command.c_str());
+    const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return Outcome{status, ReadBytes(PathOf("stdout")), ReadBytes(PathOf("stderr"))};
+  }
+
+  fs::path folder_;
+};
+
+inline bool IsOneErrorLine(const std::string& err) {
+  return err.starts_with("loa-cli: ") && err.find('\n') == err.size() - 1;
+}
+
+}  // namespace loa::cli

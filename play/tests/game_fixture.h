@@ -1,0 +1,73 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/move_rules.h"
+#include "engine/position.h"
+#include "engine/start_layouts.h"
+#include "play/game.h"
+
+namespace loa::testing {
+
+// A game as the program starts it: the standard start, white to move, and a history of
+// one node.
+class FreshGame : public ::testing::Test {
+ protected:
+  // Starts over with a game whose history takes its nodes from the allocator.
+  void Restart(History::NodeAllocator allocate = nullptr) {
+    game = std::make_unique<Game>(allocate);
+  }
+
+  // Plays the move of the side to move's piece in the slot, as a person would.
+  void PlayMove(int slot, int direction) {
+    const Position& position = game->CurrentPosition();
+    const Square from = position.pieces[IndexOf(game->SideToMove())][slot];
+    const Square to = MoveTarget(position, from.x, from.y, direction);
+    ASSERT_TRUE(game->AcceptsHumanMove(from, to));
+    game->PlayHumanMove(from, to);
+  }
+
+  // Three moves from the standard start, none of them a capture.
+  void PlayThreeMoves() {
+    PlayMove(0, kDown);   // white (1, 0) to (1, 2)
+    PlayMove(0, kRight);  // black (0, 1) to (2, 1)
+    PlayMove(4, kDown);   // white (3, 0) to (3, 2)
+  }
+
+  int ListLength() const {
+    int length = 0;
+    for (const HistoryNode* node = game->Record().First(); node != nullptr; node = node->next)
+      ++length;
+    return length;
+  }
+
+  // The cells of every node, first to last.
+  std::vector<Layout> ListLayouts() const {
+    std::vector<Layout> layouts;
+    for (const HistoryNode* node = game->Record().First(); node != nullptr; node = node->next) {
+      layouts.push_back(LayoutOf(node->position));
+    }
+    return layouts;
+  }
+
+  Layout ShownLayout() const { return LayoutOf(game->CurrentPosition()); }
+  // 0 when white is to move, 1 for black.
+  int Side() const { return IndexOf(game->SideToMove()); }
+  const HistoryNode* Cursor() const { return game->Record().Cursor(); }
+  const HistoryNode* First() const { return game->Record().First(); }
+
+  static const StartLayout& LayoutNamed(std::string_view menuText) {
+    for (const StartLayout& start : StartLayouts()) {
+      if (start.menuText == menuText) return start;
+    }
+    return StartLayouts()[0];
+  }
+
+  std::unique_ptr<Game> game = std::make_unique<Game>();
+};
+
+}  // namespace loa::testing

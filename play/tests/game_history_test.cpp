@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "engine/start_layouts.h"
+#include "play/tests/game_fixture.h"
+
+namespace loa::testing {
+namespace {
+
+using HistoryTest = FreshGame;
+
+TEST_F(HistoryTest, AtStartUpNeitherStepIsMadeAndNothingChanges) {
+  const HistoryNode* const cursor = Cursor();
+  for (bool (Game::*step)() : {&Game::TakeBack, &Game::Replay}) {
+    EXPECT_FALSE((*game.*step)());
+    EXPECT_EQ(Cursor(), cursor);
+    EXPECT_EQ(ShownLayout(), NormalLayout);
+    EXPECT_EQ(Side(), 0);
+  }
+}
+
+TEST_F(HistoryTest, TakeBackAndReplayWalkTheMovesWithTheSideToggled) {
+  PlayThreeMoves();
+  const std::vector<Layout> layouts = ListLayouts();
+  ASSERT_EQ(layouts.size(), 4u);
+  for (int node = 2; node >= 0; --node) {
+    ASSERT_TRUE(game->TakeBack());
+    EXPECT_EQ(ShownLayout(), layouts[node]);
+    EXPECT_EQ(Side(), node % 2);
+  }
+  EXPECT_FALSE(game->TakeBack());
+  for (int node = 1; node <= 3; ++node) {
+    ASSERT_TRUE(game->Replay());
+    EXPECT_EQ(ShownLayout(), layouts[node]);
+  }
+  EXPECT_EQ(Side(), 1);
+  EXPECT_FALSE(game->Replay());
+}
+
+TEST_F(HistoryTest, MoveAfterTakeBackCutsOffTheNodesAhead) {
+  PlayThreeMoves();
+  game->TakeBack();
+  game->TakeBack();
+  const Layout before = ShownLayout();
+  PlayMove(5, kRight);  // black (0, 6) to (2, 6) instead
+  EXPECT_EQ(ListLength(), 3);
+  EXPECT_FALSE(game->Replay());
+  ASSERT_TRUE(game->TakeBack());
+  EXPECT_EQ(ShownLayout(), before);
+}
+
+TEST_F(HistoryTest, SteppingLeavesTheSettingsAlone) {
+  PlayThreeMoves();
+  game->SetLevel(6);
+  game->SetHuman(Colour::Black, true);
+  game->TakeBack();
+  game->Replay();
+  EXPECT_EQ(game->Settings().level, 6);
+  EXPECT_TRUE(game->IsHuman(Colour::Black));
+  EXPECT_EQ(game->SearchDepth(), 2);
+}
+
+TEST_F(HistoryTest, TheNodeKeepsThePositionFromBeforeARotation) {
+  PlayThreeMoves();
+  const Layout unrotated = ShownLayout();
+  game->Rotate();
+  game->TakeBack();
+  game->Replay();
+  EXPECT_EQ(ShownLayout(), unrotated);
+}
+
+class RecordedNewGameTest : public FreshGame,
+                            public ::testing::WithParamInterface<std::string_view> {};
+
+TEST_P(RecordedNewGameTest, TakeBackReturnsToTheGameBefore) {
+  game->NewGame(LayoutNamed(GetParam()));
+  EXPECT_EQ(ListLength(), 2);
+  EXPECT_TRUE(game->TakeBack());
+  EXPECT_EQ(ShownLayout(), NormalLayout);
+  EXPECT_EQ(Side(), 1);
+  EXPECT_FALSE(game->TakeBack());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLayoutButNormal, RecordedNewGameTest,
+                         ::testing::Values("Border", "Interlaced", "Corner", "Why not ?",
+                                           "Fast normal"));
+
+TEST_F(HistoryTest, NormalNewGameIsNotRecorded) {
+  PlayMove(0, kDown);
+  const Layout beforeNewGame = ShownLayout();
+  game->NewGame(LayoutNamed("Normal"));
+  EXPECT_EQ(ListLength(), 2);
+  PlayMove(2, kDown);  // white (2, 0) to (2, 2)
+  ASSERT_TRUE(game->TakeBack());
+  EXPECT_EQ(ShownLayout(), beforeNewGame);
+}
+
+}  // namespace
+}  // namespace loa::testing

@@ -1,0 +1,158 @@
+#include "play/game.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "play/tests/game_fixture.h"
+#include "testing/positions.h"
+
+namespace loa::testing {
+namespace {
+
+using GameTest = FreshGame;
+
+TEST_F(GameTest, StartsWithTheWindowsDefaults) {
+  Position start{};
+  SetupPosition(start, NormalLayout);
+  EXPECT_EQ(std::memcmp(&game->CurrentPosition(), &start, sizeof start), 0);
+  EXPECT_EQ(game->SideToMove(), Colour::White);
+  EXPECT_TRUE(game->IsHuman(Colour::White));
+  EXPECT_FALSE(game->IsHuman(Colour::Black));
+  EXPECT_EQ(game->Settings().level, 3);
+  EXPECT_TRUE(game->Settings().showTargets);
+  EXPECT_EQ(game->Settings().style, &kNormalStyle);
+  EXPECT_EQ(game->CurrentCaptureValues(), (CaptureValues{6, 4}));
+  EXPECT_EQ(game->SearchDepth(), 2);
+  EXPECT_EQ(ListLength(), 1);
+}
+
+// A change of style or players takes effect only when the style is laid on again, at
+// the next click.
+TEST_F(GameTest, CaptureValuesChangeOnlyWhenTheStyleIsLaidOn) {
+  game->SetStyle(*FindPlayStyle("aggressor"));
+  game->SetHuman(Colour::Black, true);
+  EXPECT_EQ(game->CurrentCaptureValues(), (CaptureValues{6, 4}));
+  game->ApplyPlayStyle();
+  EXPECT_EQ(game->CurrentCaptureValues(), (CaptureValues{1, 1}));
+}
+
+TEST_F(GameTest, NewGameResetsTheTurnAndKeepsTheSettings) {
+  PlayMove(0, kDown);
+  game->SetLevel(5);
+  game->SetStyle(*FindPlayStyle("kamikaze"));
+  game->NewGame(LayoutNamed("Corner"));
+  EXPECT_EQ(ShownLayout(), LayoutNamed("Corner").layout);
+  EXPECT_EQ(game->SideToMove(), Colour::White);
+  EXPECT_EQ(game->SearchDepth(), 2);
+  EXPECT_EQ(game->Settings().level, 5);
+  EXPECT_EQ(game->Settings().style, FindPlayStyle("kamikaze"));
+}
+
+struct HumanMoveCase {
+  const char* name;
+  std::vector<PlacedPiece> pieces;
+  Square from, to;
+  bool accepted;
+  HumanMoveOutcome outcome;
+};
+
+class HumanMoveTest : public FreshGame, public ::testing::WithParamInterface<HumanMoveCase> {};
+
+// White moves each time; the pieces are set up as a loaded game would be.
+TEST_P(HumanMoveTest, IsAcceptedOnlyWhereThePieceLands) {
+  const HumanMoveCase& c = GetParam();
+  game->StartFrom(LayoutWith(c.pieces));
+  EXPECT_EQ(game->AcceptsHumanMove(c.from, c.to), c.accepted);
+  if (!c.accepted) return;
+  EXPECT_EQ(game->PlayHumanMove(c.from, c.to), c.outcome);
+  EXPECT_EQ(game->SideToMove(), Colour::Black);
+  EXPECT_EQ(ListLength(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HumanMoveTest,
+    ::testing::Values(HumanMoveCase{"GoesOn",
+                                    {{0, 0, '1'}, {5, 5, '1'}, {7, 0, '2'}, {0, 7, '2'}},
+                                    {0, 0},
+                                    {2, 0},
+                                    true,
+                                    HumanMoveOutcome::GoesOn},
+                      HumanMoveCase{"WrongDistance",
+                                    {{0, 0, '1'}, {5, 5, '1'}, {7, 0, '2'}, {0, 7, '2'}},
+                                    {0, 0},
+                                    {3, 0},
+                                    false,
+                                    HumanMoveOutcome::GoesOn},
+                      HumanMoveCase{"KnightsMove",
+                                    {{0, 0, '1'}, {5, 5, '1'}, {7, 0, '2'}, {0, 7, '2'}},
+                                    {0, 0},
+                                    {1, 2},
+                                    false,
+                                    HumanMoveOutcome::GoesOn},
+                      HumanMoveCase{"ConnectsTheMover",
+                                    {{0, 0, '1'}, {3, 3, '1'}, {7, 0, '2'}, {0, 7, '2'}},
+                                    {3, 3},
+                                    {1, 1},
+                                    true,
+                                    HumanMoveOutcome::MoverWon},
+                      HumanMoveCase{
+                          "LeavesTheOpponentConnected",
+                          {{0, 0, '1'}, {7, 7, '1'}, {4, 0, '2'}, {5, 0, '2'}, {0, 2, '2'}},
+                          {0, 0},
+                          {0, 2},
+                          true,
+                          HumanMoveOutcome::MoverLost}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameTest, ComputerMovePassesTheTurnAndIsRecorded) {
+  game->SetLevel(1);
+  PlayMove(0, kDown);
+  SilentComputerPlayerView view;
+  const MoveChoice choice = game->ChooseComputerMove(view);
+  EXPECT_EQ(choice.mover, Colour::Black);
+  EXPECT_EQ(game->SideToMove(), Colour::White);
+  EXPECT_EQ(game->SearchDepth(), choice.depth);
+  const MovePath path = game->PathOf(choice);
+  ASSERT_TRUE(path.hasPiece);
+  EXPECT_FALSE(game->PlayComputerMove(choice));
+  EXPECT_EQ(game->CurrentPosition().cells[CellIndex(path.to.x, path.to.y)], kBlack);
+  EXPECT_EQ(ListLength(), 3);
+}
+
+// Both colours played by the computer, one move per click, as loa-cli's self-play does.
+std::vector<int> PlayClick(Game& game) {
+  SilentComputerPlayerView view;
+  game.ApplyPlayStyle();
+  const MoveChoice choice = game.ChooseComputerMove(view);
+  game.PlayComputerMove(choice);
+  return {choice.pieceIndex, choice.direction};
+}
+
+void MakeSelfPlay(Game& game) {
+  game.SetHuman(Colour::White, false);
+  game.SetLevel(2);
+}
+
+TEST(TwoGames, PlayedInterleavedInOneProcessEachPlayTheirOwnMoves) {
+  constexpr int kClicks = 12;
+  std::vector<std::vector<int>> alone;
+  {
+    Game game;
+    MakeSelfPlay(game);
+    for (int click = 0; click < kClicks; ++click) alone.push_back(PlayClick(game));
+  }
+  Game first;
+  Game second;
+  MakeSelfPlay(first);
+  MakeSelfPlay(second);
+  for (int click = 0; click < kClicks; ++click) {
+    EXPECT_EQ(PlayClick(first), alone[click]) << "first game, click " << click;
+    EXPECT_EQ(PlayClick(second), alone[click]) << "second game, click " << click;
+  }
+  EXPECT_EQ(std::memcmp(&first.CurrentPosition(), &second.CurrentPosition(), sizeof(Position)), 0);
+}
+
+}  // namespace
+}  // namespace loa::testing

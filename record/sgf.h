@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/position.h"
+#include "record/notation.h"
+
+// Lines of Action games in the Smart Game Format: FF[4], GM[9], SZ[8]. Squares are
+// written in the players' notation ("c8"), both in moves ("W[c8-c6]", a capture
+// "W[c8:c6]") and in the setup properties AB, AW and AE.
+namespace loa::sgf {
+
+enum class Problem {
+  kNone,
+  kSyntax,       // the text is not SGF at all
+  kWrongGame,    // GM names another game
+  kWrongSize,    // SZ names another board
+  kBadSetup,     // an unreadable square, colour or setup name, a square set up twice, or
+                 // more than 16 pieces of one colour
+  kBadMove,      // an unreadable move, or a node with more than one
+  kIllegalMove,  // a move that the rules do not allow on the board it is played on
+};
+
+struct Game {
+  Problem problem = Problem::kNone;
+  // On a problem, a phrase that says where, "line 3: ..." or "node 7: ...", the root
+  // being node 1 and the nodes counted along the main line.
+  std::string message;
+  std::vector<Layout> positions;  // empty on a problem
+  int firstSideToMove = 0;        // 0 white, 1 black
+  // moves[i] leads from positions[i] to positions[i + 1]; nothing where a setup did.
+  std::vector<std::optional<notation::PlayerMove>> moves;
+};
+
+// The positions of the main line. The root's board starts empty, or with the standard
+// start under SU[Standard], and takes its setup; every later node that holds setup
+// properties (AB, AW, AE, PL) adds the position they make, every node with a move adds
+// the position after it, and a node with neither (a comment, say) adds nothing. The
+// side to move at the first position is the root's PL, else the colour of the first
+// move made from it, else white. Moves are checked for the colour that their node names;
+// colours need not alternate. Properties of other kinds are ignored.
+Game ReadSgf(std::string_view text);
+
+// The positions as one game: the first as the root's setup, with PL for the given side
+// to move (0 white, 1 black); each position one legal move away from the one before as
+// a node of that move, whichever colour made it; any other as a setup node of the
+// squares that changed, with PL for the side that the history gives it, as it passes
+// the turn at every step. Reading the text back gives the same positions. The positions
+// must not be empty.
+std::string FormatSgf(std::span<const Layout> positions, int firstSideToMove);
+
+}  // namespace loa::sgf

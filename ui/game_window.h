@@ -1,0 +1,105 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ai/computer_player_view.h"
+#include "engine/position.h"
+#include "platform/dialog.h"
+#include "platform/geometry.h"
+#include "platform/images.h"
+#include "play/game.h"
+#include "ui/board_geometry.h"
+#include "ui/board_images.h"
+#include "ui/selection.h"
+
+namespace loa {
+
+// The program's name, the caption of its message boxes.
+inline constexpr const char* kApplicationName = "Lines Of Action";
+
+inline constexpr platform::Colour kLastMoveColour = 0xFF0000;  // blue
+inline constexpr platform::Colour kTargetColour = 0xFF64;      // green
+
+// The main window: the board of its game in the client area, the menu bar, and the
+// "Thinking" progress bar that the computer advances while it searches. It owns the
+// game and the state of a person's turn on the board.
+class GameWindow final : public platform::Dialog, public ComputerPlayerView {
+ public:
+  // The window opens with the usual new game, and then loads the file, when one is given,
+  // exactly as Load Game does.
+  explicit GameWindow(std::optional<std::string> startFile = std::nullopt);
+  ~GameWindow() override;
+
+  Game& CurrentGame() { return game_; }
+  const Selection& CurrentSelection() const { return selection_; }
+  const BoardGeometry& Geometry() const { return geometry_; }
+
+  // Redraws the whole board at once, wiping every mark.
+  void RepaintBoard();
+
+  // Drawing. Columns and rows count from 1 for the square operations and from 0 for
+  // the moves, as their callers hold them.
+  void DrawBoard(const Position& position);
+  void DrawSquare(int column, int row, int value);
+  void DrawSelection(int column, int row);
+  void DrawMarker(int column, int row, platform::Colour colour);
+  void AnimateSlide(const Position& position, int x0, int y0, int x1, int y1);
+  void DrawPath(const Position& position, int x0, int y0, int x1, int y1);
+  void RedrawAll(const Position& position);
+  void ShowTargets();
+  void HideTargets();
+
+  // What the computer shows while it thinks.
+  void TurnStarted(int tries) override;
+  void CandidatesToSearch(int count) override;
+  void CandidateStarted() override;
+
+ protected:
+  bool OnInitDialog() override;
+  void OnPaint() override;
+  void OnLeftButtonDown(platform::Point point) override;
+  void OnSize() override;
+  void OnCommand(int commandId) override;
+
+ private:
+  struct Command {
+    int id;
+    std::function<void()> run;
+  };
+
+  // Turn flow: all play happens in a left click.
+  void OnBoardClick(platform::Point point);
+  void SelectPiece(int mover);
+  bool MoveSelectedPiece();
+  void PlayComputerTurn();
+
+  // Menu commands.
+  std::vector<Command> BuildCommands();
+  void NewGame(const StartLayout& start);
+  void ChoosePlayer(Colour colour, bool human);
+  void ChooseLevel(int level);
+  void ChooseStyle(std::size_t styleIndex);
+  void TakeBack();
+  void Replay();
+  void RotateBoard();
+  void ToggleShowMoves();
+  void Exit();
+  void ShowHelp();
+  void ShowAbout();
+  void SaveGame();
+  void LoadGame();
+  void LoadGameFile(const std::string& path);
+
+  Game game_;
+  Selection selection_;
+  BoardGeometry geometry_;
+  BoardImages images_;
+  platform::Icon icon_;
+  std::vector<Command> commands_;
+  std::optional<std::string> startFile_;
+};
+
+}  // namespace loa
