@@ -60,6 +60,7 @@ Selfplay::Selfplay(const SelfplaySettings& settings)
   game_.SetHuman(Colour::Black, false);
   game_.SetStyle(*settings.style);
   game_.Computer().Search().SetNodeLimit(settings.nodeLimit);
+  if (settings.threads > 0) game_.Computer().Search().SetThreads(settings.threads);
   if (settings.newGame != nullptr) game_.NewGame(*settings.newGame);
   if (settings.fromPosition) game_.StartFrom(*settings.fromPosition);
   game_.SetSideToMove(settings.sideToMove);
