@@ -10,6 +10,8 @@ namespace loa {
 
 namespace {
 
+static_assert(core::kMaxChildren == kMaxCandidates);
+
 int HardwareThreads() {
   return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }

@@ -28,8 +28,9 @@ struct Team;
 // counts nodes, not time, so that every machine plays the same move. The longest of
 // 2400 searches in 24 level-6 games of 100 moves, every layout and style, took 94.5
 // million nodes; the limit is some forty times that, so in ordinary play every search
-// runs to its end and the limit changes nothing. At 20 million nodes a second it stops
-// a search after about three minutes.
+// runs to its end and the limit changes nothing. At 75 million nodes a second (one
+// thread) it stops a search after about a minute; the node where it stops, and so the
+// move, is the same on any number of threads.
 inline constexpr std::uint64_t kDefaultNodeLimit = 4'000'000'000ULL;
 
 // A node shares its children among the threads at this remaining depth or more, once
@@ -89,11 +90,12 @@ class AlphaBetaSearch {
   int AlphaBeta(const Position& position, int depth, int justMoved, int alpha, int beta,
                 const CaptureValues& captureValues);
 
-  // Searches each candidate move of the side 3 - justMoved, in the order given, to the
-  // root depth (at least 1) and reports the best; among equal values the earliest
-  // candidate wins. The progress steps once per candidate, in list order, from the
-  // calling thread. Without a candidate that the rules accept the choice stays at the
-  // mover's last live slot and direction 1.
+  // Searches each candidate move of the side 3 - justMoved, in the order given (at most
+  // kMaxCandidates, as the move choice lists them), to the root depth (at least 1) and
+  // reports the best; among equal values the earliest candidate wins. The progress
+  // steps once per candidate, in list order, from the calling thread. Without a
+  // candidate that the rules accept the choice stays at the mover's last live slot and
+  // direction 1.
   //
   // When the node limit stops the search, no further candidate is searched or stepped;
   // the choice is the best candidate whose search was complete, or, when none raised the
