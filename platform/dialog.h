@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -61,6 +62,11 @@ class Dialog {
   void UpdateWindow();
 
   ProgressBar& Progress();
+
+  // Runs the work on a thread of its own while the dialog goes on painting, and returns
+  // when it is done. Clicks that reach the dialog meanwhile are held back and handled
+  // once the handler that started the work has returned, in the order they came.
+  void RunInBackground(const std::function<void()>& work);
 
   Impl& impl() { return *impl_; }
   const Impl& impl() const { return *impl_; }

@@ -23,6 +23,10 @@ struct FileDialogRequest {
   bool fileMustExist = false;
 };
 
+// How a dialog lists a filter: its description, followed by its pattern in parentheses
+// unless the description ends with them already.
+std::string ShownFilterName(const FileFilter& filter);
+
 // Every Open and Save As dialog of the program goes through this one function, which
 // returns the full path chosen, or nothing when the user cancels. Tests put their own
 // in place; the function returns the one it replaces.

@@ -25,6 +25,11 @@ enum class MouseButton { Left, Right };
 // to the part of the window under it.
 void Click(Dialog& dialog, Point point, MouseButton button = MouseButton::Left);
 void DoubleClick(Dialog& dialog, Point point);
+// A click that reaches the dialog later, whatever the dialog is doing by then.
+void PostClick(Dialog& dialog, Point point);
+// Runs the action the next time the window system's events are processed, also while
+// the dialog paints during background work.
+void RunSoon(std::function<void()> action);
 
 enum class Key { Enter, Escape, F1 };
 void PressKey(Dialog& dialog, Key key);
@@ -42,9 +47,13 @@ void Maximise(Dialog& dialog);
 void Minimise(Dialog& dialog);
 void Restore(Dialog& dialog);
 
-// The client area as drawn, and as the screen shows it.
+// The client area as drawn, and as the screen shows it; and the whole window as the
+// screen shows it, menu bar included. Each in device pixels.
 Image DrawnClientArea(Dialog& dialog);
 Image ShownClientArea(Dialog& dialog);
+Image ShownWindow(Dialog& dialog);
+// Writes the picture as a PNG file; false when it cannot.
+bool SavePng(const Image& picture, const std::string& path);
 
 struct MenuNode {
   std::string text;  // as shown, empty for a separator
@@ -73,8 +82,9 @@ Rect ProgressBarRect(Dialog& dialog);
 int ShownProgressValue(Dialog& dialog);
 bool HasIcon(Dialog& dialog);
 
-// The pixels of a bitmap.
+// The pixels of a bitmap, and of its double-size version (empty when it has none).
 Image PixelsOf(const Bitmap& bitmap);
+Image DoubleSizePixelsOf(const Bitmap& bitmap);
 
 // What a modal box or dialog of the platform showed, read while it was open.
 struct ModalSeen {

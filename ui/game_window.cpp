@@ -1,5 +1,6 @@
 #include "ui/game_window.h"
 
+#include "platform/background_work.h"
 #include "ui/commands.h"
 #include "ui/game_menu.h"
 #include "ui/pictures.h"
@@ -75,18 +76,21 @@ void GameWindow::RepaintBoard() {
   UpdateWindow();
 }
 
+// The computer thinks on a thread of its own; what it shows is drawn on the window's.
 void GameWindow::TurnStarted(int tries) {
-  Progress().SetPosition(0);
-  Progress().SetStep(1);
-  Progress().SetRange(tries);
+  platform::RunOnWindowThread([this, tries] {
+    Progress().SetPosition(0);
+    Progress().SetStep(1);
+    Progress().SetRange(tries);
+  });
 }
 
 void GameWindow::CandidatesToSearch(int count) {
-  Progress().SetRange(count);
+  platform::RunOnWindowThread([this, count] { Progress().SetRange(count); });
 }
 
 void GameWindow::CandidateStarted() {
-  Progress().Step();
+  platform::RunOnWindowThread([this] { Progress().Step(); });
 }
 
 }  // namespace loa

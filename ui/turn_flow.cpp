@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 
 #include "messages/game_messages.h"
@@ -81,8 +82,12 @@ bool GameWindow::MoveSelectedPiece() {
   return outcome == HumanMoveOutcome::GoesOn;
 }
 
+// The window goes on painting while the computer thinks; clicks made meanwhile wait
+// until the move has been played.
 void GameWindow::PlayComputerTurn() {
-  const MoveChoice choice = game_.ChooseComputerMove(*this);
+  std::optional<MoveChoice> chosen;
+  RunInBackground([&] { chosen = game_.ChooseComputerMove(*this); });
+  const MoveChoice& choice = *chosen;
   if (choice.immediateWin) Tell(messages::WinnerAnnouncement(choice.mover));
   RedrawAll(game_.CurrentPosition());
   const MovePath path = game_.PathOf(choice);

@@ -1,9 +1,9 @@
 #include "platform/dialog.h"
 
-#include <QHBoxLayout>
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "platform/background_work.h"
 #include "platform/qt/conversions.h"
 #include "platform/qt/dialog_impl.h"
 #include "platform/qt/images_impl.h"
@@ -76,6 +76,10 @@ void Dialog::Impl::ConnectHandlers(const DialogTemplate& dialogTemplate) {
   client->onPaint = [this] { Paint(); };
   window->onLeftButtonDown = [this](QPoint inWindow) {
     const QPoint point = inWindow - client->pos();
+    if (working) {
+      heldClicks.push_back(point);
+      return;
+    }
     owner.OnLeftButtonDown(Point{point.x(), point.y()});
   };
   // A menu bar that takes a second line, or gives one up, changes the client area's
@@ -159,6 +163,23 @@ void Dialog::UpdateWindow() {
 
 ProgressBar& Dialog::Progress() {
   return *impl_->progress;
+}
+
+// The window system keeps the user's input queued while the work runs; a click that
+// reaches the dialog all the same is held back until the handler that started the work
+// is done, as it would have waited on a busy window.
+void Dialog::RunInBackground(const std::function<void()>& work) {
+  impl_->working = true;
+  platform::RunInBackground(work);
+  impl_->working = false;
+  QMetaObject::invokeMethod(
+      impl_->window.get(),
+      [this] {
+        std::vector<QPoint> held;
+        std::swap(held, impl_->heldClicks);
+        for (const QPoint point : held) OnLeftButtonDown(Point{point.x(), point.y()});
+      },
+      Qt::QueuedConnection);
 }
 
 }  // namespace platform

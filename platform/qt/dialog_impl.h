@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <memory>
+#include <vector>
 
 #include "platform/dialog.h"
 #include "platform/qt/client_area.h"
@@ -36,6 +37,8 @@ struct Dialog::Impl {
   std::unique_ptr<qt::MenuCommands> menu;
   std::unique_ptr<qt::QtProgressBar> progress;
   bool initialised = false;
+  bool working = false;            // background work runs
+  std::vector<QPoint> heldClicks;  // clicks that came while it ran, in client coordinates
   bool painting = false;
 
  private:

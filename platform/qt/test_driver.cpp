@@ -92,6 +92,22 @@ void Click(Dialog& dialog, Point point, MouseButton button) {
   QTest::mouseClick(parts.window->windowHandle(), which, Qt::NoModifier, inWindow);
 }
 
+void PostClick(Dialog& dialog, Point point) {
+  Dialog::Impl& parts = Parts(dialog);
+  const QPointF inWindow = parts.client->mapTo(parts.window.get(), QPoint(point.x, point.y));
+  const QPointF global = parts.window->mapToGlobal(inWindow);
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QCoreApplication::postEvent(
+        parts.window.get(),
+        new QMouseEvent(type, inWindow, global, Qt::LeftButton, held, Qt::NoModifier));
+  }
+}
+
+void RunSoon(std::function<void()> action) {
+  QTimer::singleShot(0, std::move(action));
+}
+
 // The window system delivers a double click as a press and a release, then a double
 // click event in place of the second press, and its release.
 void DoubleClick(Dialog& dialog, Point point) {
@@ -156,6 +172,14 @@ Image DrawnClientArea(Dialog& dialog) {
 
 Image ShownClientArea(Dialog& dialog) {
   return qt::ToImage(Parts(dialog).client->grab().toImage());
+}
+
+Image ShownWindow(Dialog& dialog) {
+  return qt::ToImage(Parts(dialog).window->grab().toImage());
+}
+
+bool SavePng(const Image& picture, const std::string& path) {
+  return qt::ToQImage(picture).save(QString::fromStdString(path), "PNG");
 }
 
 std::vector<MenuNode> MenuBar(Dialog& dialog) {
@@ -240,6 +264,11 @@ bool HasIcon(Dialog& dialog) {
 Image PixelsOf(const Bitmap& bitmap) {
   if (!bitmap.IsLoaded()) return Image{};
   return qt::ToImage(bitmap.impl()->image);
+}
+
+Image DoubleSizePixelsOf(const Bitmap& bitmap) {
+  if (!bitmap.IsLoaded() || bitmap.impl()->doubleSize.isNull()) return Image{};
+  return qt::ToImage(bitmap.impl()->doubleSize);
 }
 
 namespace {

@@ -67,6 +67,12 @@ INSTANTIATE_TEST_SUITE_P(
                 {"Credits", "About", BoxButtons::Ok, BoxIcon::Information},
                 true,
                 BoxAnswer::Ok,
+                {"OK"}},
+        BoxCase{"AnyScript",
+                {"Partie gagn\u00e9e \u2014 \u6e38\u620f", "\u0418\u0433\u0440\u0430",
+                 BoxButtons::Ok, BoxIcon::Warning},
+                true,
+                BoxAnswer::Ok,
                 {"OK"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -97,11 +103,15 @@ TEST_P(RealFileDialogTest, IsTheProgramsOwnDialogWithTheRequestedSettings) {
   EXPECT_EQ(seen.proposedName, "notes1.txt");
 }
 
+// Names outside ASCII reach the program unchanged.
 TEST_P(RealFileDialogTest, ReturnsTheFullPathOfAFileThatNeedNotExist) {
-  const std::string path = ::testing::TempDir() + "platform-test-not-there.txt";
-  testing::ModalSeen seen;
-  testing::AnswerNextModal(seen, true, path);
-  EXPECT_EQ(AskUserInFileDialog(GameRequest(GetParam())), std::optional<std::string>(path));
+  for (const char* name :
+       {"platform-test-not-there.txt", "partie \u00e9t\u00e9 \u6e38\u620f.txt"}) {
+    const std::string path = ::testing::TempDir() + name;
+    testing::ModalSeen seen;
+    testing::AnswerNextModal(seen, true, path);
+    EXPECT_EQ(AskUserInFileDialog(GameRequest(GetParam())), std::optional<std::string>(path));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RealFileDialogTest,

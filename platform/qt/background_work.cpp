@@ -1,0 +1,48 @@
+#include "platform/background_work.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QThread>
+#include <atomic>
+#include <thread>
+
+namespace platform {
+
+namespace {
+
+bool OnWindowThread() {
+  return QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+// Waking the window's thread from another one: an empty call queued to it.
+void WakeWindowThread() {
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
+}
+
+}  // namespace
+
+void RunInBackground(const std::function<void()>& work) {
+  std::atomic<bool> done = false;
+  std::thread worker([&] {
+    work();
+    done = true;
+    WakeWindowThread();
+  });
+  while (!done) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                    QEventLoop::WaitForMoreEvents);
+  }
+  worker.join();
+  QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+}
+
+void RunOnWindowThread(std::function<void()> call) {
+  if (OnWindowThread()) {
+    call();
+    return;
+  }
+  QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(call), Qt::QueuedConnection);
+}
+
+}  // namespace platform

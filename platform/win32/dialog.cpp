@@ -1,0 +1,64 @@
+#include "platform/dialog.h"
+
+#include "platform/win32/dialog_impl.h"
+#include "platform/win32/images_impl.h"
+
+namespace platform {
+
+Dialog::Dialog(const DialogTemplate& dialogTemplate)
+    : impl_(std::make_unique<Impl>(*this, dialogTemplate)) {}
+
+Dialog::~Dialog() = default;
+
+int Dialog::DoModal() {
+  impl_->Show();
+  impl_->RunModalLoop();
+  return impl_->result;
+}
+
+void Dialog::EndDialog(int result) {
+  impl_->End(result);
+}
+
+Rect Dialog::GetWindowRect() const {
+  return impl_->DialogRect();
+}
+
+Rect Dialog::GetClientRect() const {
+  RECT rect{};
+  ::GetClientRect(impl_->client, &rect);
+  return win32::ToRect(rect);
+}
+
+bool Dialog::IsIconic() const {
+  return ::IsIconic(impl_->window) != FALSE;
+}
+
+void Dialog::SetIcon(const Icon& icon) {
+  if (!icon.IsLoaded()) return;
+  SendMessageW(impl_->window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon.impl()->bigIcon));
+  SendMessageW(impl_->window, WM_SETICON, ICON_SMALL,
+               reinterpret_cast<LPARAM>(icon.impl()->smallIcon));
+}
+
+void Dialog::CheckMenuItem(int commandId, bool checked) {
+  impl_->menu->SetChecked(commandId, checked);
+}
+
+bool Dialog::IsMenuItemChecked(int commandId) const {
+  return impl_->menu->IsChecked(commandId);
+}
+
+void Dialog::InvalidateRect(const Rect& rect, bool erase) {
+  impl_->Invalidate(rect, erase);
+}
+
+void Dialog::UpdateWindow() {
+  if (impl_->HasInvalid() && IsWindowVisible(impl_->window)) impl_->Paint();
+}
+
+ProgressBar& Dialog::Progress() {
+  return *impl_->progress;
+}
+
+}  // namespace platform

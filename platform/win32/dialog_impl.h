@@ -1,0 +1,80 @@
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+
+#include "platform/dialog.h"
+#include "platform/win32/menu_bar.h"
+#include "platform/win32/progress_bar.h"
+#include "platform/win32/surface.h"
+
+namespace platform {
+
+// The windows of a dialog: a top-level window with the menu bar, a child window for
+// the client area (whose corner is the origin of every click and drawing), and beneath
+// it a row with the label and the progress bar. The client area shows a backing
+// surface; the parts that the program marks invalid wait for its paint handler, which
+// runs at once when the dialog is visible, or else when it shows.
+struct Dialog::Impl {
+  Impl(Dialog& owner, const DialogTemplate& dialogTemplate);
+  ~Impl();
+  Impl(const Impl&) = delete;
+  Impl& operator=(const Impl&) = delete;
+
+  // Runs OnInitDialog the first time; the dialog then has its initial size.
+  void Initialise();
+  // Initialises the dialog and shows it with its client area invalid, as a window that
+  // appears is; the first paint has happened when it returns.
+  void Show();
+  // Handles messages until the dialog ends.
+  void RunModalLoop();
+  void End(int value);
+
+  // Runs OnPaint for the invalidated part of the client area, which is valid afterwards.
+  void Paint();
+  void Invalidate(const Rect& rect, bool erase);
+  void Validate();
+  bool HasInvalid() const { return !invalid.IsEmpty(); }
+  // Shows part of the surface on the screen now.
+  void ShowSurface(const Rect& rect) const;
+
+  // The dialog's rectangle on the screen, menu bar included and frame not.
+  Rect DialogRect() const;
+  // Gives the dialog's rectangle that size, the frame around it kept.
+  void ResizeDialog(int width, int height);
+
+  Dialog& owner;
+  HWND window = nullptr;
+  HWND client = nullptr;
+  HWND label = nullptr;
+  HWND bar = nullptr;
+  HFONT font = nullptr;
+  std::unique_ptr<win32::MenuBar> menu;
+  std::unique_ptr<win32::Surface> surface;
+  std::unique_ptr<win32::Win32ProgressBar> progress;
+  Rect invalid;
+  bool erase = false;
+  int helpCommandId = 0;
+  int rowHeight = 0;
+  int labelWidth = 0;
+  bool created = false;
+  bool initialised = false;
+  bool painting = false;
+  bool ended = false;
+  int result = kDialogCancel;
+
+  // The message handling of the two windows of the dialog.
+  LRESULT OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnClientMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+ private:
+  void CreateWindows(const DialogTemplate& dialogTemplate);
+  void CreateRow(const DialogTemplate& dialogTemplate);
+  void SetInitialSize(int clientWidth, int clientHeight);
+  void Layout();
+  bool OnKey(WPARAM key);
+  void OnClientPaint();
+};
+
+}  // namespace platform

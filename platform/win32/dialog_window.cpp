@@ -1,0 +1,322 @@
+#include <windows.h>
+// The headers of the controls and dialogs need the definitions of <windows.h>.
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <algorithm>
+
+#include "platform/win32/dialog_impl.h"
+#include "platform/win32/text.h"
+
+namespace platform {
+
+namespace {
+
+constexpr wchar_t kDialogClass[] = L"LinesOfActionDialog";
+constexpr wchar_t kClientClass[] = L"LinesOfActionClientArea";
+constexpr DWORD kDialogStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+constexpr DWORD kDialogExStyle = WS_EX_APPWINDOW;
+constexpr int kRowMargin = 8;
+constexpr int kRowPadding = 3;
+constexpr int kRowSpacing = 8;
+
+Dialog::Impl* ImplOf(HWND window) {
+  return reinterpret_cast<Dialog::Impl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+// Both windows carry the dialog's parts from their first message on.
+Dialog::Impl* AttachImpl(HWND window, UINT message, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  return ImplOf(window);
+}
+
+LRESULT CALLBACK DialogProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  Dialog::Impl* impl = AttachImpl(window, message, lParam);
+  if (impl == nullptr || impl->window != window) {
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+  return impl->OnWindowMessage(message, wParam, lParam);
+}
+
+LRESULT CALLBACK ClientProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  Dialog::Impl* impl = AttachImpl(window, message, lParam);
+  if (impl == nullptr || impl->client != window) {
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+  return impl->OnClientMessage(message, wParam, lParam);
+}
+
+// Without CS_DBLCLKS the second press of a double click arrives as a press.
+void RegisterClasses() {
+  static const bool registered = [] {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW dialog{};
+    dialog.cbSize = sizeof dialog;
+    dialog.lpfnWndProc = DialogProcedure;
+    dialog.hInstance = instance;
+    dialog.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
+    dialog.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    dialog.lpszClassName = kDialogClass;
+    RegisterClassExW(&dialog);
+    WNDCLASSEXW client = dialog;
+    client.lpfnWndProc = ClientProcedure;
+    client.hbrBackground = nullptr;
+    client.lpszClassName = kClientClass;
+    RegisterClassExW(&client);
+    return true;
+  }();
+  (void)registered;
+}
+
+// The dialog's template asks for 9-point Arial.
+HFONT CreateDialogFont() {
+  HDC screen = GetDC(nullptr);
+  const int height = -MulDiv(9, GetDeviceCaps(screen, LOGPIXELSY), 72);
+  ReleaseDC(nullptr, screen);
+  return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                     DEFAULT_PITCH | FF_SWISS, L"Arial");
+}
+
+SIZE TextSize(HFONT font, const std::wstring& text) {
+  HDC screen = GetDC(nullptr);
+  HGDIOBJ original = SelectObject(screen, font);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(screen, &metrics);
+  SIZE size{0, metrics.tmHeight};
+  if (!text.empty())
+    GetTextExtentPoint32W(screen, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(screen, original);
+  ReleaseDC(nullptr, screen);
+  return size;
+}
+
+Rect ClientRectOf(HWND window) {
+  RECT rect{};
+  ::GetClientRect(window, &rect);
+  return win32::ToRect(rect);
+}
+
+}  // namespace
+
+Dialog::Impl::Impl(Dialog& owner, const DialogTemplate& dialogTemplate)
+    : owner(owner), helpCommandId(dialogTemplate.helpCommandId) {
+  RegisterClasses();
+  font = CreateDialogFont();
+  menu = std::make_unique<win32::MenuBar>(dialogTemplate.menu);
+  surface = std::make_unique<win32::Surface>(
+      dialogTemplate.clientWidth, dialogTemplate.clientHeight, GetSysColor(COLOR_BTNFACE));
+  CreateWindows(dialogTemplate);
+  SetInitialSize(dialogTemplate.clientWidth, dialogTemplate.clientHeight);
+  created = true;
+}
+
+Dialog::Impl::~Impl() {
+  DestroyWindow(window);
+  DeleteObject(font);
+}
+
+void Dialog::Impl::CreateWindows(const DialogTemplate& dialogTemplate) {
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  const std::wstring title = win32::Widen(dialogTemplate.title);
+  window = CreateWindowExW(kDialogExStyle, kDialogClass, title.c_str(), kDialogStyle, CW_USEDEFAULT,
+                           CW_USEDEFAULT, dialogTemplate.clientWidth, dialogTemplate.clientHeight,
+                           nullptr, menu->Handle(), instance, this);
+  client =
+      CreateWindowExW(0, kClientClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, dialogTemplate.clientWidth,
+                      dialogTemplate.clientHeight, window, nullptr, instance, this);
+  CreateRow(dialogTemplate);
+}
+
+void Dialog::Impl::CreateRow(const DialogTemplate& dialogTemplate) {
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  const std::wstring text = win32::Widen(dialogTemplate.progressLabel);
+  const SIZE size = TextSize(font, text);
+  labelWidth = size.cx;
+  rowHeight = size.cy + 2 * kRowPadding;
+  label = CreateWindowExW(0, L"STATIC", text.c_str(), WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT, 0,
+                          0, 0, 0, window, nullptr, instance, nullptr);
+  SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  bar = CreateWindowExW(0, PROGRESS_CLASSW, L"", WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 0, 0, 0,
+                        window, nullptr, instance, nullptr);
+  progress = std::make_unique<win32::Win32ProgressBar>(bar);
+}
+
+// The menu bar may take more than one line; the size is set again once it is known,
+// and the window stands in the middle of the screen, as a dialog without a position does.
+void Dialog::Impl::SetInitialSize(int clientWidth, int clientHeight) {
+  RECT outer{0, 0, clientWidth, clientHeight + rowHeight};
+  AdjustWindowRectEx(&outer, kDialogStyle, TRUE, kDialogExStyle);
+  SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const Rect inner = ClientRectOf(window);
+  RECT now{};
+  ::GetWindowRect(window, &now);
+  const int width = (now.right - now.left) + clientWidth - inner.Width();
+  const int height = (now.bottom - now.top) + clientHeight + rowHeight - inner.Height();
+  RECT work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  SetWindowPos(window, nullptr, work.left + std::max(0L, (work.right - work.left - width) / 2),
+               work.top + std::max(0L, (work.bottom - work.top - height) / 2), width, height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The client area takes all but the row beneath it; in the row the label keeps its
+// text's width and the bar takes the rest.
+void Dialog::Impl::Layout() {
+  if (client == nullptr || label == nullptr || bar == nullptr) return;
+  const Rect inner = ClientRectOf(window);
+  const int clientHeight = std::max(0, inner.Height() - rowHeight);
+  MoveWindow(client, 0, 0, inner.Width(), clientHeight, TRUE);
+  const int top = clientHeight + kRowPadding;
+  const int height = rowHeight - 2 * kRowPadding;
+  MoveWindow(label, kRowMargin, top, labelWidth, height, TRUE);
+  const int barLeft = kRowMargin + labelWidth + kRowSpacing;
+  MoveWindow(bar, barLeft, top, std::max(0, inner.Width() - kRowMargin - barLeft), height, TRUE);
+  surface->Resize(inner.Width(), clientHeight);
+}
+
+void Dialog::Impl::Initialise() {
+  if (initialised) return;
+  initialised = true;
+  owner.OnInitDialog();
+}
+
+void Dialog::Impl::Show() {
+  Initialise();
+  ended = false;
+  Invalidate(ClientRectOf(client), true);
+  ShowWindow(window, SW_SHOW);
+  SetForegroundWindow(window);
+  SetFocus(window);
+  ::UpdateWindow(window);
+  ::UpdateWindow(client);
+}
+
+void Dialog::Impl::RunModalLoop() {
+  MSG message{};
+  while (!ended && GetMessageW(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+// The loop may be waiting for a message; one more lets it see that the dialog ended.
+void Dialog::Impl::End(int value) {
+  result = value;
+  ended = true;
+  ShowWindow(window, SW_HIDE);
+  PostMessageW(window, WM_NULL, 0, 0);
+}
+
+// Drawing in a paint shows itself at once, which must not start the paint handler over.
+void Dialog::Impl::Paint() {
+  if (painting) return;
+  painting = true;
+  owner.OnPaint();
+  Validate();
+  painting = false;
+}
+
+void Dialog::Impl::Invalidate(const Rect& rect, bool eraseFirst) {
+  if (rect.IsEmpty()) return;
+  invalid = invalid.IsEmpty()
+                ? rect
+                : Rect{std::min(invalid.left, rect.left), std::min(invalid.top, rect.top),
+                       std::max(invalid.right, rect.right), std::max(invalid.bottom, rect.bottom)};
+  erase = erase || eraseFirst;
+}
+
+void Dialog::Impl::Validate() {
+  invalid = Rect{};
+  erase = false;
+}
+
+void Dialog::Impl::ShowSurface(const Rect& rect) const {
+  surface->ShowOn(client, rect);
+}
+
+Rect Dialog::Impl::DialogRect() const {
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  const Rect inner = ClientRectOf(window);
+  MENUBARINFO bar{};
+  bar.cbSize = sizeof bar;
+  int top = origin.y;
+  if (GetMenuBarInfo(window, OBJID_MENU, 0, &bar)) top = std::min<int>(top, bar.rcBar.top);
+  return Rect{origin.x, top, origin.x + inner.Width(), origin.y + inner.Height()};
+}
+
+void Dialog::Impl::ResizeDialog(int width, int height) {
+  RECT outer{};
+  ::GetWindowRect(window, &outer);
+  const Rect inner = DialogRect();
+  SetWindowPos(window, nullptr, 0, 0, (outer.right - outer.left) - inner.Width() + width,
+               (outer.bottom - outer.top) - inner.Height() + height,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool Dialog::Impl::OnKey(WPARAM key) {
+  if (key == VK_RETURN) {
+    owner.EndDialog(kDialogOk);
+  } else if (key == VK_ESCAPE) {
+    owner.EndDialog(kDialogCancel);
+  } else if (key == VK_F1 && helpCommandId != 0) {
+    owner.OnCommand(helpCommandId);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+LRESULT Dialog::Impl::OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SIZE:
+      if (wParam != SIZE_MINIMIZED) Layout();
+      if (created) owner.OnSize();
+      return 0;
+    case WM_COMMAND:
+      if (lParam != 0) break;
+      owner.OnCommand(LOWORD(wParam));
+      return 0;
+    case WM_KEYDOWN:
+      if (OnKey(wParam)) return 0;
+      break;
+    case WM_CLOSE:
+      owner.EndDialog(kDialogCancel);
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void Dialog::Impl::OnClientPaint() {
+  PAINTSTRUCT paint{};
+  HDC dc = BeginPaint(client, &paint);
+  if (HasInvalid()) Paint();
+  const RECT& area = paint.rcPaint;
+  BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, surface->Dc(),
+         area.left, area.top, SRCCOPY);
+  EndPaint(client, &paint);
+}
+
+LRESULT Dialog::Impl::OnClientMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_PAINT:
+      OnClientPaint();
+      return 0;
+    case WM_ERASEBKGND:
+      return TRUE;
+    case WM_LBUTTONDOWN:
+      owner.OnLeftButtonDown(Point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+      return 0;
+    default:
+      return DefWindowProcW(client, message, wParam, lParam);
+  }
+}
+
+}  // namespace platform

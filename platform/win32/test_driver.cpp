@@ -1,0 +1,408 @@
+#include "platform/test_driver.h"
+
+#include <windows.h>
+// The headers of the controls and dialogs need the definitions of <windows.h>.
+#include <commctrl.h>
+#include <dlgs.h>
+
+#include <map>
+#include <utility>
+
+#include "platform/win32/dialog_impl.h"
+#include "platform/win32/file_dialog_impl.h"
+#include "platform/win32/images_impl.h"
+#include "platform/win32/text.h"
+
+namespace platform::testing {
+
+namespace {
+
+Dialog::Impl& Parts(Dialog& dialog) {
+  return dialog.impl();
+}
+
+std::string TextOf(HWND window) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(
+      static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return win32::Narrow(text);
+}
+
+std::string WithoutMnemonic(std::string text) {
+  std::erase(text, '&');
+  return text;
+}
+
+// A rectangle of the screen in the coordinates of the dialog's own rectangle.
+Rect InDialog(Dialog& dialog, const RECT& onScreen) {
+  const Rect origin = Parts(dialog).DialogRect();
+  return Rect{onScreen.left - origin.left, onScreen.top - origin.top, onScreen.right - origin.left,
+              onScreen.bottom - origin.top};
+}
+
+Rect InDialog(Dialog& dialog, HWND child) {
+  RECT rect{};
+  ::GetWindowRect(child, &rect);
+  return InDialog(dialog, rect);
+}
+
+// Actions that run from the thread's message loop, whichever loop that is: the
+// dialog's own or that of a box or dialog shown meanwhile.
+std::map<UINT_PTR, std::function<bool()>>& Pending() {
+  static std::map<UINT_PTR, std::function<bool()>> pending;
+  return pending;
+}
+
+void RepeatUntilDone(std::function<bool()> action);
+
+// The timer stops before the action runs: an action that opens a box runs a message
+// loop of its own, in which the timer must not start it again.
+void CALLBACK RunPending(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  const auto found = Pending().find(timer);
+  if (found == Pending().end()) return;
+  std::function<bool()> action = std::move(found->second);
+  Pending().erase(found);
+  if (!action()) RepeatUntilDone(std::move(action));
+}
+
+// Runs the action every few milliseconds until it says it is done.
+void RepeatUntilDone(std::function<bool()> action) {
+  const UINT_PTR timer = SetTimer(nullptr, 0, 10, RunPending);
+  Pending()[timer] = std::move(action);
+}
+
+void Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  PostMessageW(window, message, wParam, lParam);
+  ProcessEvents();
+}
+
+LPARAM PointParameter(Point point) {
+  return MAKELPARAM(point.x, point.y);
+}
+
+void PostPress(HWND client, Point point) {
+  PostMessageW(client, WM_LBUTTONDOWN, MK_LBUTTON, PointParameter(point));
+  PostMessageW(client, WM_LBUTTONUP, 0, PointParameter(point));
+}
+
+MenuNode NodeOf(HMENU menu, int position) {
+  wchar_t text[256] = {};
+  MENUITEMINFOW item{};
+  item.cbSize = sizeof item;
+  item.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STATE | MIIM_SUBMENU | MIIM_STRING;
+  item.dwTypeData = text;
+  item.cch = 255;
+  GetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &item);
+  MenuNode node;
+  if ((item.fType & MFT_SEPARATOR) != 0) return node;
+  node.text = win32::Narrow(text);
+  if (item.hSubMenu != nullptr) {
+    for (int i = 0; i < GetMenuItemCount(item.hSubMenu); ++i)
+      node.children.push_back(NodeOf(item.hSubMenu, i));
+  } else {
+    node.commandId = static_cast<int>(item.wID);
+    node.checked = (item.fState & MFS_CHECKED) != 0;
+  }
+  return node;
+}
+
+}  // namespace
+
+void Open(Dialog& dialog) {
+  Parts(dialog).Show();
+  ProcessEvents();
+}
+
+bool IsShown(Dialog& dialog) {
+  return IsWindowVisible(Parts(dialog).window) != FALSE;
+}
+
+int RunModalWith(Dialog& dialog, std::function<void()> action) {
+  RepeatUntilDone([&dialog, action = std::move(action)] {
+    if (!IsShown(dialog)) return false;
+    action();
+    return true;
+  });
+  return dialog.DoModal();
+}
+
+void Click(Dialog& dialog, Point point, MouseButton button) {
+  HWND client = Parts(dialog).client;
+  if (button == MouseButton::Left) {
+    PostPress(client, point);
+  } else {
+    PostMessageW(client, WM_RBUTTONDOWN, MK_RBUTTON, PointParameter(point));
+    PostMessageW(client, WM_RBUTTONUP, 0, PointParameter(point));
+  }
+  ProcessEvents();
+}
+
+// A window class without double-click messages gets the second press of a double
+// click as a press.
+void DoubleClick(Dialog& dialog, Point point) {
+  PostPress(Parts(dialog).client, point);
+  PostPress(Parts(dialog).client, point);
+  ProcessEvents();
+}
+
+void PressKey(Dialog& dialog, Key key) {
+  const WPARAM code = key == Key::Enter ? VK_RETURN : key == Key::Escape ? VK_ESCAPE : VK_F1;
+  HWND target = Parts(dialog).window;
+  PostMessageW(target, WM_KEYDOWN, code, 1);
+  Post(target, WM_KEYUP, code, static_cast<LPARAM>(0xC0000001u));
+}
+
+void PressCloseBox(Dialog& dialog) {
+  Post(Parts(dialog).window, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+void Resize(Dialog& dialog, int width, int height) {
+  Parts(dialog).ResizeDialog(width, height);
+  ProcessEvents();
+}
+
+void Maximise(Dialog& dialog) {
+  ShowWindow(Parts(dialog).window, SW_MAXIMIZE);
+  ProcessEvents();
+}
+
+void Minimise(Dialog& dialog) {
+  ShowWindow(Parts(dialog).window, SW_MINIMIZE);
+  ProcessEvents();
+}
+
+void Restore(Dialog& dialog) {
+  ShowWindow(Parts(dialog).window, SW_RESTORE);
+  ProcessEvents();
+}
+
+Image DrawnClientArea(Dialog& dialog) {
+  return Parts(dialog).surface->Pixels();
+}
+
+// What the window shows, copied from its own device context.
+Image ShownClientArea(Dialog& dialog) {
+  HWND client = Parts(dialog).client;
+  RECT area{};
+  ::GetClientRect(client, &area);
+  void* bits = nullptr;
+  HBITMAP copy = win32::CreateTopDownDib(area.right, area.bottom, &bits);
+  HDC to = CreateCompatibleDC(nullptr);
+  HGDIOBJ original = SelectObject(to, copy);
+  HDC from = GetDC(client);
+  BitBlt(to, 0, 0, area.right, area.bottom, from, 0, 0, SRCCOPY);
+  ReleaseDC(client, from);
+  Image image = win32::ImageOfDib(static_cast<const std::uint32_t*>(bits), area.right, area.bottom);
+  SelectObject(to, original);
+  DeleteDC(to);
+  DeleteObject(copy);
+  return image;
+}
+
+std::vector<MenuNode> MenuBar(Dialog& dialog) {
+  HMENU bar = Parts(dialog).menu->Handle();
+  std::vector<MenuNode> nodes;
+  for (int i = 0; i < GetMenuItemCount(bar); ++i) nodes.push_back(NodeOf(bar, i));
+  return nodes;
+}
+
+Rect MenuTitleRect(Dialog& dialog, const std::string& title) {
+  Dialog::Impl& parts = Parts(dialog);
+  HMENU bar = parts.menu->Handle();
+  for (int i = 0; i < GetMenuItemCount(bar); ++i) {
+    if (NodeOf(bar, i).text != title) continue;
+    RECT rect{};
+    GetMenuItemRect(parts.window, bar, static_cast<UINT>(i), &rect);
+    return InDialog(dialog, rect);
+  }
+  return Rect{};
+}
+
+// A choice in a menu sends the command to the window, which runs it before this returns.
+bool ChooseMenuItem(Dialog& dialog, int commandId) {
+  Dialog::Impl& parts = Parts(dialog);
+  if (!parts.menu->HasCommand(commandId)) return false;
+  SendMessageW(parts.window, WM_COMMAND, MAKEWPARAM(commandId, 0), 0);
+  return true;
+}
+
+std::string WindowTitle(Dialog& dialog) {
+  return TextOf(Parts(dialog).window);
+}
+
+std::string ProgressLabel(Dialog& dialog) {
+  return TextOf(Parts(dialog).label);
+}
+
+Rect ClientAreaRect(Dialog& dialog) {
+  return InDialog(dialog, Parts(dialog).client);
+}
+Rect ProgressLabelRect(Dialog& dialog) {
+  return InDialog(dialog, Parts(dialog).label);
+}
+Rect ProgressBarRect(Dialog& dialog) {
+  return InDialog(dialog, Parts(dialog).bar);
+}
+
+int ShownProgressValue(Dialog& dialog) {
+  return static_cast<int>(SendMessageW(Parts(dialog).bar, PBM_GETPOS, 0, 0));
+}
+
+bool HasIcon(Dialog& dialog) {
+  return SendMessageW(Parts(dialog).window, WM_GETICON, ICON_BIG, 0) != 0;
+}
+
+Image PixelsOf(const Bitmap& bitmap) {
+  if (!bitmap.IsLoaded()) return Image{};
+  const int width = bitmap.Width();
+  const int height = bitmap.Height();
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  std::vector<std::uint32_t> bits(static_cast<std::size_t>(width) *
+                                  static_cast<std::size_t>(height));
+  HDC screen = GetDC(nullptr);
+  GetDIBits(screen, bitmap.impl()->handle, 0, static_cast<UINT>(height), bits.data(), &info,
+            DIB_RGB_COLORS);
+  ReleaseDC(nullptr, screen);
+  return win32::ImageOfDib(bits.data(), width, height);
+}
+
+namespace {
+
+std::vector<HWND> ChildrenOf(HWND window) {
+  std::vector<HWND> children;
+  EnumChildWindows(
+      window,
+      [](HWND child, LPARAM list) {
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&children));
+  return children;
+}
+
+std::string ClassOf(HWND window) {
+  wchar_t name[64] = {};
+  GetClassNameW(window, name, 64);
+  return win32::Narrow(name);
+}
+
+bool IsStandardIcon(HICON icon, const wchar_t* name) {
+  return icon != nullptr && icon == LoadIconW(nullptr, name);
+}
+
+// The box is a dialog of the system with a static control for its icon, one for its
+// text and a button for each answer; the buttons it does not need stay hidden.
+void ReadMessageBox(HWND box, ModalSeen& seen) {
+  seen.messageBox = true;
+  seen.caption = TextOf(box);
+  for (HWND child : ChildrenOf(box)) {
+    const std::string kind = ClassOf(child);
+    if (kind == "Static" && (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+      const auto icon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
+      seen.warningIcon = IsStandardIcon(icon, IDI_WARNING);
+      seen.informationIcon = IsStandardIcon(icon, IDI_INFORMATION);
+    } else if (kind == "Static" && seen.text.empty()) {
+      seen.text = TextOf(child);
+    } else if (kind == "Button" && IsWindowVisible(child)) {
+      seen.buttons.push_back(WithoutMnemonic(TextOf(child)));
+    }
+  }
+}
+
+void AnswerMessageBox(HWND box, bool accept) {
+  const bool yesNo = GetDlgItem(box, IDYES) != nullptr && IsWindowVisible(GetDlgItem(box, IDYES));
+  const int button = yesNo ? (accept ? IDYES : IDNO) : IDOK;
+  PostMessageW(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(box, button)));
+}
+
+// The explorer-style dialog keeps the file name in a combo box, the older style in an
+// edit control.
+HWND FileNameField(HWND dialog) {
+  HWND field = GetDlgItem(dialog, cmb13);
+  return field != nullptr ? field : GetDlgItem(dialog, edt1);
+}
+
+std::string ComboText(HWND combo, LRESULT index) {
+  const auto length = SendMessageW(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+  if (length == CB_ERR) return {};
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(index),
+               reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<std::size_t>(length));
+  return win32::Narrow(text);
+}
+
+void ReadFileDialog(HWND dialog, const win32::OpenFileDialog& open, ModalSeen& seen) {
+  seen.fileDialog = true;
+  // The system's dialog is a window of the program's own thread, which tests drive like
+  // any other; it is not a desktop's dialog out of their reach.
+  seen.nativeDialog = false;
+  seen.saveDialog = open.save;
+  seen.confirmsOverwrite = (open.settings->Flags & OFN_OVERWRITEPROMPT) != 0;
+  seen.acceptsMissingFile = (open.settings->Flags & OFN_FILEMUSTEXIST) == 0;
+  if (open.settings->lpstrDefExt != nullptr)
+    seen.defaultSuffix = win32::Narrow(open.settings->lpstrDefExt);
+  HWND filters = GetDlgItem(dialog, cmb1);
+  const auto count = SendMessageW(filters, CB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) seen.nameFilters.push_back(ComboText(filters, i));
+  seen.selectedFilter = ComboText(filters, SendMessageW(filters, CB_GETCURSEL, 0, 0));
+  seen.proposedName = TextOf(FileNameField(dialog));
+}
+
+void AnswerFileDialog(HWND dialog, bool accept, const std::string& fileName) {
+  if (accept) SetWindowTextW(FileNameField(dialog), win32::Widen(fileName).c_str());
+  PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(accept ? IDOK : IDCANCEL, BN_CLICKED), 0);
+}
+
+// The visible dialog of the system that this thread shows, if any.
+HWND ShownSystemDialog() {
+  HWND found = nullptr;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM result) {
+        if (!IsWindowVisible(window) || ClassOf(window) != "#32770") return TRUE;
+        *reinterpret_cast<HWND*>(result) = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+bool AnswerShownModal(ModalSeen& seen, bool accept, const std::string& fileName) {
+  HWND shown = ShownSystemDialog();
+  if (shown == nullptr) return false;
+  seen.shown = true;
+  const win32::OpenFileDialog& open = win32::CurrentFileDialog();
+  if (open.settings != nullptr) {
+    ReadFileDialog(shown, open, seen);
+    AnswerFileDialog(shown, accept, fileName);
+  } else {
+    ReadMessageBox(shown, seen);
+    AnswerMessageBox(shown, accept);
+  }
+  return true;
+}
+
+}  // namespace
+
+void AnswerNextModal(ModalSeen& seen, bool accept, const std::string& fileName) {
+  RepeatUntilDone([&seen, accept, fileName] { return AnswerShownModal(seen, accept, fileName); });
+}
+
+void ProcessEvents() {
+  MSG message{};
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+}  // namespace platform::testing

@@ -1,0 +1,193 @@
+// What `cmake --install` puts into a prefix: the programs, the desktop entry, the MIME
+// type of the game files, the metainfo, the icons, the manual pages and the licence,
+// each checked where the desktop's own tools can check it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "res/tests/command.h"
+#include "res/tests/files.h"
+
+namespace loa::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kAppId = LOA_APP_ID;
+const std::string kMimeType = "application/x-lines-of-action";
+const std::string kMimeIcon = "application-x-lines-of-action";
+constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+// Width and height from a PNG file's header; 0, 0 when it is none.
+std::pair<int, int> PngSize(const fs::path& path) {
+  const std::string bytes = ReadFile(path);
+  if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return {0, 0};
+  auto number = [&](std::size_t at) {
+    int value = 0;
+    for (std::size_t i = at; i < at + 4; ++i)
+      value = value << 8 | static_cast<unsigned char>(bytes[i]);
+    return value;
+  };
+  return {number(16), number(20)};
+}
+
+// One install per test process, into a fresh prefix that goes when the process ends.
+class InstallTreeTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    prefix_ = new fs::path(MakeTemporaryFolder("loa-install"));
+    ASSERT_FALSE(prefix_->empty());
+    const CommandResult install =
+        RunCommand(Quoted(LOA_CMAKE_COMMAND) + " --install " + Quoted(LOA_BUILD_DIR) +
+                   " --prefix " + Quoted(prefix_->string()));
+    ASSERT_EQ(install.status, 0) << install.output;
+  }
+  static void TearDownTestSuite() {
+    fs::remove_all(*prefix_);
+    delete prefix_;
+  }
+
+  static const fs::path& Prefix() { return *prefix_; }
+  static fs::path Installed(const std::string& relative) { return *prefix_ / relative; }
+  // The shell's environment for tools that read the desktop's data from the prefix.
+  static std::string PrefixData() {
+    return "XDG_DATA_DIRS=" + Quoted((Prefix() / "share").string() + ":/usr/share") +
+           " XDG_DATA_HOME=" + Quoted((Prefix() / "no-home").string()) + " ";
+  }
+
+ private:
+  static inline fs::path* prefix_ = nullptr;
+};
+
+class InstalledFileTest : public InstallTreeTest,
+                          public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(InstalledFileTest, IsThereAndNotEmpty) {
+  const fs::path path = Installed(GetParam());
+  ASSERT_TRUE(fs::is_regular_file(path)) << path;
+  EXPECT_GT(fs::file_size(path), 0u) << path;
+}
+
+std::vector<std::string> EveryInstalledFile() {
+  std::vector<std::string> files = {
+      "bin/lines-of-action",
+      "bin/loa-cli",
+      "share/applications/" + kAppId + ".desktop",
+      "share/metainfo/" + kAppId + ".metainfo.xml",
+      "share/mime/packages/" + kAppId + ".xml",
+      "share/icons/hicolor/scalable/apps/" + kAppId + ".svg",
+      "share/icons/hicolor/scalable/mimetypes/" + kMimeIcon + ".svg",
+      "share/man/man6/lines-of-action.6",
+      "share/man/man6/loa-cli.6",
+      "share/doc/lines-of-action/LICENSE",
+  };
+  for (const int size : kIconSizes) {
+    const std::string folder =
+        "share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size);
+    files.push_back(folder + "/apps/" + kAppId + ".png");
+    files.push_back(folder + "/mimetypes/" + kMimeIcon + ".png");
+  }
+  return files;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, InstalledFileTest, ::testing::ValuesIn(EveryInstalledFile()),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           for (char& c : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           }
+                           return name;
+                         });
+
+TEST_F(InstallTreeTest, BothProgramsAreExecutable) {
+  for (const char* program : {"bin/lines-of-action", "bin/loa-cli"}) {
+    EXPECT_EQ(access(Installed(program).c_str(), X_OK), 0) << program;
+  }
+  EXPECT_EQ(RunCommand(Quoted(Installed("bin/loa-cli").string()) + " --help").status, 0);
+}
+
+TEST_F(InstallTreeTest, EachIconSizeHoldsPicturesOfThatSize) {
+  for (const int size : kIconSizes) {
+    const std::string folder =
+        "share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size);
+    for (const fs::path& icon : {Installed(folder + "/apps/" + kAppId + ".png"),
+                                 Installed(folder + "/mimetypes/" + kMimeIcon + ".png")}) {
+      EXPECT_EQ(PngSize(icon), std::make_pair(size, size)) << icon;
+    }
+  }
+}
+
+TEST_F(InstallTreeTest, TheDesktopEntryOpensGameFilesAndNamesItsIcon) {
+  const std::string entry = ReadFile(Installed("share/applications/" + kAppId + ".desktop"));
+  EXPECT_NE(entry.find("\nExec=lines-of-action %f\n"), std::string::npos) << entry;
+  EXPECT_NE(entry.find("\nMimeType=" + kMimeType + ";\n"), std::string::npos) << entry;
+  EXPECT_NE(entry.find("\nIcon=" + kAppId + "\n"), std::string::npos) << entry;
+  EXPECT_NE(entry.find("\nCategories=Game;BoardGame;\n"), std::string::npos) << entry;
+}
+
+TEST_F(InstallTreeTest, TheDesktopEntryPassesDesktopFileValidate) {
+  if (!IsInstalled("desktop-file-validate")) GTEST_SKIP() << "desktop-file-validate is missing";
+  const CommandResult check = RunCommand(
+      "desktop-file-validate " + Quoted(Installed("share/applications/" + kAppId + ".desktop")));
+  EXPECT_EQ(check.status, 0) << check.output;
+  EXPECT_EQ(check.output, "");
+}
+
+TEST_F(InstallTreeTest, TheMetainfoPassesAppstreamcliValidate) {
+  if (!IsInstalled("appstreamcli")) GTEST_SKIP() << "appstreamcli is missing";
+  const CommandResult check =
+      RunCommand("appstreamcli validate --no-net " +
+                 Quoted(Installed("share/metainfo/" + kAppId + ".metainfo.xml")));
+  EXPECT_EQ(check.status, 0) << check.output;
+}
+
+// The licence that the metainfo names is the one installed, and its screenshot is the
+// committed one.
+TEST_F(InstallTreeTest, TheMetainfoNamesTheLicenceAndTheCommittedScreenshot) {
+  const std::string metainfo = ReadFile(Installed("share/metainfo/" + kAppId + ".metainfo.xml"));
+  EXPECT_NE(metainfo.find("<project_license>MIT</project_license>"), std::string::npos);
+  EXPECT_EQ(ReadFile(Installed("share/doc/lines-of-action/LICENSE")).rfind("MIT License\n", 0), 0u);
+  EXPECT_NE(metainfo.find("/res/screenshot.png</image>"), std::string::npos);
+  EXPECT_EQ(PngSize(fs::path(LOA_SOURCE_DIR) / "res/screenshot.png"), std::make_pair(400, 439));
+}
+
+// A game file is known by its extension, and without one by its first line, not taken
+// for C source because that line begins with "//".
+TEST_F(InstallTreeTest, XdgMimeNamesTheGameFileTypeAfterUpdateMimeDatabase) {
+  for (const char* tool : {"update-mime-database", "xdg-mime", "gio"}) {
+    if (!IsInstalled(tool)) GTEST_SKIP() << tool << " is missing";
+  }
+  const CommandResult update =
+      RunCommand("update-mime-database " + Quoted(Installed("share/mime").string()));
+  ASSERT_EQ(update.status, 0) << update.output;
+  const fs::path folder = Prefix() / "games";
+  fs::create_directories(folder);
+  std::ofstream(folder / "game.loa") << "// LOA by Quillmore// Move = 1 \n";
+  std::ofstream(folder / "game") << "// LOA by Quillmore// Move = 1 \n";
+  std::ofstream(folder / "named.loa") << "by its name alone\n";
+  for (const char* name : {"game.loa", "game", "named.loa"}) {
+    // The GNOME desktop's lookup goes through the shared MIME database.
+    const CommandResult query =
+        RunCommand(PrefixData() + "XDG_CURRENT_DESKTOP=GNOME xdg-mime query filetype " +
+                   Quoted((folder / name).string()));
+    EXPECT_EQ(query.status, 0) << query.output;
+    EXPECT_EQ(query.output, kMimeType + "\n") << name;
+  }
+}
+
+TEST_F(InstallTreeTest, TheManualPagesFormatWithoutWarnings) {
+  if (!IsInstalled("man")) GTEST_SKIP() << "man is missing";
+  for (const char* page : {"lines-of-action.6", "loa-cli.6"}) {
+    const CommandResult format = RunCommand(
+        "LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l " +
+        Quoted(Installed(std::string("share/man/man6/") + page).string()) + " >/dev/null");
+    EXPECT_EQ(format.status, 0) << page << format.output;
+    EXPECT_EQ(format.output, "") << page;
+  }
+}
+
+}  // namespace
+}  // namespace loa::testing

@@ -1,0 +1,67 @@
+// The window while the computer thinks: it goes on painting, and a click made meanwhile
+// is handled once the computer's move has been played.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/test_driver.h"
+#include "ui/commands.h"
+#include "ui/pictures.h"
+#include "ui/tests/game_window_fixture.h"
+
+namespace loa::testing {
+namespace {
+
+namespace driver = platform::testing;
+
+int Nodes() {
+  int count = 0;
+  for (const HistoryNode* node = game().Record().First(); node != nullptr; node = node->next)
+    ++count;
+  return count;
+}
+
+using ThinkingTest = GameWindowTest;
+
+TEST_F(ThinkingTest, TheWindowPaintsWhileTheComputerThinksAndClicksWaitForItsMove) {
+  Choose(commands::Player(Colour::White, false));
+  Choose(commands::Player(Colour::Black, true));
+  Choose(commands::Level(5));
+  const platform::Image board = driver::PixelsOf(platform::LoadBitmapFromProgram(pictures::kBoard));
+  const platform::Rect frame = window->GetWindowRect();
+
+  bool duringTheTurn = false;
+  platform::Image repainted;
+  // Waits for the computer's turn to begin, which the progress bar shows, and then asks
+  // for a repaint and clicks while the search runs.
+  std::function<void()> duringTheSearch = [&] {
+    if (window->Progress().Maximum() == 100) {
+      driver::RunSoon(duringTheSearch);
+      return;
+    }
+    duringTheTurn = Nodes() == 1;
+    driver::Resize(*window, frame.Width() - 100, frame.Height() - 100);
+    repainted = Drawn();
+    // Black's piece on the left column, second row from the top, counted from 1.
+    const platform::Rect blackPiece = Square(1, 2);
+    driver::PostClick(*window, platform::Point{(blackPiece.left + blackPiece.right) / 2,
+                                               (blackPiece.top + blackPiece.bottom) / 2});
+  };
+  driver::RunSoon(duringTheSearch);
+  ClickSquare(4, 4);
+  driver::ProcessEvents();
+
+  EXPECT_TRUE(duringTheTurn) << "the window painted only after the computer's turn";
+  const int square = geometry().squareSize;
+  EXPECT_TRUE(SameAsPicture(repainted, platform::Rect{0, 0, square, square}, board, 0, 0))
+      << "the repaint asked for during the search showed the scaled board";
+  EXPECT_EQ(Nodes(), 2) << "white's move, and nothing more";
+  EXPECT_TRUE(selection().pieceSelected) << "the click was handled, after the move";
+  EXPECT_EQ(selection().selX, 1);
+  EXPECT_EQ(selection().selY, 2);
+  EXPECT_GT(CountColour(Drawn(), Piece(1, 2), kRed), 0)
+      << "the selection circle came after the move's redraw";
+}
+
+}  // namespace
+}  // namespace loa::testing
