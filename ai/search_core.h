@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <span>
 
 #include "ai/search_board.h"
 #include "engine/move_rules.h"
@@ -76,5 +77,8 @@ struct Functions {
 
 // The build that suits the processor the program runs on.
 const Functions& ForThisProcessor();
+
+// Every build that this processor can run, the portable one first; for the tests.
+std::span<const Functions* const> BuildsForThisProcessor();
 
 }  // namespace loa::core

@@ -1,3 +1,5 @@
+#include <iterator>
+
 #include "ai/search_core.h"
 
 namespace loa::core {
@@ -12,11 +14,29 @@ extern const Functions kFunctions;
 }
 #endif
 
-const Functions& ForThisProcessor() {
+namespace {
+
+bool HasPopcount() {
 #if LOA_CORE_POPCNT
-  if (__builtin_cpu_supports("popcnt")) return popcnt::kFunctions;
+  return __builtin_cpu_supports("popcnt");
+#else
+  return false;
 #endif
-  return portable::kFunctions;
+}
+
+}  // namespace
+
+const Functions& ForThisProcessor() {
+  return *BuildsForThisProcessor().back();
+}
+
+std::span<const Functions* const> BuildsForThisProcessor() {
+#if LOA_CORE_POPCNT
+  static constexpr const Functions* kBuilds[] = {&portable::kFunctions, &popcnt::kFunctions};
+#else
+  static constexpr const Functions* kBuilds[] = {&portable::kFunctions};
+#endif
+  return std::span(kBuilds, HasPopcount() ? std::size(kBuilds) : 1);
 }
 
 }  // namespace loa::core

@@ -8,11 +8,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <thread>
 #include <vector>
 
 #include "ai/search.h"
+#include "ai/search_board.h"
+#include "ai/search_core.h"
 #include "ai/tests/plain_search.h"
 #include "engine/connection.h"
 #include "engine/move_rules.h"
@@ -205,6 +208,25 @@ TEST(SearchExactness, AlphaBetaGivesThePlainValuesAndNodes) {
               << search.Threads() << " " << depth;
           ASSERT_EQ(search.LastStats().nodes, narrow.nodes);
         }
+      }
+    }
+  }
+}
+
+// The processor picks one build of the core; the other one must be just as exact.
+TEST(SearchExactness, EveryBuildOfTheCoreGivesThePlainValuesAndNodes) {
+  for (const core::Functions* build : core::BuildsForThisProcessor()) {
+    for (const SearchCase& c : Cases()) {
+      const std::optional<SearchBoard> board = BoardOf(c.position);
+      ASSERT_TRUE(board.has_value());
+      for (int depth = 0; depth <= 3; ++depth) {
+        plain::Search reference{kCaptureValues};
+        core::NodeCounter counter;
+        counter.limit = kDefaultNodeLimit;
+        counter.captureValues = kCaptureValues;
+        ASSERT_EQ(build->search(counter, *board, depth, c.justMoved, -999999, 999999),
+                  reference.AlphaBeta(c.position, depth, c.justMoved, -999999, 999999));
+        ASSERT_EQ(counter.nodes, reference.nodes);
       }
     }
   }
