@@ -130,10 +130,13 @@ int Frontier(NodeCounter& counter, const SearchBoard& board, int justMoved, int 
   const std::uint64_t victims = board.pieces[justMoved];
   const int ownCount = board.count[mover];
   const int victimCount = board.count[justMoved];
-  const std::int32_t moverScore = board.score[mover];
-  const std::int32_t victimScore = board.score[justMoved];
+  const int captureValue = counter.captureValues[justMoved];
+  const int base = board.score[mover] - board.score[justMoved];
+  std::uint64_t nodes = counter.nodes;
+  const std::uint64_t limit = counter.limit;
   std::uint64_t rest = 0;
   std::uint64_t loneInRest = 0;
+  int fromBase = 0;
   int result = 0;
   bool done = false;
   ForEachMove(
@@ -141,28 +144,29 @@ int Frontier(NodeCounter& counter, const SearchBoard& board, int justMoved, int 
       [&](int from) {
         rest = own & ~Bit(from);
         loneInRest = rest & ~Neighbours(rest);
+        fromBase = base - kTables.value[mover][from];
       },
-      [&](int, int from, int to) {
+      [&](int, int, int to) {
         const std::uint64_t toBit = Bit(to);
-        const bool capture = (victims & toBit) != 0;
-        if (capture && Joined(victims & ~toBit, victimCount - 1)) {
-          result = -(kWinScore + 1);
+        int value = fromBase + kTables.value[mover][to];
+        if ((victims & toBit) != 0) {
+          if (Joined(victims & ~toBit, victimCount - 1)) {
+            result = -(kWinScore + 1);
+            done = true;
+            return false;
+          }
+          value += kTables.value[justMoved][to] - captureValue;
+        }
+        if (nodes == limit) {
+          counter.stopped = true;
           done = true;
           return false;
         }
-        if (!counter.Enter()) {
-          done = true;
-          return false;
-        }
-        const int victimAfter =
-            victimScore +
-            (capture ? counter.captureValues[justMoved] - kTables.value[justMoved][to] : 0);
-        int value =
-            moverScore + kTables.value[mover][to] - kTables.value[mover][from] - victimAfter;
+        ++nodes;
         if (kExactCut || value < beta) {
-          const bool joined =
-              ownCount == 1 || ((loneInRest & ~kTables.near[to]) == 0 &&
-                                (kTables.near[to] & rest) != 0 && Joined(rest | toBit, ownCount));
+          const std::uint64_t near = kTables.near[to];
+          const bool joined = ownCount == 1 || ((loneInRest & ~near) == 0 && (near & rest) != 0 &&
+                                                Joined(rest | toBit, ownCount));
           if (joined) value = kWinScore;
         }
         if (value >= beta) {
@@ -173,6 +177,7 @@ int Frontier(NodeCounter& counter, const SearchBoard& board, int justMoved, int 
         if (value > alpha) alpha = value;
         return true;
       });
+  counter.nodes = nodes;
   return done ? result : alpha;
 }
 
