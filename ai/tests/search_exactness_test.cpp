@@ -254,6 +254,17 @@ TEST(SearchExactness, DeepSearchesChooseThePlainMoves) {
   }
 }
 
+// The window runs the search on a worker thread of its own: the search's helpers join
+// it there, and the progress comes from that worker.
+TEST(SearchExactness, SearchOnAWorkerThreadReportsFromIt) {
+  std::vector<AlphaBetaSearch> searches = Searches();
+  const SearchCase c = Playouts(NormalLayout, 11, 10, 10).back();
+  std::thread worker([&] {
+    ExpectRootsAsPlain(searches, c, 5, LegalMoves(c.position, 3 - c.justMoved), kDefaultNodeLimit);
+  });
+  worker.join();
+}
+
 // Endgames, where few moves make the move choice search deeper than the ten plies of the
 // specified scratch store.
 TEST(SearchExactness, EndgamesAboveDepthNineAsPlain) {
