@@ -8,13 +8,14 @@ namespace platform {
 // The platform's own key for an action whose key differs between desktops.
 enum class StandardKey { None, Undo, Redo };
 
-// The key that chooses a command without opening its menu: a letter with Ctrl, or a
-// standard key. The menu shows it beside the command's text.
+// The key that chooses a command without opening its menu: a letter with Ctrl, a
+// letter alone, or a standard key. The menu shows it beside the command's text.
 struct Shortcut {
   char ctrlLetter = 0;  // 'A' to 'Z'; 0 for none
   StandardKey standard = StandardKey::None;
+  char letter = 0;  // 'A' to 'Z', pressed alone; 0 for none
 
-  bool IsNone() const { return ctrlLetter == 0 && standard == StandardKey::None; }
+  bool IsNone() const { return ctrlLetter == 0 && standard == StandardKey::None && letter == 0; }
 };
 
 constexpr Shortcut Ctrl(char letter) {
@@ -22,6 +23,9 @@ constexpr Shortcut Ctrl(char letter) {
 }
 constexpr Shortcut Standard(StandardKey key) {
   return Shortcut{0, key};
+}
+constexpr Shortcut Key(char letter) {
+  return Shortcut{0, StandardKey::None, letter};
 }
 
 // One entry of a menu table: a command (text and command id), a submenu (text and
@@ -46,6 +50,10 @@ constexpr MenuEntry Command(std::string_view text, int commandId, bool checked =
 }
 constexpr MenuEntry Command(std::string_view text, int commandId, Shortcut shortcut) {
   return MenuEntry{text, commandId, false, {}, false, shortcut};
+}
+constexpr MenuEntry CheckedCommand(std::string_view text, int commandId, bool checked,
+                                   Shortcut shortcut) {
+  return MenuEntry{text, commandId, checked, {}, false, shortcut};
 }
 constexpr MenuEntry Submenu(std::string_view text, std::span<const MenuEntry> entries) {
   return MenuEntry{text, 0, false, entries, false, {}};

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/dialog.h"
 #include "platform/geometry.h"
 #include "platform/image.h"
+#include "platform/table_window.h"
 
 // Drives a dialog from tests with the events that the window system would deliver:
 // real mouse presses, keys, resizing and menu choices, and reads back what it shows.
@@ -81,6 +83,22 @@ Rect ProgressBarRect(Dialog& dialog);
 // What the progress bar widget itself shows.
 int ShownProgressValue(Dialog& dialog);
 bool HasIcon(Dialog& dialog);
+
+// What a table window shows, and where, on the screen.
+struct TableSeen {
+  bool shown = false;
+  std::string title;
+  std::vector<std::string> columnTitles;
+  std::vector<std::vector<std::string>> rows;
+  std::optional<TableCell> highlighted;
+  std::string footer;
+  Rect frame;
+};
+TableSeen ReadTable(TableWindow& window);
+// A click on the cell, as the user makes it.
+void ClickCell(TableWindow& window, TableCell cell);
+// The close box of the table window's frame.
+void CloseTableWindow(TableWindow& window);
 
 // The pixels of a bitmap, and of its double-size version (empty when it has none).
 Image PixelsOf(const Bitmap& bitmap);

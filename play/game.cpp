@@ -53,15 +53,19 @@ void Game::StartFrom(const Layout& layout) {
 }
 
 // The direction follows the signs of the offsets, whether or not the target lies on one
-// of the piece's lines; only a piece that lands on the target makes the move.
+// of the piece's lines; only a piece that lands on the target makes the move. A target
+// that holds one of the mover's own pieces is never reached (a click there selects that
+// piece instead), however far the move goes.
 bool Game::HumanTrial(Square from, Square to, Position& trial) const {
+  const int mover = PlayerNumber(sideToMove_);
+  if (position_.cells[CellIndex(to.x, to.y)] == mover) return false;
   trial = position_;
   const int colour = position_.cells[CellIndex(from.x, from.y)];
   const int slot = LiveSlotAt(trial, colour, from);
   if (slot < 0) return false;
   const int direction = DirectionTowards(from.x, from.y, to.x, to.y);
   if (TryMove(trial, colour, slot, direction, captureValues_) == MoveResult::Illegal) return false;
-  return trial.cells[CellIndex(to.x, to.y)] == PlayerNumber(sideToMove_);
+  return trial.cells[CellIndex(to.x, to.y)] == mover;
 }
 
 bool Game::AcceptsHumanMove(Square from, Square to) const {
@@ -117,6 +121,19 @@ bool Game::TakeBack() {
 
 bool Game::Replay() {
   return ShowStep(history_.StepForward());
+}
+
+bool Game::GoToNode(int node) {
+  if (node < 0 || node > history_.LastPlace()) return false;
+  int cursor = history_.CursorPlace();
+  for (; cursor > node; --cursor) TakeBack();
+  for (; cursor < node; ++cursor) Replay();
+  return true;
+}
+
+MoveChoice Game::Hint(ComputerPlayerView& view) {
+  const CaptureValues captureValues = CaptureValuesFor(*settings_.style, settings_.isHuman);
+  return adviser_.ChooseMove(view, position_, sideToMove_, settings_.level, captureValues);
 }
 
 void Game::Rotate() {

@@ -99,6 +99,15 @@ class Game {
   bool TakeBack();
   bool Replay();
 
+  // Steps through the history to its node, counting the first as 0, as that many take
+  // backs or replays would; false, with nothing changed, for a node the history lacks.
+  bool GoToNode(int node);
+
+  // The move the computer would choose for the side to move at the level, found by a
+  // computer player of its own: asking changes nothing in the game, and not the moves
+  // its computer plays afterwards either.
+  MoveChoice Hint(ComputerPlayerView& view);
+
   // Turns the current position a quarter turn; the history keeps the unrotated one.
   void Rotate();
 
@@ -122,6 +131,7 @@ class Game {
   CaptureValues captureValues_;
   int searchDepth_ = 2;
   ComputerPlayer computer_;
+  ComputerPlayer adviser_;
 };
 
 }  // namespace loa

@@ -58,6 +58,18 @@ const Position* History::StepForward() {
   return &cursor_->position;
 }
 
+int History::CursorPlace() const {
+  int place = 0;
+  for (const HistoryNode* node = first_; node != cursor_; node = node->next) ++place;
+  return place;
+}
+
+int History::LastPlace() const {
+  int place = 0;
+  for (const HistoryNode* node = first_; node->next != nullptr; node = node->next) ++place;
+  return place;
+}
+
 const Position& History::RewindToFirst() {
   cursor_ = first_;
   return first_->position;

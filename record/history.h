@@ -41,6 +41,10 @@ class History {
   const HistoryNode* First() const { return first_; }
   const HistoryNode* Cursor() const { return cursor_; }
 
+  // Places in the list, counting the first node as 0.
+  int CursorPlace() const;
+  int LastPlace() const;
+
  private:
   NodeAllocator allocate_;
   HistoryNode* first_;

@@ -6,7 +6,8 @@
 
 // The commands of the menu bar. The platform tells the window which item was chosen by
 // these numbers; they mean nothing else. The commands that choose from a table (a start
-// layout, a level, a play style) are numbered by their place in it.
+// layout, a level, a play style) are numbered by their place in it, each table in a
+// range of its own above the single commands.
 namespace loa::commands {
 
 enum : int {
@@ -19,10 +20,12 @@ enum : int {
   kShowMoves,
   kHelp,
   kAbout,
+  kMoveList,
+  kHint,
 };
 
 constexpr int Player(Colour colour, bool human) {
-  return 10 + 2 * IndexOf(colour) + (human ? 0 : 1);
+  return 50 + 2 * IndexOf(colour) + (human ? 0 : 1);
 }
 constexpr int NewGame(std::size_t layoutIndex) {
   return 100 + static_cast<int>(layoutIndex);

@@ -68,6 +68,9 @@ constexpr platform::MenuEntry kOptions[] = {
     Command("Rotate Board 90\u00b0", commands::kRotateBoard, platform::Ctrl('R')),
     Command("Show mov", commands::kShowMoves, true),
     Submenu("game style", kGameStyle),
+    Separator(),
+    platform::CheckedCommand("Move list", commands::kMoveList, false, platform::Ctrl('M')),
+    Command("Hint", commands::kHint, platform::Key('H')),
 };
 
 constexpr platform::MenuEntry kHelp[] = {

@@ -27,7 +27,11 @@ GameWindow::GameWindow(std::optional<std::string> startFile)
     : platform::Dialog(MainWindowTemplate()),
       icon_(platform::LoadIconResource(pictures::kIcon)),
       commands_(BuildCommands()),
-      startFile_(std::move(startFile)) {}
+      moveList_("Moves", {"White", "Black"}),
+      startFile_(std::move(startFile)) {
+  moveList_.onChoose = [this](platform::TableCell cell) { GoToMove(cell); };
+  moveList_.onClosed = [this] { CheckMenuItem(commands::kMoveList, false); };
+}
 
 GameWindow::~GameWindow() = default;
 
@@ -54,6 +58,7 @@ void GameWindow::OnPaint() {
 
 void GameWindow::OnLeftButtonDown(platform::Point point) {
   OnBoardClick(point);
+  ShowMoveList();
 }
 
 void GameWindow::OnSize() {
@@ -64,6 +69,7 @@ void GameWindow::OnCommand(int commandId) {
   for (const Command& command : commands_) {
     if (command.id == commandId) {
       command.run();
+      ShowMoveList();
       return;
     }
   }

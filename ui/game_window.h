@@ -10,6 +10,7 @@
 #include "platform/dialog.h"
 #include "platform/geometry.h"
 #include "platform/images.h"
+#include "platform/table_window.h"
 #include "play/game.h"
 #include "ui/board_geometry.h"
 #include "ui/board_images.h"
@@ -22,6 +23,7 @@ inline constexpr const char* kApplicationName = "Lines Of Action";
 
 inline constexpr platform::Colour kLastMoveColour = 0xFF0000;  // blue
 inline constexpr platform::Colour kTargetColour = 0xFF64;      // green
+inline constexpr platform::Colour kHintColour = 0x00A5FF;      // orange
 
 // The main window: the board of its game in the client area, the menu bar, and the
 // "Thinking" progress bar that the computer advances while it searches. It owns the
@@ -36,6 +38,7 @@ class GameWindow final : public platform::Dialog, public ComputerPlayerView {
   Game& CurrentGame() { return game_; }
   const Selection& CurrentSelection() const { return selection_; }
   const BoardGeometry& Geometry() const { return geometry_; }
+  platform::TableWindow& MoveList() { return moveList_; }
 
   // Redraws the whole board at once, wiping every mark.
   void RepaintBoard();
@@ -86,6 +89,8 @@ class GameWindow final : public platform::Dialog, public ComputerPlayerView {
   void Replay();
   void RotateBoard();
   void ToggleShowMoves();
+  void ToggleMoveList();
+  void ShowHint();
   void Exit();
   void ShowHelp();
   void ShowAbout();
@@ -93,12 +98,17 @@ class GameWindow final : public platform::Dialog, public ComputerPlayerView {
   void LoadGame();
   void LoadGameFile(const std::string& path);
 
+  // The move list window, which follows the game.
+  void ShowMoveList();
+  void GoToMove(platform::TableCell cell);
+
   Game game_;
   Selection selection_;
   BoardGeometry geometry_;
   BoardImages images_;
   platform::Icon icon_;
   std::vector<Command> commands_;
+  platform::TableWindow moveList_;
   std::optional<std::string> startFile_;
 };
 

@@ -45,6 +45,8 @@ std::vector<GameWindow::Command> GameWindow::BuildCommands() {
       {commands::kShowMoves, [this] { ToggleShowMoves(); }},
       {commands::kHelp, [this] { ShowHelp(); }},
       {commands::kAbout, [this] { ShowAbout(); }},
+      {commands::kMoveList, [this] { ToggleMoveList(); }},
+      {commands::kHint, [this] { ShowHint(); }},
   };
   for (const Colour colour : {Colour::White, Colour::Black}) {
     for (const bool human : {true, false}) {

@@ -103,4 +103,16 @@ void GameWindow::PlayComputerTurn() {
   if (gameWasOver) Tell(messages::kGameIsOver);
 }
 
+// Marks the move the computer would choose for the person to move, without playing it;
+// the marks go with the next click, as the other marks do.
+void GameWindow::ShowHint() {
+  if (!game_.IsHuman(game_.SideToMove())) return;
+  std::optional<MoveChoice> hint;
+  RunInBackground([&] { hint = game_.Hint(*this); });
+  const MovePath path = game_.PathOf(*hint);
+  if (!path.hasPiece || !game_.AcceptsHumanMove(path.from, path.to)) return;
+  DrawMarker(path.from.x + 1, path.from.y + 1, kHintColour);
+  DrawMarker(path.to.x + 1, path.to.y + 1, kHintColour);
+}
+
 }  // namespace loa

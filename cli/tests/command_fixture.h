@@ -65,11 +65,23 @@ class CommandTest : public ::testing::Test {
     return Outcome{status, ReadBytes(PathOf("stdout")), ReadBytes(PathOf("stderr"))};
   }
 
+  // Each command line is refused as a usage error: status 2, one line on standard error
+  // and nothing on standard output.
+  void ExpectUsageErrors(const std::vector<std::vector<std::string>>& cases) const {
+    for (const std::vector<std::string>& args : cases) {
+      const Outcome outcome = Run(args);
+      const std::string shown = ::testing::PrintToString(args);
+      EXPECT_EQ(outcome.status, 2) << shown;
+      EXPECT_EQ(outcome.out, "") << shown;
+      EXPECT_TRUE(IsOneErrorLine(outcome.err)) << shown << ": " << outcome.err;
+    }
+  }
+
+  static bool IsOneErrorLine(const std::string& err) {
+    return err.starts_with("loa-cli: ") && err.find('\n') == err.size() - 1;
+  }
+
   fs::path folder_;
 };
-
-inline bool IsOneErrorLine(const std::string& err) {
-  return err.starts_with("loa-cli: ") && err.find('\n') == err.size() - 1;
-}
 
 }  // namespace loa::cli

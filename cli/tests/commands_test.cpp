@@ -95,13 +95,7 @@ TEST_F(CommandTest, BadCommandLinesGetOneLineAndStatus2) {
       {"show", "a.loa", "b.loa"},
       {"show", "--bogus"},
   };
-  for (const std::vector<std::string>& args : cases) {
-    const Outcome outcome = Run(args);
-    const std::string shown = ::testing::PrintToString(args);
-    EXPECT_EQ(outcome.status, 2) << shown;
-    EXPECT_EQ(outcome.out, "") << shown;
-    EXPECT_TRUE(IsOneErrorLine(outcome.err)) << shown << ": " << outcome.err;
-  }
+  ExpectUsageErrors(cases);
 }
 
 TEST_F(CommandTest, UnreadableFilesGetOneLineNamingThemAndStatus1) {

@@ -44,10 +44,13 @@ QList<QKeySequence> RedoKeys() {
 QList<QKeySequence> KeysOf(const Shortcut& shortcut) {
   if (shortcut.standard == StandardKey::Undo) return QKeySequence::keyBindings(QKeySequence::Undo);
   if (shortcut.standard == StandardKey::Redo) return RedoKeys();
-  if (shortcut.ctrlLetter == 0) return {};
   // The keys of the letters are their upper-case character codes.
-  const auto letter = static_cast<Qt::Key>(QChar(shortcut.ctrlLetter).toUpper().unicode());
-  return {QKeySequence(Qt::CTRL | letter)};
+  const auto keyOf = [](char letter) {
+    return static_cast<Qt::Key>(QChar(letter).toUpper().unicode());
+  };
+  if (shortcut.letter != 0) return {QKeySequence(keyOf(shortcut.letter))};
+  if (shortcut.ctrlLetter == 0) return {};
+  return {QKeySequence(Qt::CTRL | keyOf(shortcut.ctrlLetter))};
 }
 
 }  // namespace

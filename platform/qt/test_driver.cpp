@@ -13,6 +13,7 @@
 #include "platform/qt/conversions.h"
 #include "platform/qt/dialog_impl.h"
 #include "platform/qt/images_impl.h"
+#include "platform/qt/table_window_impl.h"
 
 namespace platform::testing {
 
@@ -341,6 +342,41 @@ void AnswerNextModal(ModalSeen& seen, bool accept, const std::string& fileName) 
 }
 
 void ProcessEvents() {
+  QCoreApplication::processEvents();
+}
+
+TableSeen ReadTable(TableWindow& window) {
+  TableWindow::Impl& parts = window.impl();
+  const QTableWidget& table = *parts.table;
+  TableSeen seen;
+  seen.shown = parts.frame->isVisible();
+  seen.title = parts.frame->windowTitle().toStdString();
+  for (int column = 0; column < table.columnCount(); ++column) {
+    seen.columnTitles.push_back(table.horizontalHeaderItem(column)->text().toStdString());
+  }
+  for (int row = 0; row < table.rowCount(); ++row) {
+    std::vector<std::string>& texts = seen.rows.emplace_back();
+    for (int column = 0; column < table.columnCount(); ++column) {
+      const QTableWidgetItem* item = table.item(row, column);
+      texts.push_back(item != nullptr ? item->text().toStdString() : "");
+    }
+  }
+  const QList<QTableWidgetItem*> selected = table.selectedItems();
+  if (selected.size() == 1) seen.highlighted = TableCell{selected[0]->row(), selected[0]->column()};
+  seen.footer = parts.footer->text().toStdString();
+  seen.frame = qt::ToRect(parts.frame->frameGeometry());
+  return seen;
+}
+
+void ClickCell(TableWindow& window, TableCell cell) {
+  QTableWidget& table = *window.impl().table;
+  const QRect place = table.visualRect(table.model()->index(cell.row, cell.column));
+  QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
+  QCoreApplication::processEvents();
+}
+
+void CloseTableWindow(TableWindow& window) {
+  window.impl().frame->close();
   QCoreApplication::processEvents();
 }
 

@@ -104,6 +104,7 @@ bool SameAsPicture(const platform::Image& image, const platform::Rect& rect,
 inline constexpr platform::Colour kRed = platform::Rgb(255, 0, 0);
 inline constexpr platform::Colour kGreen = platform::Rgb(100, 255, 0);
 inline constexpr platform::Colour kBlue = platform::Rgb(0, 0, 255);
+inline constexpr platform::Colour kHintOrange = platform::Rgb(255, 165, 0);
 inline constexpr platform::Colour kWhiteColour = platform::Rgb(255, 255, 255);
 inline constexpr platform::Colour kBlackColour = platform::Rgb(0, 0, 0);
 

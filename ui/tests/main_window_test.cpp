@@ -2,6 +2,9 @@
 // size, the settings at start, and the keys that end it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "platform/test_driver.h"
 #include "record/history.h"
 #include "ui/board_geometry.h"
@@ -56,13 +59,14 @@ TEST_F(MainWindowTest, HasTheMenuBarWithEveryItemIdAndCheckMark) {
       Menu("Level", {Item("1 Easy", commands::Level(1)), Item("2 ", commands::Level(2)),
                      Item("3", commands::Level(3), true), Item("4", commands::Level(4)),
                      Item("5", commands::Level(5)), Item("6 Hard", commands::Level(6))}),
-      Menu("Options", {Item("Take back", commands::kTakeBack), Item("Replay", commands::kReplay),
-                       Line(), Item("Rotate Board 90\u00b0", commands::kRotateBoard),
-                       Item("Show mov", commands::kShowMoves, true),
-                       Menu("game style", {Item("kamikaze", commands::Style(0)),
-                                           Item("calculator", commands::Style(1)),
-                                           Item("normal", commands::Style(2), true),
-                                           Item("aggressor", commands::Style(3))})}),
+      Menu("Options",
+           {Item("Take back", commands::kTakeBack), Item("Replay", commands::kReplay), Line(),
+            Item("Rotate Board 90\u00b0", commands::kRotateBoard),
+            Item("Show mov", commands::kShowMoves, true),
+            Menu("game style",
+                 {Item("kamikaze", commands::Style(0)), Item("calculator", commands::Style(1)),
+                  Item("normal", commands::Style(2), true), Item("aggressor", commands::Style(3))}),
+            Line(), Item("Move list", commands::kMoveList), Item("Hint", commands::kHint)}),
       Menu("Help", {Item("Help", commands::kHelp), Line(), Item("About", commands::kAbout)}),
   };
   ExpectSameMenu(driver::MenuBar(*window), expected, "");
@@ -161,6 +165,27 @@ INSTANTIATE_TEST_SUITE_P(
         EndingCase{"CloseBox", [](platform::Dialog& d) { driver::PressCloseBox(d); },
                    platform::kDialogCancel}),
     [](const ::testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace loa::testing
+
+namespace loa::testing {
+namespace {
+
+// The platform tells the window which item was chosen by its number alone.
+TEST_F(MainWindowTest, EveryMenuItemHasANumberOfItsOwn) {
+  std::vector<int> ids;
+  std::function<void(const std::vector<driver::MenuNode>&)> collect =
+      [&](const std::vector<driver::MenuNode>& nodes) {
+        for (const driver::MenuNode& node : nodes) {
+          if (node.commandId != 0) ids.push_back(node.commandId);
+          collect(node.children);
+        }
+      };
+  collect(driver::MenuBar(*window));
+  std::sort(ids.begin(), ids.end());
+  EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
+}
 
 }  // namespace
 }  // namespace loa::testing

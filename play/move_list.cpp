@@ -1,0 +1,35 @@
+#include "play/move_list.h"
+
+#include "engine/connection.h"
+#include "record/notation.h"
+
+namespace loa {
+
+std::vector<MoveListEntry> MoveListOf(const History& history) {
+  std::vector<MoveListEntry> entries;
+  int node = 0;
+  for (const HistoryNode* before = history.First(); before->next != nullptr;
+       before = before->next) {
+    ++node;
+    const std::optional<notation::PlayerMove> move = notation::FindMoveOfEitherSide(
+        LayoutOf(before->position), LayoutOf(before->next->position));
+    entries.push_back(
+        MoveListEntry{node, (node - 1) / 2, node % 2 == 1 ? Colour::White : Colour::Black,
+                      move ? std::optional(notation::MoveText(move->move)) : std::nullopt});
+  }
+  return entries;
+}
+
+GameStanding StandingOf(const Game& game) {
+  const Colour toMove = game.SideToMove();
+  const Colour justMoved = Opponent(toMove);
+  const Position& position = game.CurrentPosition();
+  for (const Colour colour : {justMoved, toMove}) {
+    if (IsConnected(position, PlayerNumber(colour))) {
+      return colour == Colour::White ? GameStanding::WhiteHasWon : GameStanding::BlackHasWon;
+    }
+  }
+  return toMove == Colour::White ? GameStanding::WhiteToMove : GameStanding::BlackToMove;
+}
+
+}  // namespace loa
