@@ -171,6 +171,23 @@ std::vector<SearchCase> AllCases() {
   return cases;
 }
 
+// A stale slot left by a capture still holds a square, unlike a never-filled one.
+bool HasStaleSlotFromACapture(const Position& position) {
+  for (int colour = 0; colour < 2; ++colour) {
+    for (int slot = position.pieceCount[colour]; slot < kSlotsPerColour; ++slot) {
+      const Square square = position.pieces[colour][slot];
+      if (square.x != 0 || square.y != 0) return true;
+    }
+  }
+  return false;
+}
+
+TEST(SearchExactness, CasesIncludeStaleSlotsLeftByCaptures) {
+  int withStaleSlots = 0;
+  for (const SearchCase& c : Cases()) withStaleSlots += HasStaleSlotFromACapture(c.position);
+  EXPECT_GE(withStaleSlots, 4);
+}
+
 TEST(SearchExactness, MoveRulesAndConnectionAgreeWithThePlainOnes) {
   for (const SearchCase& c : Cases()) {
     for (int player = 0; player <= 2; ++player) {
