@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <system_error>
 
 #include "ai/search_values.h"
 
@@ -117,9 +118,14 @@ int NextIdle(const SplitPoint& point, bool helper) {
 
 }  // namespace
 
+// A system that refuses more threads leaves the search with those it has: the results
+// are the same on any number of them.
 SearchThreads::SearchThreads(int helpers) {
   threads_.reserve(helpers);
-  for (int i = 0; i < helpers; ++i) threads_.emplace_back([this] { Serve(); });
+  try {
+    for (int i = 0; i < helpers; ++i) threads_.emplace_back([this] { Serve(); });
+  } catch (const std::system_error&) {
+  }
 }
 
 SearchThreads::~SearchThreads() {

@@ -22,8 +22,6 @@ class SearchThreads {
   SearchThreads(const SearchThreads&) = delete;
   SearchThreads& operator=(const SearchThreads&) = delete;
 
-  int Helpers() const { return static_cast<int>(threads_.size()); }
-
  private:
   friend class Loop;
   void Serve();

@@ -65,8 +65,9 @@ AlphaBetaSearch& AlphaBetaSearch::operator=(const AlphaBetaSearch& other) {
 }
 
 void AlphaBetaSearch::SetThreads(int threads) {
-  threads_ = std::max(1, threads);
-  if (helpers_ && helpers_->Helpers() != threads_ - 1) helpers_.reset();
+  threads = std::max(1, threads);
+  if (threads != threads_) helpers_.reset();
+  threads_ = threads;
 }
 
 core::NodeCounter AlphaBetaSearch::Prepare(int depth, const CaptureValues& captureValues) {
