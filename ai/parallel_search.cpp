@@ -177,36 +177,12 @@ class Loop {
   LoopOutcome Run(bool lostAtEnd, int lossValue) {
     std::unique_lock lock(mutex_);
     LoopOutcome outcome{LoopEnd::Complete, point_.alpha, -1, point_.count};
-    for (int child = 0; child < point_.count; ++child) {
+    for (int child = 0; child < point_.count && outcome.end == LoopEnd::Complete; ++child) {
       point_.cursor = child;
       lock.unlock();
       point_.source->Reached(child);
       lock.lock();
-      if (point_.source->Skipped(child)) continue;
-      const Result result = Obtain(child, lock);
-      if (result.cancelled) {
-        outcome = LoopOutcome{LoopEnd::Cancelled, 0, outcome.raisedBy, child};
-        break;
-      }
-      if (result.stopped || result.nodes > point_.Left()) {
-        point_.used = point_.limit;
-        outcome = LoopOutcome{LoopEnd::Stopped, point_.alpha, outcome.raisedBy, child};
-        break;
-      }
-      point_.used += result.nodes;
-      if (result.nodes >= shareAfterNodes_) Share();
-      const int value = -result.value;
-      if (value >= point_.beta) {
-        outcome = LoopOutcome{LoopEnd::Cut, value, outcome.raisedBy, child};
-        break;
-      }
-      if (value > point_.alpha) {
-        point_.alpha = value;
-        outcome.value = value;
-        outcome.raisedBy = child;
-        DropStale(point_);
-        if (shared_) threads_->work_.notify_all();
-      }
+      if (!point_.source->Skipped(child)) Commit(child, Obtain(child, lock), outcome);
     }
     if (outcome.end == LoopEnd::Complete && lostAtEnd)
       outcome = LoopOutcome{LoopEnd::Lost, lossValue, outcome.raisedBy, point_.count};
@@ -215,6 +191,33 @@ class Loop {
   }
 
  private:
+  // Takes the child's search into the loop as a single thread would: it stops the loop
+  // where the node limit falls inside it, ends the node at beta, or raises alpha.
+  void Commit(int child, const Result& result, LoopOutcome& outcome) {
+    if (result.cancelled) {
+      outcome = LoopOutcome{LoopEnd::Cancelled, 0, outcome.raisedBy, child};
+      return;
+    }
+    if (result.stopped || result.nodes > point_.Left()) {
+      point_.used = point_.limit;
+      outcome = LoopOutcome{LoopEnd::Stopped, point_.alpha, outcome.raisedBy, child};
+      return;
+    }
+    point_.used += result.nodes;
+    if (result.nodes >= shareAfterNodes_) Share();
+    const int value = -result.value;
+    if (value >= point_.beta) {
+      outcome = LoopOutcome{LoopEnd::Cut, value, outcome.raisedBy, child};
+      return;
+    }
+    if (value <= point_.alpha) return;
+    point_.alpha = value;
+    outcome.value = value;
+    outcome.raisedBy = child;
+    DropStale(point_);
+    if (shared_) threads_->work_.notify_all();
+  }
+
   // The search of the child in the current window: one made ahead of time when there is
   // one, else one of its own; while a helper is at it, the loop helps with later children.
   Result Obtain(int child, std::unique_lock<std::mutex>& lock) {
