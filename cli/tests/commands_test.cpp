@@ -1,5 +1,6 @@
 // Runs loa-cli itself, as a user would, and checks what it prints and its exit status.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -102,9 +103,14 @@ TEST_F(CommandTest, UnreadableFilesGetOneLineNamingThemAndStatus1) {
   const std::string missing = PathOf("missing.loa");
   const std::string bad = WriteFile("bad.loa", "0000000x");
   const std::string empty = WriteFile("empty.loa", "");
+  // A FIFO without a writer and an endless device: refused at once, not read.
+  const std::string fifo = PathOf("fifo.loa");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       {{"show", missing}, missing},
       {{"show", bad}, bad},
+      {{"show", fifo}, fifo},
+      {{"show", "/dev/zero"}, "/dev/zero"},
       {{"perft", "1", "--from", missing}, missing},
       {{"perft", "1", "--from", empty}, empty},
   };
