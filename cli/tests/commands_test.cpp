@@ -7,6 +7,7 @@
 
 #include "cli/perft.h"
 #include "cli/tests/command_fixture.h"
+#include "engine/move_rules.h"
 #include "engine/start_layouts.h"
 
 namespace loa::cli {
@@ -61,7 +62,7 @@ TEST_F(CommandTest, ShowPrintsEveryPositionAsABoard) {
             "B . . . . . . B\n"
             ". W W W W W W .\n"
             "\n"
-            "Position 2\n"
+            "Position 2, not one move from the position before\n"
             ". . W W W W . .\n"
             ". . . . . . . .\n"
             "B . . . . . . B\n"
@@ -122,6 +123,23 @@ TEST_F(CommandTest, UnreadableFilesGetOneLineNamingThemAndStatus1) {
     EXPECT_TRUE(IsOneErrorLine(outcome.err)) << shown << ": " << outcome.err;
     EXPECT_NE(outcome.err.find("\"" + path + "\""), std::string::npos) << outcome.err;
   }
+}
+
+}  // namespace
+}  // namespace loa::cli
+
+namespace loa::cli {
+namespace {
+
+TEST_F(CommandTest, ShowNamesTheMoveBetweenPositionsInNotation) {
+  Position start;
+  SetupPosition(start, NormalLayout);
+  Position afterWhite = start;
+  TryMove(afterWhite, kWhite, 0, kDown, CaptureValues{6, 4});  // b8 down two squares
+  const std::string path = WriteFile("game.loa", GameFileOf({NormalLayout, LayoutOf(afterWhite)}));
+  const Outcome outcome = Run({"show", path});
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_NE(outcome.out.find("Position 2, white b8-b6\n"), std::string::npos) << outcome.out;
 }
 
 }  // namespace
