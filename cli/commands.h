@@ -11,5 +11,7 @@ int RunShow(std::span<const std::string_view> args);
 int RunSelfplay(std::span<const std::string_view> args);
 int RunBench(std::span<const std::string_view> args);
 int RunConvert(std::span<const std::string_view> args);
+int RunEngine(std::span<const std::string_view> args);
+int RunMatch(std::span<const std::string_view> args);
 
 }  // namespace loa::cli

@@ -18,7 +18,7 @@ struct CommandEntry {
   std::string_view usage;
 };
 
-constexpr std::array<CommandEntry, 5> kCommands = {{
+constexpr std::array<CommandEntry, 7> kCommands = {{
     {"perft", loa::cli::RunPerft,
      "perft DEPTH [--layout NAME] [--to-move white|black] [--from FILE.loa]\n"
      "      count the move sequences of every depth from 1 to DEPTH"},
@@ -37,6 +37,12 @@ constexpr std::array<CommandEntry, 5> kCommands = {{
     {"convert", loa::cli::RunConvert,
      "convert IN OUT\n      convert a game between .loa and .sgf files, the formats told by the "
      "extensions"},
+    {"engine", loa::cli::RunEngine,
+     "engine [--level N] [--style NAME] [--threads N]\n"
+     "      answer the engine protocol on standard input and output (docs/engine-protocol.md)"},
+    {"match", loa::cli::RunMatch,
+     "match --engine1 COMMAND --engine2 COMMAND [--games N] [--max-moves N] [--out FOLDER]\n"
+     "      play games between two engine programs, writing each game as SGF"},
 }};
 
 void PrintHelp() {

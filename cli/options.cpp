@@ -3,6 +3,8 @@
 #include <charconv>
 #include <iostream>
 
+#include "cli/colour_names.h"
+
 namespace loa::cli {
 
 int UsageError(const std::string& message) {
@@ -32,10 +34,10 @@ std::optional<int> ReadThreadCount(std::string_view text) {
 }
 
 std::optional<Colour> ReadSideName(std::string_view option, std::string_view name) {
-  if (name == "white") return Colour::White;
-  if (name == "black") return Colour::Black;
-  Refuse(std::string(option) + " takes white or black, not '" + std::string(name) + "'");
-  return std::nullopt;
+  const std::optional<Colour> colour = ColourOfName(name);
+  if (!colour)
+    Refuse(std::string(option) + " takes white or black, not '" + std::string(name) + "'");
+  return colour;
 }
 
 std::optional<long long> ParseInteger(std::string_view text, long long low, long long high) {

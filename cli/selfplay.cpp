@@ -3,8 +3,10 @@
 #include <chrono>
 #include <cstdio>
 
+#include "cli/colour_names.h"
 #include "engine/move_rules.h"
 #include "messages/game_messages.h"
+#include "record/notation.h"
 
 namespace loa::cli {
 
@@ -27,20 +29,23 @@ void DescribeMove(const Game& game, const MoveChoice& choice, ClickReport& repor
   report.captured = result == MoveResult::Captured;
 }
 
-std::string Square(int column, int row) {
-  char text[32];
-  std::snprintf(text, sizeof text, "(%d,%d)", column, row);
-  return text;
+Square OnBoard(int column, int row) {
+  return Square{static_cast<std::int8_t>(column - 1), static_cast<std::int8_t>(row - 1)};
 }
 
+// The move in the players' notation; a move that the rules refused may name a square off
+// the board, which is shown by its column and row.
 std::string MoveText(const ClickReport& report) {
   if (!report.hasPiece) return "no piece left to move";
-  std::string text = Square(report.fromColumn, report.fromRow);
-  text += " -> ";
-  text += Square(report.toColumn, report.toRow);
-  if (!report.legal) text += "  no legal move, nothing moved";
-  if (report.captured) text += "  captures";
-  return text;
+  if (!report.legal) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%d,%d) -> (%d,%d)  no legal move, nothing moved",
+                  report.fromColumn, report.fromRow, report.toColumn, report.toRow);
+    return text;
+  }
+  return notation::MoveText(notation::Move{OnBoard(report.fromColumn, report.fromRow),
+                                           OnBoard(report.toColumn, report.toRow),
+                                           report.captured});
 }
 
 std::string SearchText(const ClickReport& report) {
@@ -89,8 +94,7 @@ ClickReport Selfplay::PlayClick() {
 
 std::string FormatClick(int moveNumber, const ClickReport& report) {
   char head[32];
-  std::snprintf(head, sizeof head, "%d. %s  ", moveNumber,
-                report.mover == Colour::White ? "white" : "black");
+  std::snprintf(head, sizeof head, "%d. %s  ", moveNumber, ColourName(report.mover).data());
   std::string line = head;
   line += MoveText(report);
   line += "  ";

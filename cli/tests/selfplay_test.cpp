@@ -127,7 +127,7 @@ TEST(Selfplay, LineShowsTheMoveTheSearchAndTheMessages) {
   report.milliseconds = 5;
   report.messages = {"game is over !"};
   EXPECT_EQ(FormatClick(7, report),
-            "7. white  (3,1) -> (3,3)  captures  depth 4  nodes 1234  5 ms  \"game is over !\"");
+            "7. white  c8xc6  depth 4  nodes 1234  5 ms  \"game is over !\"");
 }
 
 struct CommandRun {

@@ -1,0 +1,41 @@
+#include <iostream>
+#include <string>
+
+#include "cli/commands.h"
+#include "cli/engine_session.h"
+#include "cli/options.h"
+
+namespace loa::cli {
+
+namespace {
+
+// An option is the same as its "set" command, given before the first line is read.
+bool ApplyOption(EngineSession& session, std::string_view option, std::string_view value) {
+  const std::string_view setting = option.substr(2);
+  if (setting != "level" && setting != "style" && setting != "threads") {
+    return Refuse("unknown option '" + std::string(option) + "' for engine");
+  }
+  const std::string answer =
+      session.Answer("set " + std::string(setting) + " " + std::string(value));
+  if (answer.starts_with("=")) return true;
+  return Refuse(std::string(option) + ": " + answer.substr(2, answer.size() - 4));
+}
+
+}  // namespace
+
+int RunEngine(std::span<const std::string_view> args) {
+  EngineSession session;
+  const bool read = ReadArguments(
+      args,
+      [&](std::string_view option, std::string_view value) {
+        return ApplyOption(session, option, value);
+      },
+      [](std::string_view argument) {
+        return Refuse("unexpected argument '" + std::string(argument) + "'");
+      });
+  if (!read) return kUsageError;
+  Serve(session, std::cin, std::cout);
+  return 0;
+}
+
+}  // namespace loa::cli

@@ -1,0 +1,343 @@
+#include "cli/engine_session.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "ai/computer_player_view.h"
+#include "cli/board_text.h"
+#include "cli/colour_names.h"
+#include "cli/game_file_input.h"
+#include "cli/game_result.h"
+#include "cli/legal_moves.h"
+#include "cli/options.h"
+#include "record/file_io.h"
+#include "record/game_file_format.h"
+#include "record/notation.h"
+#include "record/sgf.h"
+
+namespace loa::cli {
+
+namespace {
+
+constexpr std::string_view kProgramName = "Lines Of Action";
+constexpr int kProtocolVersion = 2;
+constexpr long long kMaxThreads = 1024;
+
+// Tabs and other control characters count as spaces, and a '#' starts a comment, so
+// that a controller's line endings and remarks never reach a command.
+std::string CleanLine(std::string_view line) {
+  std::string clean(line.substr(0, line.find('#')));
+  for (char& c : clean) {
+    if (static_cast<unsigned char>(c) < ' ' || c == 127) c = ' ';
+  }
+  return clean;
+}
+
+std::vector<std::string_view> Words(std::string_view text) {
+  std::vector<std::string_view> words;
+  for (std::size_t at = text.find_first_not_of(' '); at != std::string_view::npos;) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    words.push_back(text.substr(at, end - at));
+    at = text.find_first_not_of(' ', end);
+  }
+  return words;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t start = text.find_first_not_of(' ');
+  if (start == std::string_view::npos) return {};
+  return text.substr(start, text.find_last_not_of(' ') + 1 - start);
+}
+
+bool IsId(std::string_view word) {
+  return std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string Quote(std::string_view text) {
+  std::string quoted = "'";
+  quoted.append(text).push_back('\'');
+  return quoted;
+}
+
+// The window never tries a move onto one of the mover's own pieces, since a click there
+// selects the piece; the list of legal moves rules such a move out as well.
+bool IsLegal(const Position& position, Colour colour, const notation::Move& move) {
+  const std::vector<notation::Move> moves = LegalMoves(position, colour);
+  return std::any_of(moves.begin(), moves.end(), [&](const notation::Move& legal) {
+    return legal.from.x == move.from.x && legal.from.y == move.from.y && legal.to.x == move.to.x &&
+           legal.to.y == move.to.y;
+  });
+}
+
+std::string Joined(const std::vector<std::string>& lines, char separator) {
+  std::string text;
+  for (const std::string& line : lines) {
+    if (!text.empty()) text += separator;
+    text += line;
+  }
+  return text;
+}
+
+// The board with the row numbers on the left and the column letters below, as the
+// players' notation names the squares.
+std::string BoardWithCoordinates(const Position& position) {
+  const std::string board = BoardText(LayoutOf(position));
+  std::string text;
+  int row = 8;
+  for (std::size_t at = 0; at < board.size(); at = board.find('\n', at) + 1) {
+    text += std::to_string(row--) + ' ' + board.substr(at, board.find('\n', at) - at) + '\n';
+  }
+  return text + "  a b c d e f g h";
+}
+
+}  // namespace
+
+EngineSession::EngineSession()
+    : startNode_(game_.Record().Cursor()), startLayout_(LayoutOf(game_.CurrentPosition())) {}
+
+std::span<const EngineSession::Command> EngineSession::Commands() {
+  static constexpr std::array<Command, 16> kCommands = {{
+      {"protocol_version", "protocol_version", 0, &EngineSession::ProtocolVersion},
+      {"name", "name", 0, &EngineSession::Name},
+      {"version", "version", 0, &EngineSession::Version},
+      {"list_commands", "list_commands", 0, &EngineSession::ListCommands},
+      {"known_command", "known_command NAME", 1, &EngineSession::KnownCommand},
+      {"quit", "quit", 0, &EngineSession::Quit},
+      {"new", "new LAYOUT", 1, &EngineSession::New},
+      {"set", "set level N | set style NAME | set threads N", 2, &EngineSession::Set},
+      {"play", "play white|black MOVE", 2, &EngineSession::Play},
+      {"genmove", "genmove white|black", 1, &EngineSession::Genmove},
+      {"undo", "undo", 0, &EngineSession::Undo},
+      {"legal", "legal white|black", 1, &EngineSession::Legal},
+      {"showboard", "showboard", 0, &EngineSession::Showboard},
+      {"result", "result", 0, &EngineSession::Result},
+      {"loadgame", "loadgame FILE", -1, &EngineSession::Loadgame},
+      {"savegame", "savegame FILE", -1, &EngineSession::Savegame},
+  }};
+  return kCommands;
+}
+
+const EngineSession::Command* EngineSession::FindCommand(std::string_view name) {
+  for (const Command& command : Commands()) {
+    if (command.name == name) return &command;
+  }
+  return nullptr;
+}
+
+std::string EngineSession::Answer(std::string_view line) {
+  const std::string clean = CleanLine(line);
+  std::vector<std::string_view> words = Words(clean);
+  if (words.empty()) return "";
+  std::string_view id;
+  if (IsId(words.front())) {
+    id = words.front();
+    words.erase(words.begin());
+  }
+  Reply reply{false, "no command"};
+  if (!words.empty()) {
+    const std::string_view name = words.front();
+    const std::size_t nameEnd = static_cast<std::size_t>(name.data() + name.size() - clean.data());
+    const Request request{std::vector(words.begin() + 1, words.end()),
+                          Trimmed(std::string_view(clean).substr(nameEnd))};
+    reply = Run(name, request);
+  }
+  std::string answer(1, reply.ok ? '=' : '?');
+  answer.append(id).append(" ").append(reply.text).append("\n\n");
+  return answer;
+}
+
+EngineSession::Reply EngineSession::Run(std::string_view name, const Request& request) {
+  const Command* command = FindCommand(name);
+  if (command == nullptr) return {false, "unknown command"};
+  const bool fits = command->arguments < 0
+                        ? !request.rest.empty()
+                        : request.args.size() == static_cast<std::size_t>(command->arguments);
+  if (!fits) return {false, "usage: " + std::string(command->usage)};
+  return (this->*command->handler)(request);
+}
+
+EngineSession::Reply EngineSession::ProtocolVersion(const Request&) {
+  return {true, std::to_string(kProtocolVersion)};
+}
+
+EngineSession::Reply EngineSession::Name(const Request&) {
+  return {true, std::string(kProgramName)};
+}
+
+EngineSession::Reply EngineSession::Version(const Request&) {
+  return {true, LOA_VERSION};
+}
+
+EngineSession::Reply EngineSession::ListCommands(const Request&) {
+  std::vector<std::string> names;
+  for (const Command& command : Commands()) names.emplace_back(command.name);
+  return {true, Joined(names, '\n')};
+}
+
+EngineSession::Reply EngineSession::KnownCommand(const Request& request) {
+  return {true, FindCommand(request.args[0]) != nullptr ? "true" : "false"};
+}
+
+EngineSession::Reply EngineSession::Quit(const Request&) {
+  finished_ = true;
+  return {true, ""};
+}
+
+void EngineSession::MarkStart(const Layout& start, Colour firstSide) {
+  startNode_ = game_.Record().Cursor();
+  startLayout_ = start;
+  firstSide_ = firstSide;
+}
+
+EngineSession::Reply EngineSession::New(const Request& request) {
+  const StartLayout* start = FindStartLayout(request.args[0]);
+  if (start == nullptr) return {false, "unknown layout " + Quote(request.args[0])};
+  game_.NewGame(*start);
+  MarkStart(start->layout, Colour::White);
+  return {true, ""};
+}
+
+EngineSession::Reply EngineSession::Set(const Request& request) {
+  const std::string_view setting = request.args[0];
+  const std::string_view value = request.args[1];
+  if (setting == "level") {
+    const std::optional<long long> level = ParseInteger(value, 1, 6);
+    if (!level) return {false, "the level is a number from 1 to 6, not " + Quote(value)};
+    game_.SetLevel(static_cast<int>(*level));
+  } else if (setting == "style") {
+    const PlayStyle* style = FindPlayStyle(value);
+    if (style == nullptr) return {false, "unknown style " + Quote(value)};
+    game_.SetStyle(*style);
+  } else if (setting == "threads") {
+    const std::optional<long long> threads = ParseInteger(value, 1, kMaxThreads);
+    if (!threads) {
+      return {false, "the threads are a number from 1 to " + std::to_string(kMaxThreads) +
+                         ", not " + Quote(value)};
+    }
+    threads_ = static_cast<int>(*threads);
+  } else {
+    return {false, "unknown setting " + Quote(setting)};
+  }
+  return {true, ""};
+}
+
+EngineSession::Reply EngineSession::Play(const Request& request) {
+  const std::optional<Colour> colour = ColourOfName(request.args[0]);
+  if (!colour) return {false, "unknown colour " + Quote(request.args[0])};
+  if (*colour != game_.SideToMove())
+    return {false, std::string(ColourName(*colour)) + " is not to move"};
+  const std::optional<notation::Move> move = notation::ReadMove(request.args[1]);
+  if (!move) return {false, "unreadable move " + Quote(request.args[1])};
+  if (!IsLegal(game_.CurrentPosition(), *colour, *move)) return {false, "illegal move"};
+  game_.SetHuman(*colour, true);
+  game_.ApplyPlayStyle();
+  game_.PlayHumanMove(move->from, move->to);
+  return {true, ""};
+}
+
+// As at a click of the window with the colour set to the computer: the style is laid
+// on, the computer chooses with the game's own generator, and the move is played.
+EngineSession::Reply EngineSession::Genmove(const Request& request) {
+  const std::optional<Colour> colour = ColourOfName(request.args[0]);
+  if (!colour) return {false, "unknown colour " + Quote(request.args[0])};
+  if (*colour != game_.SideToMove())
+    return {false, std::string(ColourName(*colour)) + " is not to move"};
+  const Position& position = game_.CurrentPosition();
+  if (LegalMoves(position, *colour).empty()) {
+    return {false, std::string(ColourName(*colour)) + " has no legal move"};
+  }
+  game_.SetHuman(*colour, false);
+  game_.ApplyPlayStyle();
+  SilentComputerPlayerView view;
+  const MoveChoice choice = game_.ChooseComputerMove(view);
+  const MovePath path = game_.PathOf(choice);
+  const bool captures =
+      position.cells[CellIndex(path.to.x, path.to.y)] == PlayerNumber(Opponent(*colour));
+  const notation::Move move{path.from, path.to, captures};
+  game_.PlayComputerMove(choice);
+  return {true, notation::MoveText(move)};
+}
+
+EngineSession::Reply EngineSession::Undo(const Request&) {
+  if (game_.Record().Cursor() == startNode_ || !game_.TakeBack()) {
+    return {false, "the game is at its start"};
+  }
+  return {true, ""};
+}
+
+EngineSession::Reply EngineSession::Legal(const Request& request) {
+  const std::optional<Colour> colour = ColourOfName(request.args[0]);
+  if (!colour) return {false, "unknown colour " + Quote(request.args[0])};
+  std::vector<std::string> moves;
+  for (const notation::Move& move : LegalMoves(game_.CurrentPosition(), *colour)) {
+    moves.push_back(notation::MoveText(move));
+  }
+  return {true, Joined(moves, ' ')};
+}
+
+EngineSession::Reply EngineSession::Showboard(const Request&) {
+  return {true, std::string(ColourName(game_.SideToMove())) + " to move\n" +
+                    BoardWithCoordinates(game_.CurrentPosition())};
+}
+
+EngineSession::Reply EngineSession::Result(const Request&) {
+  const std::optional<Colour> winner =
+      Winner(game_.CurrentPosition(), Opponent(game_.SideToMove()));
+  return {true, winner ? std::string(ColourName(*winner)) : "none"};
+}
+
+// A position one legal move away is played as that move, by whichever colour made it;
+// any other (a new game inside a .loa file, an SGF setup) is set up as it stands, the
+// turn passing as it does at every step of the history.
+void EngineSession::FollowPosition(const Layout& before, const Layout& after) {
+  const std::optional<notation::PlayerMove> move = notation::FindMoveOfEitherSide(before, after);
+  if (!move) {
+    const Colour next = Opponent(game_.SideToMove());
+    game_.StartFrom(after);
+    game_.SetSideToMove(next);
+    return;
+  }
+  game_.SetSideToMove(ColourOfPlayer(move->player));
+  game_.PlayHumanMove(move->move.from, move->move.to);
+}
+
+EngineSession::Reply EngineSession::Loadgame(const Request& request) {
+  const std::string path(request.rest);
+  if (!NamedFormatOf(path)) return {false, "name the file .loa or .sgf"};
+  const GameRead read = ReadGame(path);
+  if (!read.game) return {false, read.problem};
+  const std::vector<Layout>& positions = read.game->positions;
+  if (positions.empty()) return {false, "the file holds no complete position"};
+  const Colour firstSide = read.game->firstSideToMove == 0 ? Colour::White : Colour::Black;
+  game_.StartFrom(positions.front());
+  game_.SetSideToMove(firstSide);
+  MarkStart(positions.front(), firstSide);
+  for (std::size_t i = 1; i < positions.size(); ++i) FollowPosition(positions[i - 1], positions[i]);
+  return {true, ""};
+}
+
+std::vector<Layout> EngineSession::GameSinceStart() const {
+  std::vector<Layout> layouts = {startLayout_};
+  const HistoryNode* cursor = game_.Record().Cursor();
+  for (const HistoryNode* node = startNode_; node != cursor; node = node->next) {
+    layouts.push_back(LayoutOf(node->next->position));
+  }
+  return layouts;
+}
+
+EngineSession::Reply EngineSession::Savegame(const Request& request) {
+  const std::string path(request.rest);
+  const std::optional<GameFormat> format = NamedFormatOf(path);
+  if (!format) return {false, "name the file .loa or .sgf"};
+  const std::string text = GameFileText(GameSinceStart(), IndexOf(firstSide_), *format);
+  if (!file_io::ReplaceFile(path, text)) return {false, "cannot write the file \"" + path + "\""};
+  return {true, ""};
+}
+
+void Serve(EngineSession& session, std::istream& in, std::ostream& out) {
+  std::string line;
+  while (!session.Finished() && std::getline(in, line)) out << session.Answer(line) << std::flush;
+}
+
+}  // namespace loa::cli

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/colour.h"
+#include "engine/position.h"
+#include "play/game.h"
+#include "record/history.h"
+
+namespace loa::cli {
+
+// One game driven over the engine protocol (docs/engine-protocol.md): it owns the Game
+// and answers one command line at a time. A person's moves come in with "play", the
+// computer's are asked for with "genmove", and each of them makes its colour a human or
+// a computer colour in the Game, so the computer plays exactly as the window's would.
+class EngineSession {
+ public:
+  EngineSession();
+
+  // The answer to one command line: '=' or '?', the line's id if it has one, a space,
+  // the result or the error, and an empty line. A line without a command (empty, or only
+  // a comment after '#') gets no answer at all.
+  std::string Answer(std::string_view line);
+
+  // True once "quit" has been answered.
+  bool Finished() const { return finished_; }
+  const Game& GetGame() const { return game_; }
+  // Kept for the search's threads; the search has no such setting yet.
+  int Threads() const { return threads_; }
+
+ private:
+  struct Reply {
+    bool ok;
+    std::string text;
+  };
+  struct Request {
+    std::vector<std::string_view> args;
+    std::string_view rest;  // everything after the command's name, for a file name
+  };
+  using Handler = Reply (EngineSession::*)(const Request&);
+  struct Command {
+    std::string_view name;
+    std::string_view usage;
+    int arguments;  // -1: the rest of the line, which must not be empty
+    Handler handler;
+  };
+  static std::span<const Command> Commands();
+  static const Command* FindCommand(std::string_view name);
+
+  Reply Run(std::string_view name, const Request& request);
+  Reply ProtocolVersion(const Request&);
+  Reply Name(const Request&);
+  Reply Version(const Request&);
+  Reply ListCommands(const Request&);
+  Reply KnownCommand(const Request& request);
+  Reply Quit(const Request&);
+  Reply New(const Request& request);
+  Reply Set(const Request& request);
+  Reply Play(const Request& request);
+  Reply Genmove(const Request& request);
+  Reply Undo(const Request&);
+  Reply Legal(const Request& request);
+  Reply Showboard(const Request&);
+  Reply Result(const Request&);
+  Reply Loadgame(const Request& request);
+  Reply Savegame(const Request& request);
+
+  // The game begins here: undo stops at this node, and savegame writes from it.
+  void MarkStart(const Layout& start, Colour firstSide);
+  void FollowPosition(const Layout& before, const Layout& after);
+  std::vector<Layout> GameSinceStart() const;
+
+  Game game_;
+  // The history node the cursor stood on when the game began: for a new standard game
+  // the node before its first move, for any other start the start itself.
+  const HistoryNode* startNode_;
+  Layout startLayout_;
+  Colour firstSide_ = Colour::White;
+  int threads_ = 1;
+  bool finished_ = false;
+};
+
+// Answers the lines of the input on the output, each answer flushed at once, until
+// "quit" or the end of the input.
+void Serve(EngineSession& session, std::istream& in, std::ostream& out);
+
+}  // namespace loa::cli

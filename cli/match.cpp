@@ -1,0 +1,100 @@
+#include "cli/match.h"
+
+#include "cli/colour_names.h"
+#include "cli/game_result.h"
+#include "cli/legal_moves.h"
+#include "record/notation.h"
+
+namespace loa::cli {
+
+namespace {
+
+std::string Failure(const EngineReply& reply, const std::string& command) {
+  if (!reply.answered) return "died or broke the protocol at '" + command + "'";
+  return "answered '? " + reply.text + "' to '" + command + "'";
+}
+
+class Referee {
+ public:
+  Referee(EngineLink& white, EngineLink& black, const StartLayout& start)
+      : engines_{&white, &black}, start_(start) {
+    SetupPosition(position_, start.layout);
+    game_.positions.push_back(start.layout);
+  }
+
+  RefereedGame Play(int moveCap) {
+    for (const Colour colour : {Colour::White, Colour::Black}) {
+      if (!Tell(colour, "new " + std::string(start_.cliName))) return game_;
+    }
+    Colour side = Colour::White;
+    for (game_.moves = 0; game_.moves < moveCap; side = Opponent(side)) {
+      if (LegalMoves(position_, side).empty()) return Ended(GameEnd::kNoLegalMove, std::nullopt);
+      const std::optional<notation::Move> move = AskMove(side);
+      if (!move) return game_;
+      if (const std::optional<Colour> winner = Winner(position_, side)) {
+        return Ended(GameEnd::kConnected, winner);
+      }
+      if (!Tell(Opponent(side),
+                "play " + std::string(ColourName(side)) + " " + notation::MoveText(*move))) {
+        return game_;
+      }
+    }
+    return Ended(GameEnd::kMoveCap, std::nullopt);
+  }
+
+ private:
+  RefereedGame& Ended(GameEnd end, std::optional<Colour> winner) {
+    game_.end = end;
+    game_.winner = winner;
+    return game_;
+  }
+
+  void Forfeit(Colour loser, const std::string& reason) {
+    Ended(GameEnd::kForfeit, Opponent(loser));
+    game_.reason = reason;
+  }
+
+  EngineLink& EngineOf(Colour colour) { return *engines_[IndexOf(colour)]; }
+
+  bool Tell(Colour colour, const std::string& command) {
+    const EngineReply reply = EngineOf(colour).Ask(command);
+    if (!reply.ok) Forfeit(colour, Failure(reply, command));
+    return reply.ok;
+  }
+
+  // The mover's answer, played on the referee's board; nothing after a forfeit.
+  std::optional<notation::Move> AskMove(Colour side) {
+    const std::string command = "genmove " + std::string(ColourName(side));
+    const EngineReply reply = EngineOf(side).Ask(command);
+    if (!reply.ok) {
+      Forfeit(side, Failure(reply, command));
+      return std::nullopt;
+    }
+    std::optional<notation::Move> move = notation::ReadMove(reply.text);
+    const notation::MoveCheck check =
+        move ? notation::PlayMove(position_, PlayerNumber(side), move->from, move->to)
+             : notation::MoveCheck::kIllegal;
+    if (check != notation::MoveCheck::kMoved && check != notation::MoveCheck::kCaptured) {
+      Forfeit(side, "played '" + reply.text + "', not a legal move");
+      return std::nullopt;
+    }
+    move->captures = check == notation::MoveCheck::kCaptured;
+    ++game_.moves;
+    game_.positions.push_back(LayoutOf(position_));
+    return move;
+  }
+
+  EngineLink* engines_[2];
+  const StartLayout& start_;
+  Position position_{};
+  RefereedGame game_{GameEnd::kMoveCap, std::nullopt, 0, "", {}};
+};
+
+}  // namespace
+
+RefereedGame RefereeGame(EngineLink& white, EngineLink& black, const StartLayout& start,
+                         int moveCap) {
+  return Referee(white, black, start).Play(moveCap);
+}
+
+}  // namespace loa::cli

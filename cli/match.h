@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/engine_link.h"
+#include "engine/colour.h"
+#include "engine/position.h"
+#include "engine/start_layouts.h"
+
+namespace loa::cli {
+
+enum class GameEnd {
+  kConnected,    // the winner's pieces form one group
+  kForfeit,      // the loser died, broke the protocol, refused a command or moved illegally
+  kMoveCap,      // a draw: the game reached the move cap
+  kNoLegalMove,  // a draw: the side to move had no move to make
+};
+
+struct RefereedGame {
+  GameEnd end;
+  std::optional<Colour> winner;  // nothing for a draw
+  int moves;
+  std::string reason;             // for a forfeit, what the loser did
+  std::vector<Layout> positions;  // the start and the position after every move
+};
+
+// One game between two engines from the layout: the referee asks the side to move for
+// its move, checks it with the rules on a board of its own, passes it on to the other
+// engine and ends the game at a connection, a forfeit or the move cap.
+RefereedGame RefereeGame(EngineLink& white, EngineLink& black, const StartLayout& start,
+                         int moveCap);
+
+}  // namespace loa::cli

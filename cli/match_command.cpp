@@ -1,0 +1,224 @@
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/command_words.h"
+#include "cli/commands.h"
+#include "cli/engine_process.h"
+#include "cli/game_file_input.h"
+#include "cli/match.h"
+#include "cli/options.h"
+#include "record/file_io.h"
+#include "record/sgf.h"
+
+namespace loa::cli {
+
+namespace {
+
+struct MatchOptions {
+  std::string commands[2];  // as given, for the report and the SGF
+  std::vector<std::string> words[2];
+  long long games = 12;
+  long long moveCap = 200;
+  std::string folder = ".";
+};
+
+struct Score {
+  int wins[2] = {0, 0};  // [engine1, engine2]
+  int draws = 0;
+};
+
+bool ReadNumber(std::string_view option, std::string_view text, long long high, long long& value) {
+  const std::optional<long long> number = ParseInteger(text, 1, high);
+  if (!number) {
+    return Refuse(std::string(option) + " takes a whole number from 1 to " + std::to_string(high) +
+                  ", not '" + std::string(text) + "'");
+  }
+  value = *number;
+  return true;
+}
+
+bool ReadEngine(int engine, std::string_view text, MatchOptions& options) {
+  std::optional<std::vector<std::string>> words = SplitCommandWords(text);
+  if (!words) {
+    return Refuse("--engine" + std::to_string(engine + 1) +
+                  " takes a command, its quotes closed, not '" + std::string(text) + "'");
+  }
+  options.commands[engine] = std::string(text);
+  options.words[engine] = std::move(*words);
+  return true;
+}
+
+bool ReadOption(std::string_view option, std::string_view value, MatchOptions& options) {
+  if (option == "--engine1") return ReadEngine(0, value, options);
+  if (option == "--engine2") return ReadEngine(1, value, options);
+  if (option == "--games") return ReadNumber(option, value, 10'000, options.games);
+  if (option == "--max-moves") return ReadNumber(option, value, 100'000, options.moveCap);
+  if (option == "--out") {
+    options.folder = std::string(value);
+    return true;
+  }
+  return Refuse("unknown option '" + std::string(option) + "' for match");
+}
+
+bool ParseMatchOptions(std::span<const std::string_view> args, MatchOptions& options) {
+  const bool read = ReadArguments(
+      args,
+      [&](std::string_view option, std::string_view value) {
+        return ReadOption(option, value, options);
+      },
+      [](std::string_view argument) {
+        return Refuse("unexpected argument '" + std::string(argument) + "'");
+      });
+  if (!read) return false;
+  if (options.words[0].empty() || options.words[1].empty()) {
+    return Refuse("match needs --engine1 and --engine2");
+  }
+  return true;
+}
+
+std::string EngineName(int engine) {
+  return "engine" + std::to_string(engine + 1);
+}
+
+// SimpleText values keep a ']' or a '\' only behind a backslash.
+std::string SgfText(std::string_view text) {
+  std::string escaped;
+  for (const char c : text) {
+    if (c == ']' || c == '\\') escaped += '\\';
+    escaped += c;
+  }
+  return escaped;
+}
+
+std::string SgfResult(const RefereedGame& game) {
+  if (!game.winner) return "0";
+  return std::string(*game.winner == Colour::White ? "W+" : "B+") +
+         (game.end == GameEnd::kForfeit ? "F" : "");
+}
+
+// The game as the SGF writer gives it, with the players and the result in its root.
+std::string GameSgf(const RefereedGame& game, const std::string& white, const std::string& black) {
+  std::string text = sgf::FormatSgf(game.positions, 0);
+  std::size_t rootEnd = text.find("\n;");
+  if (rootEnd == std::string::npos) rootEnd = text.rfind(')');
+  text.insert(rootEnd,
+              "PW[" + SgfText(white) + "]PB[" + SgfText(black) + "]RE[" + SgfResult(game) + "]");
+  return text;
+}
+
+std::string Outcome(const RefereedGame& game, int whiteEngine) {
+  const std::string moves =
+      " after " + std::to_string(game.moves) + (game.moves == 1 ? " move" : " moves");
+  const auto engineOf = [&](Colour colour) {
+    return EngineName(colour == Colour::White ? whiteEngine : 1 - whiteEngine);
+  };
+  switch (game.end) {
+    case GameEnd::kConnected:
+      return engineOf(*game.winner) + " wins by connection" + moves;
+    case GameEnd::kForfeit:
+      return engineOf(*game.winner) + " wins, " + engineOf(Opponent(*game.winner)) + " " +
+             game.reason + moves;
+    case GameEnd::kMoveCap:
+      return "draw at the move cap" + moves;
+    case GameEnd::kNoLegalMove:
+      break;
+  }
+  return "draw, the side to move has no legal move" + moves;
+}
+
+void Count(const RefereedGame& game, int whiteEngine, Score& score) {
+  if (!game.winner) {
+    ++score.draws;
+    return;
+  }
+  ++score.wins[*game.winner == Colour::White ? whiteEngine : 1 - whiteEngine];
+}
+
+std::string ScoreText(const Score& score) {
+  return "engine1 " + std::to_string(score.wins[0]) + ", engine2 " + std::to_string(score.wins[1]) +
+         ", draws " + std::to_string(score.draws);
+}
+
+std::string GameFileName(long long game) {
+  char name[32];
+  std::snprintf(name, sizeof name, "game-%03lld.sgf", game);
+  return name;
+}
+
+struct Engines {
+  std::unique_ptr<EngineProcess> processes[2];
+};
+
+bool StartEngines(const MatchOptions& options, Engines& engines) {
+  for (int engine = 0; engine < 2; ++engine) {
+    std::string error;
+    engines.processes[engine] = EngineProcess::Start(options.words[engine], error);
+    if (!engines.processes[engine]) {
+      std::cerr << "loa-cli: cannot start " << EngineName(engine) << " '"
+                << options.commands[engine] << "': " << error << '\n';
+      return false;
+    }
+  }
+  return true;
+}
+
+// Game g (from 0) takes the layouts in menu order, each twice, engine1 playing white in
+// the first of the two and black in the second.
+bool PlayOneGame(const MatchOptions& options, long long g, Score& score) {
+  const StartLayout& start =
+      StartLayouts()[static_cast<std::size_t>(g / 2) % StartLayouts().size()];
+  const int whiteEngine = static_cast<int>(g % 2);
+  Engines engines;
+  if (!StartEngines(options, engines)) return false;
+  const RefereedGame game =
+      RefereeGame(*engines.processes[whiteEngine], *engines.processes[1 - whiteEngine], start,
+                  static_cast<int>(options.moveCap));
+  engines = Engines{};
+  Count(game, whiteEngine, score);
+  const std::string file = GameFileName(g + 1);
+  const std::string path = (std::filesystem::path(options.folder) / file).string();
+  const std::string sgf =
+      GameSgf(game, options.commands[whiteEngine], options.commands[1 - whiteEngine]);
+  if (!file_io::ReplaceFile(path, sgf)) {
+    std::cerr << "loa-cli: Cannot write the file \"" << path << "\".\n";
+    return false;
+  }
+  std::cout << "game " << g + 1 << " " << start.cliName << ", " << EngineName(whiteEngine)
+            << " white: " << Outcome(game, whiteEngine) << " (" << file << "); score "
+            << ScoreText(score) << std::endl;
+  return true;
+}
+
+}  // namespace
+
+int RunMatch(std::span<const std::string_view> args) {
+  MatchOptions options;
+  if (!ParseMatchOptions(args, options)) return kUsageError;
+  std::error_code error;
+  std::filesystem::create_directories(options.folder, error);
+  if (error) {
+    std::cerr << "loa-cli: cannot make the folder \"" << options.folder << "\": " << error.message()
+              << '\n';
+    return kFileError;
+  }
+  // An engine that dies leaves a pipe without a reader; writing to it must fail, not end
+  // the match.
+  std::signal(SIGPIPE, SIG_IGN);
+  for (int engine = 0; engine < 2; ++engine) {
+    std::cout << EngineName(engine) << ": " << options.commands[engine] << '\n';
+  }
+  Score score;
+  for (long long g = 0; g < options.games; ++g) {
+    if (!PlayOneGame(options, g, score)) return kFileError;
+  }
+  std::cout << "final score after " << options.games << " games: " << ScoreText(score) << '\n';
+  return 0;
+}
+
+}  // namespace loa::cli

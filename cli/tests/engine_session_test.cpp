@@ -1,0 +1,243 @@
+#include "cli/engine_session.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/selfplay.h"
+#include "cli/tests/command_fixture.h"
+#include "engine/start_layouts.h"
+#include "play/game.h"
+#include "record/notation.h"
+
+namespace loa::cli {
+namespace {
+
+struct Exchange {
+  std::string line;
+  std::string answer;
+};
+
+void ExpectAnswers(EngineSession& session, const std::vector<Exchange>& script) {
+  for (const Exchange& exchange : script) {
+    EXPECT_EQ(session.Answer(exchange.line), exchange.answer) << exchange.line;
+  }
+}
+
+TEST(EngineSession, AnswersAScriptedSession) {
+  EngineSession session;
+  ExpectAnswers(
+      session,
+      {
+          {"protocol_version", "= 2\n\n"},
+          {"7 name", "=7 Lines Of Action\n\n"},
+          {"known_command genmove", "= true\n\n"},
+          {"known_command fly", "= false\n\n"},
+          {"12 fly", "?12 unknown command\n\n"},
+          {"", ""},
+          {"   # only a remark", ""},
+          {"3", "?3 no command\n\n"},
+          {"new normal", "= \n\n"},
+          {"\tset   level 2  # the computer's level\r", "= \n\n"},
+          {"legal white",
+           "= b1-b3 b1-d3 b1-h1 b8-b6 b8-d6 b8-h8 c1-c3 c1-e3 c1xa3 c8-c6 c8-e6 c8xa6 d1-b3 "
+           "d1-d3 d1-f3 d8-b6 d8-d6 d8-f6 e1-c3 e1-e3 e1-g3 e8-c6 e8-e6 e8-g6 f1-d3 f1-f3 f1xh3 "
+           "f8-d6 f8-f6 f8xh6 g1-a1 g1-e3 g1-g3 g8-a8 g8-e6 g8-g6\n\n"},
+          {"20 play white b1-d3", "=20 \n\n"},
+          {"21 play white d3-d5", "?21 white is not to move\n\n"},
+          {"play black h7-h5", "? illegal move\n\n"},
+          {"play black h7", "? unreadable move 'h7'\n\n"},
+          {"play red h7-f7", "? unknown colour 'red'\n\n"},
+          {"play black", "? usage: play white|black MOVE\n\n"},
+          {"play black h7-f7", "= \n\n"},
+          {"showboard",
+           "= white to move\n"
+           "8 . W W W W W W .\n"
+           "7 B . . . . B . .\n"
+           "6 B . . . . . . B\n"
+           "5 B . . . . . . B\n"
+           "4 B . . . . . . B\n"
+           "3 B . . W . . . B\n"
+           "2 B . . . . . . B\n"
+           "1 . . W W W W W .\n"
+           "  a b c d e f g h\n\n"},
+          {"result", "= none\n\n"},
+          {"undo", "= \n\n"},
+          {"undo", "= \n\n"},
+          {"undo", "? the game is at its start\n\n"},
+          {"set level 0", "? the level is a number from 1 to 6, not '0'\n\n"},
+          {"set style timid", "? unknown style 'timid'\n\n"},
+          {"set threads 4", "= \n\n"},
+          {"set speed 4", "? unknown setting 'speed'\n\n"},
+          {"new square", "? unknown layout 'square'\n\n"},
+          {"genmove", "? usage: genmove white|black\n\n"},
+          {"genmove black", "? black is not to move\n\n"},
+          {"loadgame game.txt", "? name the file .loa or .sgf\n\n"},
+          {"savegame", "? usage: savegame FILE\n\n"},
+          {"5 quit", "=5 \n\n"},
+      });
+  EXPECT_TRUE(session.Finished());
+  EXPECT_EQ(session.Threads(), 4);
+}
+
+// Everything an observer can ask about the game, to show that an error changed nothing.
+std::string StateOf(EngineSession& session) {
+  const Game& game = session.GetGame();
+  return session.Answer("showboard") + session.Answer("legal white") +
+         session.Answer("legal black") + session.Answer("result") +
+         std::to_string(game.Settings().level) + std::string(game.Settings().style->name) +
+         std::to_string(game.Settings().isHuman[0]) + std::to_string(game.Settings().isHuman[1]) +
+         std::to_string(reinterpret_cast<std::uintptr_t>(game.Record().Cursor()));
+}
+
+TEST(EngineSession, ErrorsChangeNothing) {
+  EngineSession session;
+  ASSERT_EQ(session.Answer("new corner"), "= \n\n");
+  ASSERT_TRUE(session.Answer("genmove white").starts_with("= "));
+  const std::string blackMove = session.Answer("legal black").substr(2, 5);
+  ASSERT_EQ(session.Answer("play black " + blackMove), "= \n\n");
+  const std::string before = StateOf(session);
+  const char* const errors[] = {
+      "genmove black",
+      "play black b2-c3",
+      "play white a8-a5",
+      "play white a1-b1",
+      "play white zz-a1",
+      "play white a3-a4 a5",
+      "new",
+      "new squares",
+      "set level 7",
+      "set level two",
+      "set style",
+      "set threads 0",
+      "set colour white",
+      "legal green",
+      "known_command",
+      "loadgame none.sgf",
+      "loadgame x.gif",
+      "savegame /no/folder/x.sgf",
+      "savegame x.txt",
+      "quit now",
+      "fly to the moon",
+      "42",
+  };
+  for (const char* line : errors) {
+    const std::string answer = session.Answer(line);
+    EXPECT_TRUE(answer.starts_with("?")) << line << ": " << answer;
+    EXPECT_EQ(StateOf(session), before) << line;
+  }
+  EXPECT_FALSE(session.Finished());
+}
+
+// The window with white set to the computer at level 3: one click lays the style on and
+// lets the computer choose with the game's generator, as it has been since the start.
+notation::Move WindowsFirstMove() {
+  Game game;
+  game.SetHuman(Colour::White, false);
+  game.SetLevel(3);
+  game.ApplyPlayStyle();
+  SilentComputerPlayerView view;
+  const MovePath path = game.PathOf(game.ChooseComputerMove(view));
+  return notation::Move{path.from, path.to, false};
+}
+
+TEST(EngineSession, GenmoveAnswersTheWindowsFirstMove) {
+  EngineSession session;
+  ExpectAnswers(session, {{"new normal", "= \n\n"}, {"set level 3", "= \n\n"}});
+  EXPECT_EQ(session.Answer("1 genmove white"),
+            "=1 " + notation::MoveText(WindowsFirstMove()) + "\n\n");
+  EXPECT_EQ(notation::MoveText(WindowsFirstMove()), "c8-c6");
+}
+
+std::string NotationOf(const ClickReport& click) {
+  const Square from{static_cast<std::int8_t>(click.fromColumn - 1),
+                    static_cast<std::int8_t>(click.fromRow - 1)};
+  const Square to{static_cast<std::int8_t>(click.toColumn - 1),
+                  static_cast<std::int8_t>(click.toRow - 1)};
+  return notation::MoveText(notation::Move{from, to, click.captured});
+}
+
+// Asking for both colours' moves is the window with both colours played by the
+// computer: move for move the game of loa-cli selfplay.
+TEST(EngineSession, GenmoveForBothColoursPlaysTheSelfplayGame) {
+  for (const char* layout : {"normal", "corner", "fast-normal"}) {
+    for (const char* style : {"normal", "aggressor"}) {
+      SelfplaySettings settings;
+      settings.newGame = FindStartLayout(layout);
+      settings.style = FindPlayStyle(style);
+      settings.levels[0] = settings.levels[1] = 2;
+      Selfplay selfplay(settings);
+      EngineSession session;
+      ExpectAnswers(session, {{std::string("new ") + layout, "= \n\n"},
+                              {"set level 2", "= \n\n"},
+                              {std::string("set style ") + style, "= \n\n"}});
+      for (int move = 0; move < 30; ++move) {
+        const ClickReport click = selfplay.PlayClick();
+        const std::string command = move % 2 == 0 ? "genmove white" : "genmove black";
+        ASSERT_EQ(session.Answer(command), "= " + NotationOf(click) + "\n\n")
+            << layout << " " << style << " move " << move + 1;
+      }
+    }
+  }
+}
+
+class EngineFiles : public CommandTest {};
+
+TEST_F(EngineFiles, SavedGamesLoadBackAndUndoToTheirStart) {
+  for (const char* name : {"game.sgf", "game.loa"}) {
+    EngineSession played;
+    for (const char* line :
+         {"new fast-normal", "set level 1", "genmove white", "genmove black", "genmove white"}) {
+      ASSERT_TRUE(played.Answer(line).starts_with("= ")) << line;
+    }
+    ASSERT_EQ(played.Answer("savegame " + PathOf(name)), "= \n\n");
+
+    EngineSession loaded;
+    ASSERT_TRUE(loaded.Answer("genmove white").starts_with("= "));
+    ASSERT_EQ(loaded.Answer("loadgame " + PathOf(name)), "= \n\n") << name;
+    EXPECT_EQ(loaded.Answer("showboard"), played.Answer("showboard")) << name;
+    for (int undo = 0; undo < 3; ++undo) EXPECT_EQ(loaded.Answer("undo"), "= \n\n") << name;
+    EXPECT_EQ(loaded.Answer("undo"), "? the game is at its start\n\n") << name;
+    EngineSession fresh;
+    ASSERT_EQ(fresh.Answer("new fast-normal"), "= \n\n");
+    EXPECT_EQ(loaded.Answer("showboard"), fresh.Answer("showboard")) << name;
+  }
+}
+
+TEST_F(EngineFiles, LoadsAPositionSetUpInSgfWithTheSideToMove) {
+  const std::string path = WriteFile("setup.sgf", "(;GM[9]AB[a1][a2]AW[h8][h7][c3]PL[B])");
+  EngineSession session;
+  ASSERT_EQ(session.Answer("loadgame " + PathOf("setup.sgf")), "= \n\n");
+  EXPECT_TRUE(session.Answer("showboard").starts_with("= black to move\n")) << path;
+  EXPECT_EQ(session.Answer("legal black"), "= a1-a3 a1-b1 a2-a4 a2-b1 a2-b2 a2-b3\n\n");
+  EXPECT_EQ(session.Answer("play white h8-h6"), "? white is not to move\n\n");
+}
+
+// Both colours connected after a move: the mover has won, as in the window.
+TEST_F(EngineFiles, ResultNamesTheConnectedColourTheMoverFirst) {
+  WriteFile("joined.sgf", "(;GM[9]AW[a8][c8]AB[h1][h2]PL[W])");
+  EngineSession session;
+  ExpectAnswers(session, {
+                             {"result", "= none\n\n"},
+                             {"loadgame " + PathOf("joined.sgf"), "= \n\n"},
+                             {"result", "= black\n\n"},
+                             {"play white c8-b7", "= \n\n"},
+                             {"result", "= white\n\n"},
+                             {"undo", "= \n\n"},
+                             {"result", "= black\n\n"},
+                         });
+}
+
+TEST(EngineSession, ServesLinesUntilQuit) {
+  EngineSession session;
+  std::istringstream in("1 protocol_version\n\n2 quit\n3 name\n");
+  std::ostringstream out;
+  Serve(session, in, out);
+  EXPECT_EQ(out.str(), "=1 2\n\n=2 \n\n");
+}
+
+}  // namespace
+}  // namespace loa::cli
