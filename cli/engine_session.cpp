@@ -22,7 +22,6 @@ namespace {
 
 constexpr std::string_view kProgramName = "Lines Of Action";
 constexpr int kProtocolVersion = 2;
-constexpr long long kMaxThreads = 1024;
 
 // Tabs and other control characters count as spaces, and a '#' starts a comment, so
 // that a controller's line endings and remarks never reach a command.
@@ -215,7 +214,7 @@ EngineSession::Reply EngineSession::Set(const Request& request) {
       return {false, "the threads are a number from 1 to " + std::to_string(kMaxThreads) +
                          ", not " + Quote(value)};
     }
-    threads_ = static_cast<int>(*threads);
+    game_.Computer().Search().SetThreads(static_cast<int>(*threads));
   } else {
     return {false, "unknown setting " + Quote(setting)};
   }
