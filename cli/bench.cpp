@@ -65,10 +65,11 @@ const std::array<BenchPosition, 21> kBenchPositions = {{
 // Each search is made by a computer player of its own, as in a fresh program, so a
 // search's nodes do not depend on the searches before it. Both colours are played by
 // the computer in the style "normal".
-BenchSearch SearchOnce(const BenchPosition& bench, int level) {
+BenchSearch SearchOnce(const BenchPosition& bench, int level, int threads) {
   Position position{};
   SetupPosition(position, bench.layout);
   ComputerPlayer computer;
+  computer.Search().SetThreads(threads);
   SilentComputerPlayerView view;
   const CaptureValues captureValues = CaptureValuesFor(kNormalStyle, {false, false});
   const auto start = std::chrono::steady_clock::now();
@@ -87,12 +88,12 @@ std::span<const BenchPosition> BenchPositions() {
   return kBenchPositions;
 }
 
-std::uint64_t RunBenchSearches(int maxLevel,
+std::uint64_t RunBenchSearches(int maxLevel, int threads,
                                const std::function<void(const BenchSearch&)>& onSearch) {
   std::uint64_t total = 0;
   for (const BenchPosition& bench : kBenchPositions) {
     for (int level = 1; level <= maxLevel; ++level) {
-      const BenchSearch search = SearchOnce(bench, level);
+      const BenchSearch search = SearchOnce(bench, level, threads);
       total += search.nodes;
       if (onSearch) onSearch(search);
     }

@@ -31,13 +31,14 @@ struct BenchSearch {
 };
 
 // Searches every benchmark position at each of its levels up to maxLevel as the
-// computer would choose its move there. Returns the total node count, which changes
-// only when the search changes.
-std::uint64_t RunBenchSearches(int maxLevel,
+// computer would choose its move there, on the given number of threads. Returns the
+// total node count, which changes only when the search changes, and never with the
+// number of threads.
+std::uint64_t RunBenchSearches(int maxLevel, int threads,
                                const std::function<void(const BenchSearch&)>& onSearch);
 
-inline std::uint64_t BenchSignature(int maxLevel) {
-  return RunBenchSearches(maxLevel, {});
+inline std::uint64_t BenchSignature(int maxLevel, int threads = 1) {
+  return RunBenchSearches(maxLevel, threads, {});
 }
 
 }  // namespace loa::cli

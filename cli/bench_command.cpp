@@ -1,6 +1,8 @@
 #include <cstdio>
+#include <optional>
 #include <string>
 
+#include "ai/search.h"
 #include "cli/bench.h"
 #include "cli/commands.h"
 #include "cli/options.h"
@@ -16,18 +18,57 @@ void PrintSearch(const BenchSearch& search) {
               search.milliseconds);
 }
 
-}  // namespace
+struct BenchRun {
+  std::uint64_t nodes;
+  double milliseconds;
+};
 
-int RunBench(std::span<const std::string_view> args) {
-  if (!args.empty()) return UsageError("bench takes no options");
+// The benchmark on the thread count, each search printed when `print` is set.
+BenchRun RunOn(int threads, bool print) {
   double milliseconds = 0;
-  const std::uint64_t nodes = RunBenchSearches(6, [&](const BenchSearch& search) {
-    PrintSearch(search);
+  const std::uint64_t nodes = RunBenchSearches(6, threads, [&](const BenchSearch& search) {
+    if (print) PrintSearch(search);
     milliseconds += search.milliseconds;
   });
-  std::printf("signature %llu\n", static_cast<unsigned long long>(nodes));
-  std::printf("search time %.1f s\n", milliseconds / 1000);
-  std::printf("nodes/second %.0f\n", milliseconds > 0 ? nodes / (milliseconds / 1000) : 0.0);
+  return BenchRun{nodes, milliseconds};
+}
+
+double NodesPerSecond(const BenchRun& run) {
+  return run.milliseconds > 0 ? run.nodes / (run.milliseconds / 1000) : 0.0;
+}
+
+bool ReadBenchOptions(std::span<const std::string_view> args, int& threads) {
+  return ReadArguments(
+      args,
+      [&](std::string_view option, std::string_view value) {
+        if (option != "--threads")
+          return Refuse("unknown option '" + std::string(option) + "' for bench");
+        const std::optional<int> count = ReadThreadCount(value);
+        if (count) threads = *count;
+        return count.has_value();
+      },
+      [](std::string_view argument) {
+        return Refuse("unexpected argument '" + std::string(argument) + "'");
+      });
+}
+
+}  // namespace
+
+// One thread first, then the thread count asked for (all the hardware has by
+// default): the same searches, the same signature, two speeds.
+int RunBench(std::span<const std::string_view> args) {
+  int threads = AlphaBetaSearch().Threads();
+  if (!ReadBenchOptions(args, threads)) return kUsageError;
+  const BenchRun single = RunOn(1, true);
+  std::printf("signature %llu\n", static_cast<unsigned long long>(single.nodes));
+  std::printf("search time %.1f s\n", single.milliseconds / 1000);
+  std::printf("nodes/second %.0f\n", NodesPerSecond(single));
+  if (threads == 1) return 0;
+  const BenchRun all = RunOn(threads, false);
+  std::printf("signature on %d threads %llu\n", threads,
+              static_cast<unsigned long long>(all.nodes));
+  std::printf("search time on %d threads %.1f s\n", threads, all.milliseconds / 1000);
+  std::printf("nodes/second on %d threads %.0f\n", threads, NodesPerSecond(all));
   return 0;
 }
 

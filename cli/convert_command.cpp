@@ -6,24 +6,17 @@
 #include "cli/game_file_input.h"
 #include "cli/options.h"
 #include "record/file_io.h"
-#include "record/game_file_format.h"
-#include "record/sgf.h"
 
 namespace loa::cli {
 
 namespace {
 
 std::optional<GameFormat> FormatOrReport(std::string_view path) {
-  const std::optional<GameFormat> format = FormatOfPath(path);
+  const std::optional<GameFormat> format = NamedFormatOf(path);
   if (!format) {
     UsageError("cannot tell the format of '" + std::string(path) + "': name it .loa or .sgf");
   }
   return format;
-}
-
-std::string GameText(const GameRecord& game, GameFormat format) {
-  if (format == GameFormat::kSgf) return sgf::FormatSgf(game.positions, game.firstSideToMove);
-  return game_file_format::FormatGame(game.positions);
 }
 
 int FileError(const std::string& message) {
@@ -46,12 +39,12 @@ int RunConvert(std::span<const std::string_view> args) {
   if (!to) return kUsageError;
   const std::string in(args[0]);
   const std::string out(args[1]);
-  const std::optional<GameRecord> game = ReadGameOrReport(in, *from);
+  const std::optional<GameRecord> game = ReadGameOrReport(in);
   if (!game) return kFileError;
   if (game->positions.empty()) {
     return FileError("The file \"" + in + "\" holds no complete position.");
   }
-  if (!file_io::ReplaceFile(out, GameText(*game, *to))) {
+  if (!file_io::ReplaceFile(out, GameFileText(game->positions, game->firstSideToMove, *to))) {
     return FileError("Cannot write the file \"" + out + "\".");
   }
   return 0;

@@ -22,7 +22,6 @@ namespace {
 
 constexpr std::string_view kProgramName = "Lines Of Action";
 constexpr int kProtocolVersion = 2;
-constexpr long long kMaxThreads = 1024;
 
 // Tabs and other control characters count as spaces, and a '#' starts a comment, so
 // that a controller's line endings and remarks never reach a command.
@@ -215,7 +214,7 @@ EngineSession::Reply EngineSession::Set(const Request& request) {
       return {false, "the threads are a number from 1 to " + std::to_string(kMaxThreads) +
                          ", not " + Quote(value)};
     }
-    threads_ = static_cast<int>(*threads);
+    game_.Computer().Search().SetThreads(static_cast<int>(*threads));
   } else {
     return {false, "unknown setting " + Quote(setting)};
   }
@@ -304,9 +303,8 @@ void EngineSession::FollowPosition(const Layout& before, const Layout& after) {
 
 EngineSession::Reply EngineSession::Loadgame(const Request& request) {
   const std::string path(request.rest);
-  const std::optional<GameFormat> format = FormatOfPath(path);
-  if (!format) return {false, "name the file .loa or .sgf"};
-  const GameRead read = ReadGame(path, *format);
+  if (!NamedFormatOf(path)) return {false, "name the file .loa or .sgf"};
+  const GameRead read = ReadGame(path);
   if (!read.game) return {false, read.problem};
   const std::vector<Layout>& positions = read.game->positions;
   if (positions.empty()) return {false, "the file holds no complete position"};
@@ -329,12 +327,9 @@ std::vector<Layout> EngineSession::GameSinceStart() const {
 
 EngineSession::Reply EngineSession::Savegame(const Request& request) {
   const std::string path(request.rest);
-  const std::optional<GameFormat> format = FormatOfPath(path);
+  const std::optional<GameFormat> format = NamedFormatOf(path);
   if (!format) return {false, "name the file .loa or .sgf"};
-  const std::vector<Layout> layouts = GameSinceStart();
-  const std::string text = *format == GameFormat::kSgf
-                               ? sgf::FormatSgf(layouts, IndexOf(firstSide_))
-                               : game_file_format::FormatGame(layouts);
+  const std::string text = GameFileText(GameSinceStart(), IndexOf(firstSide_), *format);
   if (!file_io::ReplaceFile(path, text)) return {false, "cannot write the file \"" + path + "\""};
   return {true, ""};
 }

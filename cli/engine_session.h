@@ -30,8 +30,8 @@ class EngineSession {
   // True once "quit" has been answered.
   bool Finished() const { return finished_; }
   const Game& GetGame() const { return game_; }
-  // Kept for the search's threads; the search has no such setting yet.
-  int Threads() const { return threads_; }
+  // The threads that search (all the hardware has unless set); they change no move.
+  int Threads() const { return game_.Computer().Search().Threads(); }
 
  private:
   struct Reply {
@@ -81,7 +81,6 @@ class EngineSession {
   const HistoryNode* startNode_;
   Layout startLayout_;
   Colour firstSide_ = Colour::White;
-  int threads_ = 1;
   bool finished_ = false;
 };
 

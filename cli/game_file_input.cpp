@@ -4,48 +4,12 @@
 #include <iostream>
 
 #include "messages/file_messages.h"
-#include "record/file_io.h"
 #include "record/game_file.h"
-#include "record/sgf.h"
 
 namespace loa::cli {
 
-namespace {
-
-std::string Quoted(const std::string& path) {
-  return "\"" + path + "\"";
-}
-
-bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
-  if (text.size() < end.size()) return false;
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
-  return std::equal(end.begin(), end.end(), text.end() - end.size(),
-                    [&](char e, char t) { return e == lower(t); });
-}
-
-GameRead ReadSgf(const std::string& path) {
-  const file_io::FileText file = file_io::ReadWholeFile(path);
-  if (file.status != file_io::ReadStatus::kRead) {
-    return {std::nullopt, "Cannot read the file " + Quoted(path) + "."};
-  }
-  sgf::Game game = sgf::ReadSgf(file.text);
-  if (game.problem != sgf::Problem::kNone) {
-    return {std::nullopt, "The file " + Quoted(path) +
-                              " is not a Lines of Action SGF game: " + game.message + "."};
-  }
-  return {GameRecord{std::move(game.positions), game.firstSideToMove}, ""};
-}
-
-GameRead ReadLoa(const std::string& path) {
-  GameFileContents contents = ReadGameFile(path);
-  if (!contents.ok()) return {std::nullopt, messages::ReadProblem(path, contents)};
-  return {GameRecord{std::move(contents.layouts), 0}, ""};
-}
-
-}  // namespace
-
 std::optional<std::vector<Layout>> ReadPositionsOrReport(const std::string& path) {
-  std::optional<GameRecord> game = ReadGameOrReport(path, GameFormat::kLoa);
+  std::optional<GameRecord> game = ReadGameOrReport(path);
   if (!game) return std::nullopt;
   return std::move(game->positions);
 }
@@ -60,18 +24,26 @@ std::optional<Layout> ReadLastPositionOrReport(const std::string& path) {
   return layouts->back();
 }
 
-std::optional<GameFormat> FormatOfPath(std::string_view path) {
-  if (EndsWithIgnoringCase(path, ".loa")) return GameFormat::kLoa;
-  if (EndsWithIgnoringCase(path, ".sgf")) return GameFormat::kSgf;
+std::optional<GameFormat> NamedFormatOf(std::string_view path) {
+  const std::string_view extension = path.substr(std::min(path.size(), path.rfind('.')));
+  const auto lower = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
+  std::string named(extension);
+  std::transform(named.begin(), named.end(), named.begin(), lower);
+  if (named == ".loa") return GameFormat::Loa;
+  if (named == ".sgf") return GameFormat::Sgf;
   return std::nullopt;
 }
 
-GameRead ReadGame(const std::string& path, GameFormat format) {
-  return format == GameFormat::kSgf ? ReadSgf(path) : ReadLoa(path);
+GameRead ReadGame(const std::string& path) {
+  GameFileContents contents = ReadGameFile(path);
+  if (!contents.ok()) return {std::nullopt, messages::ReadProblem(path, contents)};
+  return {GameRecord{std::move(contents.layouts), contents.firstSideToMove}, ""};
 }
 
-std::optional<GameRecord> ReadGameOrReport(const std::string& path, GameFormat format) {
-  GameRead read = ReadGame(path, format);
+std::optional<GameRecord> ReadGameOrReport(const std::string& path) {
+  GameRead read = ReadGame(path);
   if (!read.game) std::cerr << "loa-cli: " << read.problem << '\n';
   return std::move(read.game);
 }

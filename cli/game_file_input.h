@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/position.h"
+#include "record/game_file.h"
 
 namespace loa::cli {
 
@@ -18,10 +19,10 @@ std::optional<std::vector<Layout>> ReadPositionsOrReport(const std::string& path
 // The last position of a game file, where a game played on from a file starts; nothing
 // after the reason was printed, also when the file holds no complete position.
 std::optional<Layout> ReadLastPositionOrReport(const std::string& path);
-enum class GameFormat { kLoa, kSgf };
 
-// The format that the file name's extension, ".loa" or ".sgf" in either case, tells.
-std::optional<GameFormat> FormatOfPath(std::string_view path);
+// The format that the file name's extension, ".loa" or ".sgf" in either case, names;
+// nothing for any other name, which the commands that write files refuse.
+std::optional<GameFormat> NamedFormatOf(std::string_view path);
 
 struct GameRecord {
   std::vector<Layout> positions;
@@ -33,10 +34,10 @@ struct GameRead {
   std::optional<GameRecord> game;
   std::string problem;
 };
-GameRead ReadGame(const std::string& path, GameFormat format);
+GameRead ReadGame(const std::string& path);
 
 // The game of a .loa or .sgf file, or nothing after the reason was printed on standard
 // error.
-std::optional<GameRecord> ReadGameOrReport(const std::string& path, GameFormat format);
+std::optional<GameRecord> ReadGameOrReport(const std::string& path);
 
 }  // namespace loa::cli

@@ -28,10 +28,12 @@ constexpr std::array<CommandEntry, 7> kCommands = {{
      "selfplay [--layout NAME] [--level N | --white-level N --black-level N]\n"
      "         [--style kamikaze|calculator|normal|aggressor] [--moves N]\n"
      "         [--from FILE.loa --to-move white|black] [--out FILE.loa] [--node-limit N]\n"
+     "         [--threads N]\n"
      "      let the computer play both colours, one move per click"},
     {"bench", loa::cli::RunBench,
-     "bench\n      search a fixed set of positions at levels 1 to 6; print the node count and "
-     "speed"},
+     "bench [--threads N]\n      search a fixed set of positions at levels 1 to 6, on one thread "
+     "and "
+     "on N\n      (default: all the hardware has); print the node count and the speed of both"},
     {"convert", loa::cli::RunConvert,
      "convert IN OUT\n      convert a game between .loa and .sgf files, the formats told by the "
      "extensions"},

@@ -23,6 +23,16 @@ const StartLayout* ReadLayoutName(std::string_view name) {
   return start;
 }
 
+std::optional<int> ReadThreadCount(std::string_view text) {
+  const std::optional<long long> threads = ParseInteger(text, 1, kMaxThreads);
+  if (!threads) {
+    Refuse("--threads takes a thread count from 1 to " + std::to_string(kMaxThreads) + ", not '" +
+           std::string(text) + "'");
+    return std::nullopt;
+  }
+  return static_cast<int>(*threads);
+}
+
 std::optional<Colour> ReadSideName(std::string_view option, std::string_view name) {
   const std::optional<Colour> colour = ColourOfName(name);
   if (!colour)

@@ -26,6 +26,11 @@ const StartLayout* ReadLayoutName(std::string_view name);
 // "white" or "black"; nothing after reporting anything else.
 std::optional<Colour> ReadSideName(std::string_view option, std::string_view name);
 
+// The value of --threads: a thread count from 1 to kMaxThreads; nothing after reporting
+// anything else.
+inline constexpr int kMaxThreads = 1024;
+std::optional<int> ReadThreadCount(std::string_view text);
+
 // A whole decimal number within [low, high].
 std::optional<long long> ParseInteger(std::string_view text, long long low, long long high);
 

@@ -6,6 +6,7 @@
 #include "cli/colour_names.h"
 #include "engine/move_rules.h"
 #include "messages/game_messages.h"
+#include "record/notation.h"
 
 namespace loa::cli {
 
@@ -28,20 +29,23 @@ void DescribeMove(const Game& game, const MoveChoice& choice, ClickReport& repor
   report.captured = result == MoveResult::Captured;
 }
 
-std::string Square(int column, int row) {
-  char text[32];
-  std::snprintf(text, sizeof text, "(%d,%d)", column, row);
-  return text;
+Square OnBoard(int column, int row) {
+  return Square{static_cast<std::int8_t>(column - 1), static_cast<std::int8_t>(row - 1)};
 }
 
+// The move in the players' notation; a move that the rules refused may name a square off
+// the board, which is shown by its column and row.
 std::string MoveText(const ClickReport& report) {
   if (!report.hasPiece) return "no piece left to move";
-  std::string text = Square(report.fromColumn, report.fromRow);
-  text += " -> ";
-  text += Square(report.toColumn, report.toRow);
-  if (!report.legal) text += "  no legal move, nothing moved";
-  if (report.captured) text += "  captures";
-  return text;
+  if (!report.legal) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%d,%d) -> (%d,%d)  no legal move, nothing moved",
+                  report.fromColumn, report.fromRow, report.toColumn, report.toRow);
+    return text;
+  }
+  return notation::MoveText(notation::Move{OnBoard(report.fromColumn, report.fromRow),
+                                           OnBoard(report.toColumn, report.toRow),
+                                           report.captured});
 }
 
 std::string SearchText(const ClickReport& report) {
@@ -61,6 +65,7 @@ Selfplay::Selfplay(const SelfplaySettings& settings)
   game_.SetHuman(Colour::Black, false);
   game_.SetStyle(*settings.style);
   game_.Computer().Search().SetNodeLimit(settings.nodeLimit);
+  if (settings.threads > 0) game_.Computer().Search().SetThreads(settings.threads);
   if (settings.newGame != nullptr) game_.NewGame(*settings.newGame);
   if (settings.fromPosition) game_.StartFrom(*settings.fromPosition);
   game_.SetSideToMove(settings.sideToMove);

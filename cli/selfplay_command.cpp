@@ -68,6 +68,12 @@ bool ReadNodeLimit(const std::string& text, SelfplayOptions& options) {
   return true;
 }
 
+bool ReadThreads(const std::string& text, SelfplayOptions& options) {
+  const std::optional<int> threads = ReadThreadCount(text);
+  if (threads) options.settings.threads = *threads;
+  return threads.has_value();
+}
+
 bool ReadOption(std::string_view option, const std::string& text, SelfplayOptions& options) {
   if (option == "--layout") return ReadLayoutOption(text, options);
   if (option == "--level" || option == "--white-level" || option == "--black-level") {
@@ -77,6 +83,7 @@ bool ReadOption(std::string_view option, const std::string& text, SelfplayOption
   if (option == "--moves") return ReadCount(option, text, 0, kMaxClicks, options.clicks);
   if (option == "--to-move") return ReadSideOption(text, options);
   if (option == "--node-limit") return ReadNodeLimit(text, options);
+  if (option == "--threads") return ReadThreads(text, options);
   if (option == "--from") {
     options.fromFile = text;
     return true;

@@ -7,8 +7,20 @@
 #include "cli/commands.h"
 #include "cli/game_file_input.h"
 #include "cli/options.h"
+#include "record/notation.h"
 
 namespace loa::cli {
+
+namespace {
+
+// A game file stores positions only: the move between two of them is found by the rules.
+std::string MoveBetween(const Layout& before, const Layout& after) {
+  const std::optional<notation::PlayerMove> move = notation::FindMoveOfEitherSide(before, after);
+  if (!move) return "not one move from the position before";
+  return std::string(move->player == kWhite ? "white " : "black ") + notation::MoveText(move->move);
+}
+
+}  // namespace
 
 int RunShow(std::span<const std::string_view> args) {
   if (args.size() != 1) return UsageError("show takes one file name");
@@ -19,7 +31,9 @@ int RunShow(std::span<const std::string_view> args) {
   if (!layouts) return kFileError;
   if (layouts->empty()) std::cout << "The file holds no complete position.\n";
   for (std::size_t i = 0; i < layouts->size(); ++i) {
-    std::cout << "Position " << i + 1 << '\n' << BoardText((*layouts)[i]) << '\n';
+    std::cout << "Position " << i + 1;
+    if (i > 0) std::cout << ", " << MoveBetween((*layouts)[i - 1], (*layouts)[i]);
+    std::cout << '\n' << BoardText((*layouts)[i]) << '\n';
   }
   return 0;
 }

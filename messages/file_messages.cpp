@@ -35,6 +35,9 @@ std::string ReadProblem(const std::string& path, const GameFileContents& content
              " holds a character other than 0, 1 and 2.";
     case GameFileProblem::TooManyPieces:
       return NotAGameFile(path) + "position " + where + " holds more than 16 pieces of one colour.";
+    case GameFileProblem::NotSgf:
+      return "The file " + Quoted(path) + " is not a Lines of Action SGF game: " + contents.detail +
+             ".";
     case GameFileProblem::None:
       break;
   }

@@ -1,10 +1,12 @@
 #include "record/game_file.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
 #include "record/file_io.h"
 #include "record/game_file_format.h"
+#include "record/sgf.h"
 
 namespace loa {
 
@@ -35,25 +37,76 @@ GameFileProblem ProblemOf(ReadProblem problem) {
                                                   : GameFileProblem::TooManyPieces;
 }
 
+GameFileContents Refused(GameFileProblem problem, int at = 0, std::string detail = {}) {
+  GameFileContents contents;
+  contents.problem = problem;
+  contents.problemAt = at;
+  contents.detail = std::move(detail);
+  return contents;
+}
+
+GameFileContents ParseLoa(std::string_view text) {
+  game_file_format::ParsedGame game = game_file_format::ParseGame(text);
+  if (game.problem != ReadProblem::kNone) return Refused(ProblemOf(game.problem), game.problemAt);
+  GameFileContents contents;
+  contents.layouts = std::move(game.layouts);
+  return contents;
+}
+
+GameFileContents ParseSgf(std::string_view text) {
+  sgf::Game game = sgf::ReadSgf(text);
+  if (game.problem != sgf::Problem::kNone) {
+    return Refused(GameFileProblem::NotSgf, 0, std::move(game.message));
+  }
+  GameFileContents contents;
+  contents.layouts = std::move(game.positions);
+  contents.firstSideToMove = game.firstSideToMove;
+  return contents;
+}
+
+bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
+  if (text.size() < end.size()) return false;
+  const auto lower = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
+  return std::equal(end.begin(), end.end(), text.end() - static_cast<std::ptrdiff_t>(end.size()),
+                    [&](char e, char t) { return e == lower(t); });
+}
+
 }  // namespace
+
+GameFormat FormatOfPath(std::string_view path) {
+  return EndsWithIgnoringCase(path, ".sgf") ? GameFormat::Sgf : GameFormat::Loa;
+}
 
 // Reading a file close to the size limit can run out of memory; that is an answer for
 // the user, not a reason to end the program.
 GameFileContents ReadGameFile(const std::string& path) {
   const file_io::FileText file = file_io::ReadWholeFile(path);
-  if (file.status != ReadStatus::kRead) return {ProblemOf(file.status), 0, {}};
-  game_file_format::ParsedGame game;
+  if (file.status != ReadStatus::kRead) return Refused(ProblemOf(file.status));
   try {
-    game = game_file_format::ParseGame(file.text);
+    return FormatOfPath(path) == GameFormat::Sgf ? ParseSgf(file.text) : ParseLoa(file.text);
   } catch (const std::bad_alloc&) {
-    return {GameFileProblem::NoMemory, 0, {}};
+    return Refused(GameFileProblem::NoMemory);
   }
-  if (game.problem != ReadProblem::kNone) return {ProblemOf(game.problem), game.problemAt, {}};
-  return {GameFileProblem::None, 0, std::move(game.layouts)};
+}
+
+std::string GameFileText(std::span<const Layout> positions, int firstSideToMove,
+                         GameFormat format) {
+  if (format == GameFormat::Sgf) return sgf::FormatSgf(positions, firstSideToMove);
+  return game_file_format::FormatGame(positions);
 }
 
 bool SaveGameToFile(const std::string& path, const History& history) {
-  return file_io::ReplaceFile(path, game_file_format::FormatGame(history.First()));
+  const GameFormat format = FormatOfPath(path);
+  if (format == GameFormat::Loa) {
+    return file_io::ReplaceFile(path, game_file_format::FormatGame(history.First()));
+  }
+  std::vector<Layout> positions;
+  for (const HistoryNode* node = history.First(); node != nullptr; node = node->next) {
+    positions.push_back(LayoutOf(node->position));
+  }
+  return file_io::ReplaceFile(path, GameFileText(positions, 0, format));
 }
 
 }  // namespace loa

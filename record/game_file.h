@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/position.h"
@@ -18,7 +20,15 @@ enum class GameFileProblem {
   NoMemory,
   BadRowCharacter,  // a board row holds a character other than '0', '1', '2'
   TooManyPieces,    // eight rows hold more than 16 pieces of one colour
+  NotSgf,           // an .sgf file that is not a Lines of Action game; detail says where
 };
+
+// The two kinds of game file: the program's own, and SGF.
+enum class GameFormat { Loa, Sgf };
+
+// The format that a file's name tells: ".sgf", in either case, is SGF; any other name is
+// a game file of the program's own, as Load Game has always read whatever it was given.
+GameFormat FormatOfPath(std::string_view path);
 
 // The positions of a game file, in file order. A file is refused whole when one of its
 // board rows or positions is bad; problemAt then names it, counting from 1. Only a
@@ -27,14 +37,20 @@ enum class GameFileProblem {
 struct GameFileContents {
   GameFileProblem problem = GameFileProblem::None;
   int problemAt = 0;
+  std::string detail;
   std::vector<Layout> layouts;
+  int firstSideToMove = 0;  // 0 white, 1 black; a file of the program's own starts with white
 
   bool ok() const { return problem == GameFileProblem::None; }
 };
 
 GameFileContents ReadGameFile(const std::string& path);
 
-// Writes the whole history, from its first node to its last, to the file at path. The
+// The text of a game file of the format.
+std::string GameFileText(std::span<const Layout> positions, int firstSideToMove, GameFormat format);
+
+// Writes the whole history, from its first node to its last, to the file at path, in the
+// format that its name tells, white to move at the first position. The
 // file is written beside the target under a temporary name and renamed over it only
 // when everything was written, so a failed save leaves the old file as it was.
 bool SaveGameToFile(const std::string& path, const History& history);

@@ -7,14 +7,17 @@ namespace loa {
 
 namespace {
 
-// Both dialogs propose the same name and extension and offer the same two filters;
+// Both dialogs propose the same name and extension and offer the same filters, SGF
+// after the program's own two (a game file goes by its name's extension);
 // the Open dialog also returns the name of a file that does not exist.
 platform::FileDialogRequest GameFileDialog(platform::FileDialogKind kind) {
   platform::FileDialogRequest request;
   request.kind = kind;
   request.defaultExtension = "loa";
   request.initialName = "document1.loa";
-  request.filters = {{"Lines Of Actions (*.loa)", "*.loa"}, {"All Files (*.*)", "*.*"}};
+  request.filters = {{"Lines Of Actions (*.loa)", "*.loa"},
+                     {"All Files (*.*)", "*.*"},
+                     {"SGF games (*.sgf)", "*.sgf"}};
   request.askBeforeOverwrite = true;
   request.fileMustExist = false;
   return request;

@@ -12,5 +12,9 @@ TEST(BenchSignature, IsTheKnownNodeCount) {
   EXPECT_EQ(BenchSignature(3), 131582u);
 }
 
+TEST(BenchSignature, IsTheSameOnEveryThreadCount) {
+  for (int threads : {2, 4, 9}) EXPECT_EQ(BenchSignature(3, threads), 131582u) << threads;
+}
+
 }  // namespace
 }  // namespace loa::cli

@@ -1,11 +1,13 @@
 // Runs loa-cli itself, as a user would, and checks what it prints and its exit status.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
 
 #include "cli/perft.h"
 #include "cli/tests/command_fixture.h"
+#include "engine/move_rules.h"
 #include "engine/start_layouts.h"
 
 namespace loa::cli {
@@ -60,7 +62,7 @@ TEST_F(CommandTest, ShowPrintsEveryPositionAsABoard) {
             "B . . . . . . B\n"
             ". W W W W W W .\n"
             "\n"
-            "Position 2\n"
+            "Position 2, not one move from the position before\n"
             ". . W W W W . .\n"
             ". . . . . . . .\n"
             "B . . . . . . B\n"
@@ -102,9 +104,14 @@ TEST_F(CommandTest, UnreadableFilesGetOneLineNamingThemAndStatus1) {
   const std::string missing = PathOf("missing.loa");
   const std::string bad = WriteFile("bad.loa", "0000000x");
   const std::string empty = WriteFile("empty.loa", "");
+  // A FIFO without a writer and an endless device: refused at once, not read.
+  const std::string fifo = PathOf("fifo.loa");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       {{"show", missing}, missing},
       {{"show", bad}, bad},
+      {{"show", fifo}, fifo},
+      {{"show", "/dev/zero"}, "/dev/zero"},
       {{"perft", "1", "--from", missing}, missing},
       {{"perft", "1", "--from", empty}, empty},
   };
@@ -116,6 +123,23 @@ TEST_F(CommandTest, UnreadableFilesGetOneLineNamingThemAndStatus1) {
     EXPECT_TRUE(IsOneErrorLine(outcome.err)) << shown << ": " << outcome.err;
     EXPECT_NE(outcome.err.find("\"" + path + "\""), std::string::npos) << outcome.err;
   }
+}
+
+}  // namespace
+}  // namespace loa::cli
+
+namespace loa::cli {
+namespace {
+
+TEST_F(CommandTest, ShowNamesTheMoveBetweenPositionsInNotation) {
+  Position start;
+  SetupPosition(start, NormalLayout);
+  Position afterWhite = start;
+  TryMove(afterWhite, kWhite, 0, kDown, CaptureValues{6, 4});  // b8 down two squares
+  const std::string path = WriteFile("game.loa", GameFileOf({NormalLayout, LayoutOf(afterWhite)}));
+  const Outcome outcome = Run({"show", path});
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_NE(outcome.out.find("Position 2, white b8-b6\n"), std::string::npos) << outcome.out;
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ TEST(Selfplay, LineShowsTheMoveTheSearchAndTheMessages) {
   report.milliseconds = 5;
   report.messages = {"game is over !"};
   EXPECT_EQ(FormatClick(7, report),
-            "7. white  (3,1) -> (3,3)  captures  depth 4  nodes 1234  5 ms  \"game is over !\"");
+            "7. white  c8xc6  depth 4  nodes 1234  5 ms  \"game is over !\"");
 }
 
 struct CommandRun {
@@ -146,6 +146,29 @@ CommandRun RunCli(const std::string& args) {
   }
   fs::remove(err);
   return CommandRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, text};
+}
+
+// The threads change how fast the computer plays, never what: the same moves, the same
+// node counts, and a node limit that stops at the same node.
+TEST(Selfplay, PlaysTheSameGameOnEveryThreadCount) {
+  std::vector<std::string> games;
+  for (int threads : {1, 2, 7}) {
+    SelfplaySettings settings;
+    settings.levels[0] = settings.levels[1] = 5;
+    settings.nodeLimit = 400'000;
+    settings.threads = threads;
+    Selfplay selfplay(settings);
+    std::string lines;
+    for (int click = 1; click <= 6; ++click) {
+      ClickReport report = selfplay.PlayClick();
+      report.milliseconds = 0;
+      lines += FormatClick(click, report) + "\n";
+    }
+    games.push_back(lines);
+  }
+  EXPECT_EQ(games[1], games[0]);
+  EXPECT_EQ(games[2], games[0]);
+  EXPECT_NE(games[0].find("node limit reached"), std::string::npos);
 }
 
 TEST(SelfplayCommand, WritesAGameFileThatLoadsBack) {
@@ -170,6 +193,10 @@ TEST(SelfplayCommand, RefusesBadOptionsWithOneLine) {
       "selfplay --layout square",
       "selfplay --to-move red",
       "selfplay --node-limit 0",
+      "selfplay --threads 0",
+      "selfplay --threads many",
+      "bench --threads 0",
+      "bench --depth 3",
       "selfplay --bogus 1",
       "selfplay stray",
       "selfplay --layout corner --from a.loa",

@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "engine/position.h"
-#include "testing/position_check.h"
 #include "record/game_file_format.h"
+#include "testing/position_check.h"
 
 namespace {
 

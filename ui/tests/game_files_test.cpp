@@ -63,11 +63,13 @@ TEST_P(GameFileDialogTest, AsksWithTheGameFileNameExtensionAndFilters) {
   EXPECT_EQ(request.kind, GetParam().kind);
   EXPECT_EQ(request.defaultExtension, "loa");
   EXPECT_EQ(request.initialName, "document1.loa");
-  ASSERT_EQ(request.filters.size(), 2u);
+  ASSERT_EQ(request.filters.size(), 3u);
   EXPECT_EQ(request.filters[0].description, "Lines Of Actions (*.loa)");
   EXPECT_EQ(request.filters[0].pattern, "*.loa");
   EXPECT_EQ(request.filters[1].description, "All Files (*.*)");
   EXPECT_EQ(request.filters[1].pattern, "*.*");
+  EXPECT_EQ(request.filters[2].description, "SGF games (*.sgf)");
+  EXPECT_EQ(request.filters[2].pattern, "*.sgf");
   EXPECT_TRUE(request.askBeforeOverwrite);
   EXPECT_FALSE(request.fileMustExist);
 }
@@ -195,6 +197,49 @@ TEST_F(StartFileTest, AFileThatCannotBeLoadedGivesLoadGamesMessageAndTheUsualGam
   EXPECT_EQ(Nodes(), 1);
   EXPECT_EQ(LayoutOf(game().CurrentPosition()), NormalLayout);
   EXPECT_TRUE(platform::testing::IsShown(*window));
+}
+
+}  // namespace
+}  // namespace loa::testing
+
+namespace loa::testing {
+namespace {
+
+// A name ending in .sgf saves and loads the game as SGF.
+TEST_F(GameFilesTest, SavesAndLoadsSgfByTheNamesExtension) {
+  PlayTwoMovesByHand();
+  const std::vector<Layout> played = [] {
+    std::vector<Layout> layouts;
+    for (const HistoryNode* node = game().Record().First(); node != nullptr; node = node->next)
+      layouts.push_back(LayoutOf(node->position));
+    return layouts;
+  }();
+  const std::string path = PathOf("game.sgf");
+  files.answers.push_back(path);
+  Choose(commands::kSaveGame);
+  std::ifstream saved(path);
+  std::stringstream text;
+  text << saved.rdbuf();
+  EXPECT_TRUE(text.str().starts_with("(;FF[4]GM[9]SZ[8]")) << text.str();
+
+  files.answers.push_back(path);
+  Choose(commands::kLoadGame);
+  EXPECT_TRUE(messages.requests.empty());
+  EXPECT_EQ(Nodes(), 6) << "the game so far, then the file's three positions";
+  for (int step = 0; step < 5; ++step) Choose(commands::kReplay);
+  EXPECT_EQ(LayoutOf(game().CurrentPosition()), played.back());
+}
+
+TEST_F(GameFilesTest, AnSgfFileOfAnotherGameGetsAMessageAndChangesNothing) {
+  const std::string path = PathOf("go.sgf");
+  std::ofstream(path) << "(;FF[4]GM[1]SZ[19];B[pd])";
+  files.answers.push_back(path);
+  Choose(commands::kLoadGame);
+  ASSERT_EQ(messages.Texts().size(), 1u);
+  EXPECT_TRUE(messages.Texts()[0].starts_with("The file \"" + path +
+                                              "\" is not a Lines of Action SGF game: "))
+      << messages.Texts()[0];
+  EXPECT_EQ(Nodes(), 1);
 }
 
 }  // namespace

@@ -26,7 +26,9 @@ using ThinkingTest = GameWindowTest;
 TEST_F(ThinkingTest, TheWindowPaintsWhileTheComputerThinksAndClicksWaitForItsMove) {
   Choose(commands::Player(Colour::White, false));
   Choose(commands::Player(Colour::Black, true));
-  Choose(commands::Level(5));
+  // Level 6: the search from the start must outlast a few turns of the window's event
+  // loop even on a busy machine; level 5 now takes only a few milliseconds on all threads.
+  Choose(commands::Level(6));
   const platform::Image board = driver::PixelsOf(platform::LoadBitmapFromProgram(pictures::kBoard));
   const platform::Rect frame = window->GetWindowRect();
 

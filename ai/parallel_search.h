@@ -1,0 +1,90 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "ai/search_board.h"
+#include "ai/search_core.h"
+
+namespace loa::parallel {
+
+struct SplitPoint;
+
+// Helper threads that join the searches of one search object. They wait, asleep, for
+// a node whose children they may search ahead of their turn.
+class SearchThreads {
+ public:
+  explicit SearchThreads(int helpers);
+  ~SearchThreads();
+  SearchThreads(const SearchThreads&) = delete;
+  SearchThreads& operator=(const SearchThreads&) = delete;
+
+ private:
+  friend class Loop;
+  void Serve();
+  bool FindWork(SplitPoint*& point, int& child);
+
+  std::mutex mutex_;
+  std::condition_variable work_;      // helpers wait here for children to search
+  std::condition_variable finished_;  // loops wait here for their helpers
+  std::vector<SplitPoint*> open_;
+  bool quit_ = false;
+  std::vector<std::thread> threads_;
+};
+
+// The children of a node as the loop over them sees them.
+class ChildSource {
+ public:
+  virtual ~ChildSource() = default;
+  virtual int Count() const = 0;
+  // A child that is no move at all (a root candidate that the rules refuse).
+  virtual bool Skipped(int) const { return false; }
+  // Whether a helper thread may search the child; otherwise only the loop's own thread.
+  virtual bool Shareable(int) const { return true; }
+  // The child's value for its own side to move, in its window (alpha, beta).
+  virtual int Search(int child, core::NodeCounter& counter, int alpha, int beta) = 0;
+  // The loop has come to the child in its order, before it uses any search of it.
+  virtual void Reached(int) {}
+};
+
+// Who searches: the helper threads (none for a single thread) and the build of the
+// search core; and when a node shares its children with the helpers: at this remaining
+// depth or more, once one of its children has taken this many nodes.
+struct Team {
+  SearchThreads* threads;
+  const core::Functions* core;
+  int splitDepth;
+  std::uint64_t shareAfterNodes;
+};
+
+enum class LoopEnd { Complete, Cut, Lost, Stopped, Cancelled };
+
+struct LoopOutcome {
+  LoopEnd end;
+  int value;     // the final alpha, the value that reached beta, or the loss value
+  int raisedBy;  // the last child that raised alpha, or -1
+  int at;        // the child at which the loop ended (cut or stopped)
+};
+
+// The loop of a node over its children, exactly as a single thread runs it: child i is
+// searched in the window (-beta, -alpha) that the children before it leave, and its
+// value ends the node (v >= beta) or raises alpha. With helper threads, later children
+// are searched ahead of their turn in the window of the moment; such a search counts
+// only when the loop reaches the child and the window is still the same, and is stopped
+// as soon as the window changes. Helpers join only once a child has shown that the
+// subtrees are large (Team::shareAfterNodes). The counter is the node's own: it gains the nodes of
+// the searches that count and stops where a single thread would stop. When lostAtEnd is
+// set, reaching the end of the list loses the node with lossValue.
+LoopOutcome RunLoop(const Team& team, ChildSource& source, bool lostAtEnd, int lossValue, int alpha,
+                    int beta, core::NodeCounter& counter);
+
+// The search of a board, splitting its nodes among the helper threads where subtrees are
+// large; values, node counts and the stopping point are those of a single thread. The
+// ply is the distance from the root: deep nodes never split.
+int Search(const Team& team, core::NodeCounter& counter, const SearchBoard& board, int depth,
+           int justMoved, int alpha, int beta, int ply);
+
+}  // namespace loa::parallel
