@@ -21,7 +21,7 @@ constexpr bool OnLine(LineKind kind, int x, int y, int lx, int ly) {
   }
 }
 
-Tables MakeTables() {
+constexpr Tables MakeTables() {
   Tables t{};
   for (int x = 0; x < 8; ++x) {
     for (int y = 0; y < 8; ++y) {
@@ -56,6 +56,6 @@ Tables MakeTables() {
 
 }  // namespace
 
-const Tables kTables = MakeTables();
+constexpr Tables kTables = MakeTables();
 
 }  // namespace loa::lines

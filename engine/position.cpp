@@ -18,18 +18,6 @@ void AddPiece(Position& position, int colour, int x, int y) {
 
 }  // namespace
 
-// Both colours use the same table; it is symmetric in x and y.
-#define LOA_CENTRALISATION                                                              \
-  {                                                                                     \
-    {0, 1, 2, 3, 3, 2, 1, 0}, {1, 8, 9, 10, 10, 9, 8, 1}, {2, 9, 11, 12, 12, 11, 9, 2}, \
-        {3, 10, 12, 13, 13, 12, 10, 3}, {3, 10, 12, 13, 13, 12, 10, 3},                 \
-        {2, 9, 11, 12, 12, 11, 9, 2}, {1, 8, 9, 10, 10, 9, 8, 1}, {                     \
-      0, 1, 2, 3, 3, 2, 1, 0                                                            \
-    }                                                                                   \
-  }
-const std::int8_t squareValue[2][8][8] = {LOA_CENTRALISATION, LOA_CENTRALISATION};
-#undef LOA_CENTRALISATION
-
 void SetupPosition(Position& position) {
   Position fresh{};
   for (int x = 0; x < 8; ++x) {

@@ -41,8 +41,23 @@ inline constexpr int Opponent(int player) {
   return 3 - player;
 }
 
-// Centralisation table, indexed [colour - 1][x][y]: 0 in the corners, 13 in the centre.
-extern const std::int8_t squareValue[2][8][8];
+// The centralisation of a square, indexed [x][y]: 0 in the corners, 13 in the centre.
+// It is symmetric in x and y.
+inline constexpr std::int8_t kCentralisation[8][8] = {
+    {0, 1, 2, 3, 3, 2, 1, 0},       {1, 8, 9, 10, 10, 9, 8, 1},     {2, 9, 11, 12, 12, 11, 9, 2},
+    {3, 10, 12, 13, 13, 12, 10, 3}, {3, 10, 12, 13, 13, 12, 10, 3}, {2, 9, 11, 12, 12, 11, 9, 2},
+    {1, 8, 9, 10, 10, 9, 8, 1},     {0, 1, 2, 3, 3, 2, 1, 0},
+};
+
+// The value of a square for a colour, indexed [colour - 1][x][y]; both colours use the
+// same table.
+inline constexpr auto squareValue = [] {
+  std::array<std::array<std::array<std::int8_t, 8>, 8>, 2> table{};
+  for (auto& colour : table)
+    for (int x = 0; x < 8; ++x)
+      for (int y = 0; y < 8; ++y) colour[x][y] = kCentralisation[x][y];
+  return table;
+}();
 
 // Builds a layout from a 64-character literal.
 constexpr Layout MakeLayout(const char (&text)[65]) {
