@@ -122,13 +122,7 @@ TEST_F(CommandTest, MatchAndEngineUsageErrorsGetOneLineAndStatus2) {
       {"engine", "--speed", "1"},
       {"engine", "stray"},
   };
-  for (const std::vector<std::string>& args : cases) {
-    const Outcome outcome = Run(args);
-    const std::string shown = ::testing::PrintToString(args);
-    EXPECT_EQ(outcome.status, 2) << shown;
-    EXPECT_EQ(outcome.out, "") << shown;
-    EXPECT_TRUE(IsOneErrorLine(outcome.err)) << shown << ": " << outcome.err;
-  }
+  ExpectUsageErrors(cases);
 }
 
 }  // namespace
