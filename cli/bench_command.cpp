@@ -38,18 +38,14 @@ double NodesPerSecond(const BenchRun& run) {
 }
 
 bool ReadBenchOptions(std::span<const std::string_view> args, int& threads) {
-  return ReadArguments(
-      args,
-      [&](std::string_view option, std::string_view value) {
-        if (option != "--threads")
-          return Refuse("unknown option '" + std::string(option) + "' for bench");
-        const std::optional<int> count = ReadThreadCount(value);
-        if (count) threads = *count;
-        return count.has_value();
-      },
-      [](std::string_view argument) {
-        return Refuse("unexpected argument '" + std::string(argument) + "'");
-      });
+  return ReadOptions(args, [&](std::string_view option, std::string_view value) {
+    if (option != "--threads") {
+      return Refuse("unknown option '" + std::string(option) + "' for bench");
+    }
+    const std::optional<int> count = ReadThreadCount(value);
+    if (count) threads = *count;
+    return count.has_value();
+  });
 }
 
 }  // namespace

@@ -25,14 +25,9 @@ bool ApplyOption(EngineSession& session, std::string_view option, std::string_vi
 
 int RunEngine(std::span<const std::string_view> args) {
   EngineSession session;
-  const bool read = ReadArguments(
-      args,
-      [&](std::string_view option, std::string_view value) {
-        return ApplyOption(session, option, value);
-      },
-      [](std::string_view argument) {
-        return Refuse("unexpected argument '" + std::string(argument) + "'");
-      });
+  const bool read = ReadOptions(args, [&](std::string_view option, std::string_view value) {
+    return ApplyOption(session, option, value);
+  });
   if (!read) return kUsageError;
   Serve(session, std::cin, std::cout);
   return 0;

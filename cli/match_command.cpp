@@ -67,14 +67,9 @@ bool ReadOption(std::string_view option, std::string_view value, MatchOptions& o
 }
 
 bool ParseMatchOptions(std::span<const std::string_view> args, MatchOptions& options) {
-  const bool read = ReadArguments(
-      args,
-      [&](std::string_view option, std::string_view value) {
-        return ReadOption(option, value, options);
-      },
-      [](std::string_view argument) {
-        return Refuse("unexpected argument '" + std::string(argument) + "'");
-      });
+  const bool read = ReadOptions(args, [&](std::string_view option, std::string_view value) {
+    return ReadOption(option, value, options);
+  });
   if (!read) return false;
   if (options.words[0].empty() || options.words[1].empty()) {
     return Refuse("match needs --engine1 and --engine2");

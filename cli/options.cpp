@@ -50,6 +50,13 @@ std::optional<long long> ParseInteger(std::string_view text, long long low, long
   return value;
 }
 
+bool ReadOptions(std::span<const std::string_view> args,
+                 const std::function<bool(std::string_view, std::string_view)>& onOption) {
+  return ReadArguments(args, onOption, [](std::string_view argument) {
+    return Refuse("unexpected argument '" + std::string(argument) + "'");
+  });
+}
+
 bool ReadArguments(std::span<const std::string_view> args,
                    const std::function<bool(std::string_view, std::string_view)>& onOption,
                    const std::function<bool(std::string_view)>& onArgument) {

@@ -42,4 +42,9 @@ bool ReadArguments(
     const std::function<bool(std::string_view option, std::string_view value)>& onOption,
     const std::function<bool(std::string_view argument)>& onArgument);
 
+// The same for a command that takes options only: any other argument is refused.
+bool ReadOptions(
+    std::span<const std::string_view> args,
+    const std::function<bool(std::string_view option, std::string_view value)>& onOption);
+
 }  // namespace loa::cli

@@ -96,14 +96,9 @@ bool ReadOption(std::string_view option, const std::string& text, SelfplayOption
 }
 
 bool ParseSelfplayOptions(std::span<const std::string_view> args, SelfplayOptions& options) {
-  const bool read = ReadArguments(
-      args,
-      [&](std::string_view option, std::string_view value) {
-        return ReadOption(option, std::string(value), options);
-      },
-      [](std::string_view argument) {
-        return Refuse("unexpected argument '" + std::string(argument) + "'");
-      });
+  const bool read = ReadOptions(args, [&](std::string_view option, std::string_view value) {
+    return ReadOption(option, std::string(value), options);
+  });
   if (!read) return false;
   if (options.settings.newGame != nullptr && options.fromFile) {
     return Refuse("selfplay takes --layout or --from, not both");

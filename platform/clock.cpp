@@ -16,18 +16,16 @@ long SteadyClockMilliseconds() {
   return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
 }
 
-Clock& CurrentClock() {
-  return ReplaceableSlot<Clock>(SteadyClockMilliseconds);
-}
+using Clocks = Replaceable<Clock, &SteadyClockMilliseconds>;
 
 }  // namespace
 
 long ClockMilliseconds() {
-  return CurrentClock()();
+  return Clocks::Current()();
 }
 
 Clock SetClock(Clock clock) {
-  return Replace<Clock>(CurrentClock(), std::move(clock), SteadyClockMilliseconds);
+  return Clocks::Replace(std::move(clock));
 }
 
 }  // namespace platform

@@ -6,16 +6,10 @@
 
 namespace platform {
 
-namespace {
-
-FileDialogHandler& CurrentHandler() {
-  return ReplaceableSlot<FileDialogHandler>(AskUserInFileDialog);
-}
-
-}  // namespace
+using FileDialogs = Replaceable<FileDialogHandler, &AskUserInFileDialog>;
 
 FileDialogHandler SetFileDialogHandler(FileDialogHandler handler) {
-  return Replace<FileDialogHandler>(CurrentHandler(), std::move(handler), AskUserInFileDialog);
+  return FileDialogs::Replace(std::move(handler));
 }
 
 std::string ShownFilterName(const FileFilter& filter) {
@@ -25,7 +19,7 @@ std::string ShownFilterName(const FileFilter& filter) {
 }
 
 std::optional<std::string> ShowFileDialog(const FileDialogRequest& request) {
-  return CurrentHandler()(request);
+  return FileDialogs::Current()(request);
 }
 
 }  // namespace platform

@@ -6,20 +6,14 @@
 
 namespace platform {
 
-namespace {
-
-BitmapLoader& CurrentLoader() {
-  return ReplaceableSlot<BitmapLoader>(LoadBitmapFromProgram);
-}
-
-}  // namespace
+using BitmapLoaders = Replaceable<BitmapLoader, &LoadBitmapFromProgram>;
 
 BitmapLoader SetBitmapLoader(BitmapLoader loader) {
-  return Replace<BitmapLoader>(CurrentLoader(), std::move(loader), LoadBitmapFromProgram);
+  return BitmapLoaders::Replace(std::move(loader));
 }
 
 Bitmap LoadBitmapResource(int resourceId) {
-  return CurrentLoader()(resourceId);
+  return BitmapLoaders::Current()(resourceId);
 }
 
 }  // namespace platform

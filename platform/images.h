@@ -2,56 +2,55 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "platform/image.h"
 
 namespace platform {
 
-// A picture for unscaled copies and pattern fills. An empty one is what a failed load
-// gives.
-class Bitmap {
- public:
-  struct Impl;
+// The backends' pictures, each defined by the backend with its size.
+struct BitmapImpl;
+struct IconImpl;
 
-  Bitmap();
-  explicit Bitmap(std::shared_ptr<const Impl> impl);
-  ~Bitmap();
-  Bitmap(const Bitmap&);
-  Bitmap& operator=(const Bitmap&);
+struct PictureSize {
+  int width = 0;
+  int height = 0;
+};
+PictureSize SizeOf(const BitmapImpl& impl);
+PictureSize SizeOf(const IconImpl& impl);
+
+// A picture of the backend's as the program holds it: shared by its copies, and empty
+// when it could not be loaded.
+template <typename PictureImpl>
+class Picture {
+ public:
+  using Impl = PictureImpl;
+
+  Picture() = default;
+  explicit Picture(std::shared_ptr<const Impl> impl) : impl_(std::move(impl)) {}
+
+  bool IsLoaded() const { return Width() > 0; }
+  int Width() const { return impl_ ? SizeOf(*impl_).width : 0; }
+  int Height() const { return impl_ ? SizeOf(*impl_).height : 0; }
+  const Impl* impl() const { return impl_.get(); }
+
+ private:
+  std::shared_ptr<const Impl> impl_;
+};
+
+// A picture for unscaled copies and pattern fills.
+class Bitmap : public Picture<BitmapImpl> {
+ public:
+  using Picture::Picture;
 
   static Bitmap FromImage(const Image& image);
   // With a version of twice the size each way, which screens of twice the density show
   // in place of the picture scaled up.
   static Bitmap FromImages(const Image& image, const Image& doubleSize);
-
-  bool IsLoaded() const;
-  int Width() const;
-  int Height() const;
-  const Impl* impl() const { return impl_.get(); }
-
- private:
-  std::shared_ptr<const Impl> impl_;
 };
 
 // The window's icon.
-class Icon {
- public:
-  struct Impl;
-
-  Icon();
-  explicit Icon(std::shared_ptr<const Impl> impl);
-  ~Icon();
-  Icon(const Icon&);
-  Icon& operator=(const Icon&);
-
-  bool IsLoaded() const;
-  int Width() const;
-  int Height() const;
-  const Impl* impl() const { return impl_.get(); }
-
- private:
-  std::shared_ptr<const Impl> impl_;
-};
+using Icon = Picture<IconImpl>;
 
 // Bitmaps are loaded by resource id through one replaceable loader, so that tests can
 // make a picture go missing; the function returns the loader it replaces.

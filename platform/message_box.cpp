@@ -7,20 +7,14 @@
 
 namespace platform {
 
-namespace {
-
-MessageBoxHandler& CurrentHandler() {
-  return ReplaceableSlot<MessageBoxHandler>(AskUserInMessageBox);
-}
-
-}  // namespace
+using MessageBoxes = Replaceable<MessageBoxHandler, &AskUserInMessageBox>;
 
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {
-  return Replace<MessageBoxHandler>(CurrentHandler(), std::move(handler), AskUserInMessageBox);
+  return MessageBoxes::Replace(std::move(handler));
 }
 
 BoxAnswer ShowMessageBox(const MessageBoxRequest& request) {
-  return CurrentHandler()(request);
+  return MessageBoxes::Current()(request);
 }
 
 BoxAnswer ShowApplicationMessage(const std::string& text, BoxButtons buttons) {

@@ -16,12 +16,6 @@ QString ResourcePath(const char* kind, int resourceId) {
 
 }  // namespace
 
-Bitmap::Bitmap() = default;
-Bitmap::Bitmap(std::shared_ptr<const Impl> impl) : impl_(std::move(impl)) {}
-Bitmap::~Bitmap() = default;
-Bitmap::Bitmap(const Bitmap&) = default;
-Bitmap& Bitmap::operator=(const Bitmap&) = default;
-
 Bitmap Bitmap::FromImage(const Image& image) {
   return Bitmap(std::make_shared<const Impl>(Impl{qt::ToQImage(image), QImage()}));
 }
@@ -32,30 +26,12 @@ Bitmap Bitmap::FromImages(const Image& image, const Image& doubleSize) {
   return Bitmap(std::make_shared<const Impl>(Impl{qt::ToQImage(image), twice}));
 }
 
-bool Bitmap::IsLoaded() const {
-  return impl_ && !impl_->image.isNull();
-}
-int Bitmap::Width() const {
-  return IsLoaded() ? impl_->image.width() : 0;
-}
-int Bitmap::Height() const {
-  return IsLoaded() ? impl_->image.height() : 0;
+PictureSize SizeOf(const BitmapImpl& impl) {
+  return PictureSize{impl.image.width(), impl.image.height()};
 }
 
-Icon::Icon() = default;
-Icon::Icon(std::shared_ptr<const Impl> impl) : impl_(std::move(impl)) {}
-Icon::~Icon() = default;
-Icon::Icon(const Icon&) = default;
-Icon& Icon::operator=(const Icon&) = default;
-
-bool Icon::IsLoaded() const {
-  return impl_ && !impl_->pixmap.isNull();
-}
-int Icon::Width() const {
-  return IsLoaded() ? impl_->pixmap.width() : 0;
-}
-int Icon::Height() const {
-  return IsLoaded() ? impl_->pixmap.height() : 0;
+PictureSize SizeOf(const IconImpl& impl) {
+  return PictureSize{impl.pixmap.width(), impl.pixmap.height()};
 }
 
 // Each picture may come with a version of twice the size under its id and "@2x".

@@ -9,7 +9,7 @@ namespace platform {
 
 // A picture, and the same picture with twice the pixels each way (device pixel ratio 2)
 // for screens of twice the density, when the program has one.
-struct Bitmap::Impl {
+struct BitmapImpl {
   QImage image;
   QImage doubleSize;
 
@@ -19,7 +19,7 @@ struct Bitmap::Impl {
   }
 };
 
-struct Icon::Impl {
+struct IconImpl {
   QPixmap pixmap;
 };
 

@@ -7,18 +7,18 @@
 
 namespace platform {
 
-Bitmap::Impl::Impl(HBITMAP bitmap) : handle(bitmap) {
+BitmapImpl::BitmapImpl(HBITMAP bitmap) : handle(bitmap) {
   BITMAP info{};
   GetObjectW(handle, sizeof info, &info);
   width = info.bmWidth;
   height = info.bmHeight < 0 ? -info.bmHeight : info.bmHeight;
 }
 
-Bitmap::Impl::~Impl() {
+BitmapImpl::~BitmapImpl() {
   DeleteObject(handle);
 }
 
-Icon::Impl::Impl(HICON big, HICON small_) : bigIcon(big), smallIcon(small_) {
+IconImpl::IconImpl(HICON big, HICON small_) : bigIcon(big), smallIcon(small_) {
   ICONINFO info{};
   if (!GetIconInfo(bigIcon, &info)) return;
   BITMAP mask{};
@@ -30,16 +30,10 @@ Icon::Impl::Impl(HICON big, HICON small_) : bigIcon(big), smallIcon(small_) {
   if (info.hbmColor != nullptr) DeleteObject(info.hbmColor);
 }
 
-Icon::Impl::~Impl() {
+IconImpl::~IconImpl() {
   DestroyIcon(bigIcon);
   if (smallIcon != nullptr) DestroyIcon(smallIcon);
 }
-
-Bitmap::Bitmap() = default;
-Bitmap::Bitmap(std::shared_ptr<const Impl> impl) : impl_(std::move(impl)) {}
-Bitmap::~Bitmap() = default;
-Bitmap::Bitmap(const Bitmap&) = default;
-Bitmap& Bitmap::operator=(const Bitmap&) = default;
 
 Bitmap Bitmap::FromImage(const Image& image) {
   void* bits = nullptr;
@@ -57,30 +51,12 @@ Bitmap Bitmap::FromImages(const Image& image, const Image&) {
   return FromImage(image);
 }
 
-bool Bitmap::IsLoaded() const {
-  return impl_ != nullptr;
-}
-int Bitmap::Width() const {
-  return IsLoaded() ? impl_->width : 0;
-}
-int Bitmap::Height() const {
-  return IsLoaded() ? impl_->height : 0;
+PictureSize SizeOf(const BitmapImpl& impl) {
+  return PictureSize{impl.width, impl.height};
 }
 
-Icon::Icon() = default;
-Icon::Icon(std::shared_ptr<const Impl> impl) : impl_(std::move(impl)) {}
-Icon::~Icon() = default;
-Icon::Icon(const Icon&) = default;
-Icon& Icon::operator=(const Icon&) = default;
-
-bool Icon::IsLoaded() const {
-  return impl_ != nullptr;
-}
-int Icon::Width() const {
-  return IsLoaded() ? impl_->width : 0;
-}
-int Icon::Height() const {
-  return IsLoaded() ? impl_->height : 0;
+PictureSize SizeOf(const IconImpl& impl) {
+  return PictureSize{impl.width, impl.height};
 }
 
 // The program's pictures are resources of its executable, under their ids. A DIB

@@ -8,22 +8,22 @@ namespace platform {
 
 // A bitmap owns its GDI object, and an icon its two sizes: the big one for the
 // task switcher, the small one for the caption.
-struct Bitmap::Impl {
-  explicit Impl(HBITMAP handle);
-  ~Impl();
-  Impl(const Impl&) = delete;
-  Impl& operator=(const Impl&) = delete;
+struct BitmapImpl {
+  explicit BitmapImpl(HBITMAP handle);
+  ~BitmapImpl();
+  BitmapImpl(const BitmapImpl&) = delete;
+  BitmapImpl& operator=(const BitmapImpl&) = delete;
 
   HBITMAP handle;
   int width = 0;
   int height = 0;
 };
 
-struct Icon::Impl {
-  Impl(HICON bigIcon, HICON smallIcon);
-  ~Impl();
-  Impl(const Impl&) = delete;
-  Impl& operator=(const Impl&) = delete;
+struct IconImpl {
+  IconImpl(HICON bigIcon, HICON smallIcon);
+  ~IconImpl();
+  IconImpl(const IconImpl&) = delete;
+  IconImpl& operator=(const IconImpl&) = delete;
 
   HICON bigIcon;
   HICON smallIcon;
