@@ -8,9 +8,9 @@
 #include "cli/board_text.h"
 #include "cli/colour_names.h"
 #include "cli/game_file_input.h"
-#include "cli/game_result.h"
 #include "cli/legal_moves.h"
 #include "cli/options.h"
+#include "engine/connection.h"
 #include "record/file_io.h"
 #include "record/game_file_format.h"
 #include "record/notation.h"
@@ -282,7 +282,7 @@ EngineSession::Reply EngineSession::Showboard(const Request&) {
 
 EngineSession::Reply EngineSession::Result(const Request&) {
   const std::optional<Colour> winner =
-      Winner(game_.CurrentPosition(), Opponent(game_.SideToMove()));
+      WinnerAfterMove(game_.CurrentPosition(), Opponent(game_.SideToMove()));
   return {true, winner ? std::string(ColourName(*winner)) : "none"};
 }
 

@@ -1,8 +1,8 @@
 #include "cli/match.h"
 
 #include "cli/colour_names.h"
-#include "cli/game_result.h"
 #include "cli/legal_moves.h"
+#include "engine/connection.h"
 #include "record/notation.h"
 
 namespace loa::cli {
@@ -31,7 +31,7 @@ class Referee {
       if (LegalMoves(position_, side).empty()) return Ended(GameEnd::kNoLegalMove, std::nullopt);
       const std::optional<notation::Move> move = AskMove(side);
       if (!move) return game_;
-      if (const std::optional<Colour> winner = Winner(position_, side)) {
+      if (const std::optional<Colour> winner = WinnerAfterMove(position_, side)) {
         return Ended(GameEnd::kConnected, winner);
       }
       if (!Tell(Opponent(side),

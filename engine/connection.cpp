@@ -57,4 +57,11 @@ int IsConnected(const Position& position, int colour) {
   return group == pieces ? 1 : 0;
 }
 
+std::optional<Colour> WinnerAfterMove(const Position& position, Colour lastMover) {
+  for (const Colour colour : {lastMover, Opponent(lastMover)}) {
+    if (IsConnected(position, PlayerNumber(colour))) return colour;
+  }
+  return std::nullopt;
+}
+
 }  // namespace loa

@@ -80,9 +80,9 @@ HumanMoveOutcome Game::PlayHumanMove(Square from, Square to) {
   position_ = trial;
   history_.Record(position_);
   PassTurn();
-  if (IsConnected(position_, PlayerNumber(mover))) return HumanMoveOutcome::MoverWon;
-  if (IsConnected(position_, PlayerNumber(Opponent(mover)))) return HumanMoveOutcome::MoverLost;
-  return HumanMoveOutcome::GoesOn;
+  const std::optional<Colour> winner = WinnerAfterMove(position_, mover);
+  if (!winner) return HumanMoveOutcome::GoesOn;
+  return *winner == mover ? HumanMoveOutcome::MoverWon : HumanMoveOutcome::MoverLost;
 }
 
 MoveChoice Game::ChooseComputerMove(ComputerPlayerView& view) {

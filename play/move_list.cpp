@@ -22,13 +22,9 @@ std::vector<MoveListEntry> MoveListOf(const History& history) {
 
 GameStanding StandingOf(const Game& game) {
   const Colour toMove = game.SideToMove();
-  const Colour justMoved = Opponent(toMove);
-  const Position& position = game.CurrentPosition();
-  for (const Colour colour : {justMoved, toMove}) {
-    if (IsConnected(position, PlayerNumber(colour))) {
-      return colour == Colour::White ? GameStanding::WhiteHasWon : GameStanding::BlackHasWon;
-    }
-  }
+  const std::optional<Colour> winner = WinnerAfterMove(game.CurrentPosition(), Opponent(toMove));
+  if (winner)
+    return *winner == Colour::White ? GameStanding::WhiteHasWon : GameStanding::BlackHasWon;
   return toMove == Colour::White ? GameStanding::WhiteToMove : GameStanding::BlackToMove;
 }
 

@@ -4,7 +4,7 @@
 
 namespace platform::win32 {
 
-HBITMAP CreateTopDownDib(int width, int height, void** bits) {
+BITMAPINFO TopDownDibInfo(int width, int height) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
   info.bmiHeader.biWidth = width;
@@ -12,6 +12,11 @@ HBITMAP CreateTopDownDib(int width, int height, void** bits) {
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
+  return info;
+}
+
+HBITMAP CreateTopDownDib(int width, int height, void** bits) {
+  const BITMAPINFO info = TopDownDibInfo(width, height);
   return CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, bits, nullptr, 0);
 }
 

@@ -42,6 +42,10 @@ class Surface {
 };
 
 // A top-down 32-bit DIB section of the size.
+// The description of a 32-bit picture stored from its top row down, as the program's
+// pictures and the backing pictures are.
+BITMAPINFO TopDownDibInfo(int width, int height);
+
 HBITMAP CreateTopDownDib(int width, int height, void** bits);
 
 // The colour of a pixel of a 32-bit DIB, whose bytes run blue, green, red.

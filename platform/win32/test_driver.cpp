@@ -442,13 +442,7 @@ Image PixelsOf(const Bitmap& bitmap) {
   if (!bitmap.IsLoaded()) return Image{};
   const int width = bitmap.Width();
   const int height = bitmap.Height();
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = win32::TopDownDibInfo(width, height);
   std::vector<std::uint32_t> bits(static_cast<std::size_t>(width) *
                                   static_cast<std::size_t>(height));
   HDC screen = GetDC(nullptr);
