@@ -111,6 +111,36 @@ TEST_F(GameFileTest, SaveWritesEveryNodeWhereverTheCursorIs) {
   EXPECT_EQ(game_file_format::ParseGame(text).layouts, ListLayouts());
 }
 
+// The notes of a game file, in order, without the empty ones.
+std::vector<PositionNote> NotesSaid(const std::string& path) {
+  std::vector<PositionNote> said;
+  for (const PositionNote& note : ReadGameFile(path).game.notes) {
+    if (note != PositionNote{}) said.push_back(note);
+  }
+  return said;
+}
+
+// What a file noted of its positions (an analysis, a reader's comments) is saved again
+// with the game; a note given for a step, a fresh analysis's, takes the place of the old.
+TEST_F(GameFileTest, NotesReadFromAFileAreSavedAgainUnlessReplaced) {
+  PlayThreeMoves();
+  std::vector<PositionNote> notes(4);
+  notes[1] = PositionNote{35, "best: c1-c3"};
+  notes[3] = PositionNote{std::nullopt, "a quiet move"};
+  ASSERT_TRUE(game->Save(PathOf("noted.sgf"), notes));
+
+  Restart();
+  ASSERT_EQ(Load(PathOf("noted.sgf")), "");
+  ASSERT_TRUE(game->Save(PathOf("again.sgf")));
+  EXPECT_EQ(NotesSaid(PathOf("again.sgf")), (std::vector<PositionNote>{notes[1], notes[3]}));
+
+  // The start, then the file's four positions.
+  std::vector<PositionNote> fresh(5);
+  fresh[2] = PositionNote{-20, "best: b1-b3"};
+  ASSERT_TRUE(game->Save(PathOf("fresh.sgf"), fresh));
+  EXPECT_EQ(NotesSaid(PathOf("fresh.sgf")), (std::vector<PositionNote>{fresh[2], notes[3]}));
+}
+
 TEST_F(GameFileTest, SaveChangesNothingInTheGame) {
   MakeFourPositionsCursorOnSecond();
   const int cursor = Cursor();
