@@ -408,9 +408,22 @@ TEST_F(GameFileTest, RunningOutOfMemoryWhileReadingIsReportedAndChangesNothing) 
   const std::vector<Layout> layouts = ListLayouts();
   const int cursor = Cursor();
   // In a child process, with the address space capped a little above what is in use.
+  // Memory that earlier tests freed stays in the process's heap, within the cap, and
+  // would hold the file: it is taken first, all but a little.
   const auto loadWithLittleMemory = [&] {
+    std::vector<void*> taken;
+    taken.reserve(1 << 16);
     const rlimit cap{AddressSpaceInUse() + (rlim_t{8} << 20), RLIM_INFINITY};
     if (::setrlimit(RLIMIT_AS, &cap) != 0) std::_Exit(2);
+    while (taken.size() < taken.capacity()) {
+      void* block = std::malloc(std::size_t{1} << 20);
+      if (block == nullptr) break;
+      taken.push_back(block);
+    }
+    for (int i = 0; i < 4 && !taken.empty(); ++i) {
+      std::free(taken.back());
+      taken.pop_back();
+    }
     const std::string message = Load(path);
     const bool unchanged = ListLayouts() == layouts && Cursor() == cursor;
     std::fputs(message.c_str(), stderr);
