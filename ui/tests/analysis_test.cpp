@@ -136,6 +136,23 @@ TEST_F(AnalysisTest, AnSgfFileKeepsEachValueAndBestMove) {
   EXPECT_EQ(read.game.notes[3], (PositionNote{-master::kWinValue, ""}));
 }
 
+// The values come back with the file, before any analysis of the loaded game.
+TEST_F(AnalysisTest, AGameLoadedFromAnAnalysedFileShowsItsValuesInTheMoveList) {
+  PlayTheBlunder();
+  Choose(commands::kAnalyseGame);
+  WaitForTheAnalysis();
+  const TemporaryFolder folder("loa-analysis");
+  files.answers.push_back(folder.PathOf("analysed.sgf"));
+  Choose(commands::kSaveGame);
+  files.answers.push_back(folder.PathOf("analysed.sgf"));
+  Choose(commands::kLoadGame);
+  ASSERT_EQ(game().Record().LastPlace(), 7);
+  Choose(commands::kMoveList);
+  const driver::TableSeen table = driver::ReadTable(window->MoveList());
+  ASSERT_FALSE(table.rows.empty());
+  EXPECT_EQ(table.rows.back().cells, (std::vector<std::string>{"a8-b8 -#1 ?", "h3-g2 0-1"}));
+}
+
 TEST(EvaluationText, WordsValuesWinsAndMistakes) {
   struct Case {
     int whiteValue;
