@@ -36,6 +36,7 @@ constexpr Tables MakeTables() {
         const int direction = kPairDirections[pair];
         const int ways[2] = {direction, 10 - direction};
         t.pairLine[pair][s] = t.line[KindOf(direction)][s];
+        t.pairLines[s][pair] = t.pairLine[pair][s];
         for (int n = 1; n <= 8; ++n) {
           LineMoves& moves = t.moves[pair][s][n];
           for (int way = 0; way < 2; ++way) {
@@ -47,6 +48,12 @@ constexpr Tables MakeTables() {
               moves.between[way] |= std::uint64_t{1} << CellIndex(x + step.dx * k, y + step.dy * k);
           }
         }
+      }
+      for (int lane = 0; lane < 8; ++lane) {
+        const int i = kLaneDirection[lane];
+        const Step step = kDirectionSteps[i < 4 ? kPairDirections[i] : 10 - kPairDirections[7 - i]];
+        for (int k = 1; OnBoard(x + step.dx * k, y + step.dy * k); ++k)
+          t.rays[s][lane] |= std::uint64_t{1} << CellIndex(x + step.dx * k, y + step.dy * k);
       }
       for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy)

@@ -44,6 +44,12 @@ struct LineMoves {
   std::uint8_t to[2];
 };
 
+// The order of the eight directions in the vector build: by the i of "the i-th direction
+// in increasing code" above, first the four whose steps raise the square number, then the
+// four that lower it. The order is its own inverse: lane l holds direction
+// kLaneDirection[l], direction i lies in lane kLaneDirection[i].
+inline constexpr int kLaneDirection[8] = {0, 1, 2, 4, 3, 5, 6, 7};
+
 // Square values run from 0 to kMostValue.
 inline constexpr int kMostValue = 13;
 
@@ -54,6 +60,11 @@ struct Tables {
   std::uint64_t pairLine[4][64];
   // [pair][square][n]: the moves along the line with n pieces on it.
   LineMoves moves[4][64][9];
+  // [square][pair]: the lines of the four pairs through the square, side by side.
+  alignas(32) std::uint64_t pairLines[64][4];
+  // [square][lane]: the squares from the square to the edge of the board in the direction
+  // of the lane, the square itself left out.
+  alignas(32) std::uint64_t rays[64][8];
   // [square]: the eight squares around it.
   std::uint64_t near[64];
   // [colour - 1][square]: the centralisation value.

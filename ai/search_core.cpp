@@ -1,7 +1,7 @@
-// Compiled twice: once for every processor and once with the popcount instruction
-// (LOA_CORE_BUILD names the build). Everything here stays inside the build's own
-// namespace, and the counts use the compiler's builtin rather than a shared inline
-// function, so that no instruction of one build can reach the other.
+// Compiled three times: once for every processor, once with the popcount instruction and
+// once with the vector instructions of AVX2 (LOA_CORE_BUILD names the build). Everything here stays
+// inside the build's own namespace, and the counts use the compiler's builtin rather than a shared
+// inline function, so that no instruction of one build can reach the other.
 #include "ai/search_core.h"
 
 #include <algorithm>
@@ -10,6 +10,10 @@
 #include "ai/line_tables.h"
 #include "ai/search_values.h"
 #include "engine/square_set.h"
+
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
 
 namespace loa::core::LOA_CORE_BUILD {
 
@@ -47,9 +51,80 @@ inline bool Joined(const SearchBoard& board, Side side) {
 }
 
 // The legal moves of one piece: bit i of the mask for the i-th direction in increasing
-// code, found for all eight directions at once without a branch, where each lands, in
-// byte i of `to`, and the squares they land on. All stay in registers. The two
-// directions of line pair p are bits p and 7 - p.
+// code, found for all eight directions at once without a branch, and the squares they
+// land on; To(i) tells where direction i lands. The two directions of line pair p are
+// bits p and 7 - p.
+#if defined(__AVX2__)
+
+// Four directions to a vector: each lane keeps its landing square when the move is legal,
+// none otherwise. The target lies `shift` bits away along the ray, and the squares up to
+// it are the ray less its own copy moved on by the same shift: no square of a ray moved
+// on past the edge of the board falls back onto the ray. Too long a move finds no target.
+inline __m256i LegalTargets(__m256i target, __m256i upTo, __m256i own, __m256i enemy) {
+  const __m256i blocked = _mm256_or_si256(_mm256_and_si256(_mm256_xor_si256(upTo, target), enemy),
+                                          _mm256_and_si256(target, own));
+  return _mm256_and_si256(target, _mm256_cmpeq_epi64(blocked, _mm256_setzero_si256()));
+}
+
+inline unsigned LanesHolding(__m256i targets) {
+  const __m256i empty = _mm256_cmpeq_epi64(targets, _mm256_setzero_si256());
+  return static_cast<unsigned>(_mm256_movemask_pd(_mm256_castsi256_pd(empty))) ^ 15U;
+}
+
+struct PieceMoves {
+  unsigned mask;
+  std::uint64_t targets;
+  std::uint64_t lanes[8];
+
+  int To(int i) const { return FirstOf(lanes[lines::kLaneDirection[i]]); }
+};
+
+// The counts of the four pair lines come from a nibble table, the moves along them from
+// shifts: the lanes of the first vector step up the square numbers by 7, 8, 9 and 1 a
+// square (pairs 0 to 3), those of the second down by 1, 9, 8 and 7 (pairs 3 to 0).
+inline PieceMoves MovesOf(int from, std::uint64_t own, std::uint64_t enemy) {
+  const __m256i ownSet = _mm256_set1_epi64x(static_cast<long long>(own));
+  const __m256i enemySet = _mm256_set1_epi64x(static_cast<long long>(enemy));
+  const __m256i onLines = _mm256_and_si256(
+      _mm256_or_si256(ownSet, enemySet),
+      _mm256_load_si256(reinterpret_cast<const __m256i*>(kTables.pairLines[from])));
+  const __m256i nibbles = _mm256_set1_epi8(0x0F);
+  const __m256i nibbleCounts = _mm256_setr_epi8(0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4, 0,
+                                                1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4);
+  const __m256i byteCounts = _mm256_add_epi8(
+      _mm256_shuffle_epi8(nibbleCounts, _mm256_and_si256(onLines, nibbles)),
+      _mm256_shuffle_epi8(nibbleCounts, _mm256_and_si256(_mm256_srli_epi16(onLines, 4), nibbles)));
+  const __m256i counts = _mm256_sad_epu8(byteCounts, _mm256_setzero_si256());
+  const __m256i upShift = _mm256_mul_epu32(counts, _mm256_setr_epi64x(7, 8, 9, 1));
+  const __m256i downShift = _mm256_mul_epu32(
+      _mm256_permute4x64_epi64(counts, _MM_SHUFFLE(0, 1, 2, 3)), _mm256_setr_epi64x(1, 9, 8, 7));
+  const __m256i fromSet = _mm256_set1_epi64x(static_cast<long long>(Bit(from)));
+  const __m256i* rays = reinterpret_cast<const __m256i*>(kTables.rays[from]);
+  const __m256i upRays = _mm256_load_si256(rays);
+  const __m256i downRays = _mm256_load_si256(rays + 1);
+  const __m256i up = LegalTargets(_mm256_and_si256(_mm256_sllv_epi64(fromSet, upShift), upRays),
+                                  _mm256_andnot_si256(_mm256_sllv_epi64(upRays, upShift), upRays),
+                                  ownSet, enemySet);
+  const __m256i down = LegalTargets(
+      _mm256_and_si256(_mm256_srlv_epi64(fromSet, downShift), downRays),
+      _mm256_andnot_si256(_mm256_srlv_epi64(downRays, downShift), downRays), ownSet, enemySet);
+  PieceMoves moves;
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(moves.lanes), up);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(moves.lanes + 4), down);
+  const __m256i both = _mm256_or_si256(up, down);
+  const __m128i half =
+      _mm_or_si128(_mm256_castsi256_si128(both), _mm256_extracti128_si256(both, 1));
+  moves.targets = static_cast<std::uint64_t>(
+      _mm_cvtsi128_si64(_mm_or_si128(half, _mm_unpackhi_epi64(half, half))));
+  // Lanes 3 and 4 hold directions 4 and 3.
+  const unsigned lanes = LanesHolding(up) | LanesHolding(down) << 4;
+  const unsigned swap = ((lanes >> 3) ^ (lanes >> 4)) & 1U;
+  moves.mask = lanes ^ (swap << 3 | swap << 4);
+  return moves;
+}
+
+#else
+
 struct PieceMoves {
   unsigned mask;
   std::uint64_t to;
@@ -58,7 +133,8 @@ struct PieceMoves {
   int To(int i) const { return static_cast<int>((to >> (8 * i)) & 0xFF); }
 };
 
-// One table entry per line gives the targets and the squares passed of both ways.
+// One table entry per line gives the targets and the squares passed of both ways. All
+// stay in registers.
 inline PieceMoves MovesOf(int from, std::uint64_t own, std::uint64_t enemy) {
   const std::uint64_t occupied = own | enemy;
   PieceMoves moves{0, 0, 0};
@@ -78,6 +154,8 @@ inline PieceMoves MovesOf(int from, std::uint64_t own, std::uint64_t enemy) {
   }
   return moves;
 }
+
+#endif
 
 // Calls onPiece(from) for each live slot of the mover, last slot first, and then
 // onMove(slot, from, to) for each legal move of its piece, directions in increasing
