@@ -60,11 +60,13 @@ constexpr Tables MakeTables() {
           if ((dx != 0 || dy != 0) && OnBoard(x + dx, y + dy))
             t.near[s] |= std::uint64_t{1} << CellIndex(x + dx, y + dy);
       for (int colour = 0; colour < 2; ++colour) t.value[colour][s] = squareValue[colour][x][y];
-      for (int v = 0; v <= kMostValue + 1; ++v)
+      for (int v = -(kMostValue + 1); v <= 2 * kMostValue + 1; ++v)
         for (int colour = 0; colour < 2; ++colour)
-          if (t.value[colour][s] >= v) t.worth[colour][v] |= (std::uint64_t{1} << s);
-      for (int v = 0; v <= 2 * kMostValue + 1; ++v)
-        if (t.value[0][s] + t.value[1][s] >= v) t.worthToBoth[v] |= (std::uint64_t{1} << s);
+          if (t.value[colour][s] >= v)
+            t.worth[colour][v + kMostValue + 1] |= (std::uint64_t{1} << s);
+      for (int v = -(kMostValue + 1); v <= 3 * kMostValue + 1; ++v)
+        if (t.value[0][s] + t.value[1][s] >= v)
+          t.worthToBoth[v + kMostValue + 1] |= (std::uint64_t{1} << s);
     }
   }
   return t;

@@ -69,11 +69,14 @@ struct Tables {
   std::uint64_t near[64];
   // [colour - 1][square]: the centralisation value.
   std::int8_t value[2][64];
-  // [colour - 1][v]: the squares worth v or more to the colour, v from 0 to kMostValue + 1.
-  std::uint64_t worth[2][kMostValue + 2];
-  // [v]: the squares worth v or more to both colours together, v from 0 to
-  // 2 * kMostValue + 1.
-  std::uint64_t worthToBoth[2 * kMostValue + 2];
+  // [colour - 1][v + kMostValue + 1]: the squares worth v or more to the colour, v from
+  // -(kMostValue + 1) to 2 * kMostValue + 1, so that a threshold clamped to
+  // [-(kMostValue + 1), kMostValue + 1] may have any square value added to it.
+  std::uint64_t worth[2][3 * kMostValue + 3];
+  // [v + kMostValue + 1]: the squares worth v or more to both colours together, v from
+  // -(kMostValue + 1) to 3 * kMostValue + 1, for thresholds clamped to
+  // [-(kMostValue + 1), 2 * kMostValue + 1] in the same way.
+  std::uint64_t worthToBoth[4 * kMostValue + 3];
 };
 
 // Built once from the move rules' steps and the centralisation table.

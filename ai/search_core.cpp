@@ -71,12 +71,28 @@ inline unsigned LanesHolding(__m256i targets) {
   return static_cast<unsigned>(_mm256_movemask_pd(_mm256_castsi256_pd(empty))) ^ 15U;
 }
 
+// A mask of lanes as a mask of directions: lanes 3 and 4 hold directions 4 and 3.
+inline unsigned InDirectionOrder(unsigned lanes) {
+  const unsigned swap = ((lanes >> 3) ^ (lanes >> 4)) & 1U;
+  return lanes ^ (swap << 3 | swap << 4);
+}
+
 struct PieceMoves {
   unsigned mask;
   std::uint64_t targets;
   std::uint64_t lanes[8];
 
   int To(int i) const { return FirstOf(lanes[lines::kLaneDirection[i]]); }
+
+  // The first direction, in increasing code, whose move lands in the set; there is one.
+  int FirstInto(std::uint64_t set) const {
+    const __m256i squares = _mm256_set1_epi64x(static_cast<long long>(set));
+    const __m256i* vectors = reinterpret_cast<const __m256i*>(lanes);
+    const unsigned into = LanesHolding(_mm256_and_si256(_mm256_loadu_si256(vectors), squares)) |
+                          LanesHolding(_mm256_and_si256(_mm256_loadu_si256(vectors + 1), squares))
+                              << 4;
+    return __builtin_ctz(InDirectionOrder(into));
+  }
 };
 
 // The counts of the four pair lines come from a nibble table, the moves along them from
@@ -116,10 +132,7 @@ inline PieceMoves MovesOf(int from, std::uint64_t own, std::uint64_t enemy) {
       _mm_or_si128(_mm256_castsi256_si128(both), _mm256_extracti128_si256(both, 1));
   moves.targets = static_cast<std::uint64_t>(
       _mm_cvtsi128_si64(_mm_or_si128(half, _mm_unpackhi_epi64(half, half))));
-  // Lanes 3 and 4 hold directions 4 and 3.
-  const unsigned lanes = LanesHolding(up) | LanesHolding(down) << 4;
-  const unsigned swap = ((lanes >> 3) ^ (lanes >> 4)) & 1U;
-  moves.mask = lanes ^ (swap << 3 | swap << 4);
+  moves.mask = InDirectionOrder(LanesHolding(up) | LanesHolding(down) << 4);
   return moves;
 }
 
@@ -131,6 +144,13 @@ struct PieceMoves {
   std::uint64_t targets;
 
   int To(int i) const { return static_cast<int>((to >> (8 * i)) & 0xFF); }
+
+  // The first direction, in increasing code, whose move lands in the set; there is one.
+  int FirstInto(std::uint64_t set) const {
+    unsigned left = mask;
+    while (((set >> To(__builtin_ctz(left))) & 1) == 0) left &= left - 1;
+    return __builtin_ctz(left);
+  }
 };
 
 // One table entry per line gives the targets and the squares passed of both ways. All
@@ -200,24 +220,66 @@ inline int Play(SearchBoard& board, Side side, int slot, int from, int to,
   return last;
 }
 
-// Whether a move of a piece to one of the targets may join the mover's pieces: the
-// piece is the last one, or a target touches the rest of them and every lone piece
-// among the rest. Without it no target joins.
-inline bool MayJoin(std::uint64_t targets, std::uint64_t rest, int ownCount) {
-  if (ownCount == 1) return true;
+// The targets whose move may join the mover's pieces: those that touch the rest of them
+// and every lone piece among the rest, or all when the piece is the last one. No other
+// target joins.
+inline std::uint64_t JoinCandidates(std::uint64_t targets, std::uint64_t rest, int ownCount) {
+  if (ownCount == 1) return targets;
   const std::uint64_t around = Neighbours(rest);
   std::uint64_t candidates = targets & around;
   for (std::uint64_t lone = rest & ~around; lone != 0 && candidates != 0; lone &= lone - 1)
     candidates &= kTables.near[FirstOf(lone)];
-  return candidates != 0;
+  return candidates;
 }
 
-// The squares worth at least `value` to the colour, alone or with those of both colours.
-inline std::uint64_t Worth(int colour, int value) {
-  return kTables.worth[colour][std::clamp(value, 0, lines::kMostValue + 1)];
+// The squares where a piece's leaves reach a value: the value less the node's base,
+// clamped once a node, to which each piece adds the value of its own square (as its
+// leaves lose it) to look up the squares worth enough, alone or with a capture.
+struct Reach {
+  int quiet;
+  int capture;
+};
+
+inline Reach ReachOf(int value, int base, int captureValue) {
+  constexpr int kLow = -(lines::kMostValue + 1);
+  return {std::clamp(value - base, kLow, lines::kMostValue + 1) - kLow,
+          std::clamp(value - base + captureValue, kLow, 2 * lines::kMostValue + 1) - kLow};
 }
-inline std::uint64_t WorthToBoth(int value) {
-  return kTables.worthToBoth[std::clamp(value, 0, 2 * lines::kMostValue + 1)];
+
+inline std::uint64_t Reaching(const Reach& reach, int mover, int fromValue, std::uint64_t quiet,
+                              std::uint64_t captures) {
+  return (quiet & kTables.worth[mover][reach.quiet + fromValue]) |
+         (captures & kTables.worthToBoth[reach.capture + fromValue]);
+}
+
+// The pieces of a side whose moves may join all its pieces. A moving piece leaves every
+// other group whole and apart, so its target must touch each of them: a piece whose
+// group sees no square next to all the others never joins.
+inline std::uint64_t MayJoinFrom(std::uint64_t pieces) {
+  std::uint64_t groups[kSlotsPerColour];
+  std::uint64_t around[kSlotsPerColour + 1];
+  int count = 0;
+  for (std::uint64_t left = pieces; left != 0 && count < kSlotsPerColour; ++count) {
+    std::uint64_t group = left & (0 - left);
+    for (std::uint64_t grown = group;; group = grown) {
+      grown = (group | Neighbours(group)) & pieces;
+      if (grown == group) break;
+    }
+    groups[count] = group;
+    around[count] = Neighbours(group);
+    left &= ~group;
+  }
+  // after[i]: the squares next to every group from i on.
+  std::uint64_t after[kSlotsPerColour + 1];
+  after[count] = ~std::uint64_t{0};
+  for (int i = count - 1; i >= 0; --i) after[i] = after[i + 1] & around[i];
+  std::uint64_t before = ~std::uint64_t{0};
+  std::uint64_t result = 0;
+  for (int i = 0; i < count; ++i) {
+    if ((before & after[i + 1]) != 0) result |= groups[i];
+    before &= around[i];
+  }
+  return result;
 }
 
 // The squares where taking a piece may leave the other pieces of its side joined: any
@@ -232,21 +294,24 @@ inline std::uint64_t Risky(std::uint64_t pieces, int count) {
 
 // A node at remaining depth 1: its children are leaves, valued from the move itself
 // without making it. A leaf is lost for its side to move when the side that moved into
-// it, the mover here, is connected. Whether the mover's pieces join after a move is
-// first looked at through the pieces that the moving one leaves alone.
+// it, the mover here, is connected; the node is lost for its mover when a capture leaves
+// the taken side connected.
 //
-// Most pieces' leaves are only counted: when no leaf of the piece can raise alpha (the
-// squares worth enough tell at once), no capture leaves the taken side joined and no
-// move joins the mover's pieces, the leaves change nothing but the count, whatever
-// their order. Near the node limit, and for every other piece, the leaves are taken
-// one by one.
+// The leaves of a piece are valued together, from square sets: those whose value reaches
+// beta (the squares worth enough tell at once), those that join the mover's pieces (a
+// flood fill for each of the few targets next to all of the rest) and the captures that
+// leave the taken side joined. The first of them in the order of the moves ends the node,
+// after the leaves before it were counted; without one, the leaves are counted and only
+// those raising alpha are looked at. Near the node limit the leaves of a piece are taken
+// one by one, so that the search stops where the plain search does.
 //
 // Below the top of a search, the value with which a node fails high plays no part: its
 // parent negates it to a value at or below its own alpha. So there a leaf whose plain
 // value already reaches beta ends the node without the connection test, which could
 // only raise the value further.
 template <bool kExactCut>
-int Frontier(NodeCounter& counter, const SearchBoard& board, Side justMoved, int alpha, int beta) {
+int Frontier(NodeCounter& counter, const SearchBoard& board, Side justMoved, int alpha, int beta,
+             std::uint64_t mayJoinFrom) {
   const int mover = Index(Other(justMoved));
   const int victim = Index(justMoved);
   const std::uint64_t own = board.pieces[mover];
@@ -256,39 +321,73 @@ int Frontier(NodeCounter& counter, const SearchBoard& board, Side justMoved, int
   const int captureValue = counter.captureValues[victim];
   const int base = board.score[mover] - board.score[victim];
   const std::uint64_t risky = Risky(victims, victimCount);
+  const bool winReachesBeta = kWinScore >= beta;
+  const Reach reachBeta = ReachOf(beta, base, captureValue);
+  Reach reachAlpha = ReachOf(alpha + 1, base, captureValue);
   std::uint64_t nodes = counter.nodes;
   const std::uint64_t limit = counter.limit;
   for (int slot = ownCount - 1; slot >= 0; --slot) {
     const int from = board.squares[mover][slot];
     const PieceMoves moves = MovesOf(from, own, victims);
     if (moves.mask == 0) continue;
-    const int fromBase = base - kTables.value[mover][from];
+    const int fromValue = kTables.value[mover][from];
+    const int fromBase = base - fromValue;
     const std::uint64_t captures = moves.targets & victims;
-    const int raising = alpha + 1 - fromBase;
+    const std::uint64_t quiet = moves.targets & ~victims;
     const std::uint64_t rest = own & ~Bit(from);
-    const bool raises = (moves.targets & ~victims & Worth(mover, raising)) != 0 ||
-                        (captures & WorthToBoth(raising + captureValue)) != 0;
-    if (!raises && limit - nodes >= static_cast<std::uint64_t>(CountOf(moves.targets)) &&
-        !MayJoin(moves.targets, rest, ownCount)) {
-      bool joins = false;
-      for (std::uint64_t taken = captures & risky; taken != 0 && !joins; taken &= taken - 1)
-        joins = Joined(victims & ~(taken & (0 - taken)), victimCount - 1);
-      if (!joins) {
-        nodes += CountOf(moves.targets);
+    const auto plainValue = [&](int to) {
+      const int value = fromBase + kTables.value[mover][to];
+      return (victims & Bit(to)) != 0 ? value + kTables.value[victim][to] - captureValue : value;
+    };
+    const int count = CountOf(moves.targets);
+    if (limit - nodes >= static_cast<std::uint64_t>(count)) {
+      std::uint64_t joining = 0;
+      if ((mayJoinFrom & Bit(from)) != 0) {
+        for (std::uint64_t candidates = JoinCandidates(moves.targets, rest, ownCount);
+             candidates != 0; candidates &= candidates - 1) {
+          const std::uint64_t target = candidates & (0 - candidates);
+          if (Joined(rest | target, ownCount)) joining |= target;
+        }
+      }
+      std::uint64_t losing = 0;
+      for (std::uint64_t taken = captures & risky; taken != 0; taken &= taken - 1) {
+        const std::uint64_t target = taken & (0 - taken);
+        if (Joined(victims & ~target, victimCount - 1)) losing |= target;
+      }
+      const std::uint64_t reaching = Reaching(reachBeta, mover, fromValue, quiet, captures);
+      const std::uint64_t cutting =
+          (kExactCut ? reaching & ~joining : reaching) | (winReachesBeta ? joining : 0);
+      if ((cutting | losing) == 0) {
+        nodes += static_cast<std::uint64_t>(count);
+        const int before = alpha;
+        if (joining != 0) alpha = std::max(alpha, kWinScore);
+        for (std::uint64_t better =
+                 Reaching(reachAlpha, mover, fromValue, quiet, captures) & ~joining;
+             better != 0; better &= better - 1)
+          alpha = std::max(alpha, plainValue(FirstOf(better)));
+        if (alpha != before) reachAlpha = ReachOf(alpha + 1, base, captureValue);
         continue;
       }
+      const int first = moves.FirstInto(cutting | losing);
+      nodes += static_cast<std::uint64_t>(CountOf(moves.mask & ((1U << first) - 1)));
+      const int to = moves.To(first);
+      if ((losing & Bit(to)) != 0) {
+        counter.nodes = nodes;
+        return -(kWinScore + 1);
+      }
+      counter.nodes = nodes + 1;
+      const int value = plainValue(to);
+      if (!kExactCut && value >= beta) return value;
+      return (joining & Bit(to)) != 0 ? kWinScore : value;
     }
     const std::uint64_t loneInRest = rest & ~Neighbours(rest);
     for (unsigned mask = moves.mask; mask != 0; mask &= mask - 1) {
       const int to = moves.To(__builtin_ctz(mask));
       const std::uint64_t toBit = Bit(to);
-      int value = fromBase + kTables.value[mover][to];
-      if ((victims & toBit) != 0) {
-        if ((risky & toBit) != 0 && Joined(victims & ~toBit, victimCount - 1)) {
-          counter.nodes = nodes;
-          return -(kWinScore + 1);
-        }
-        value += kTables.value[victim][to] - captureValue;
+      if ((victims & toBit) != 0 && (risky & toBit) != 0 &&
+          Joined(victims & ~toBit, victimCount - 1)) {
+        counter.nodes = nodes;
+        return -(kWinScore + 1);
       }
       if (nodes == limit) {
         counter.nodes = nodes;
@@ -296,6 +395,7 @@ int Frontier(NodeCounter& counter, const SearchBoard& board, Side justMoved, int
         return 0;
       }
       ++nodes;
+      int value = plainValue(to);
       if (kExactCut || value < beta) {
         const std::uint64_t near = kTables.near[to];
         const bool joined = ownCount == 1 || ((loneInRest & ~near) == 0 && (near & rest) != 0 &&
@@ -308,32 +408,49 @@ int Frontier(NodeCounter& counter, const SearchBoard& board, Side justMoved, int
       }
       if (value > alpha) alpha = value;
     }
+    reachAlpha = ReachOf(alpha + 1, base, captureValue);
   }
   counter.nodes = nodes;
   return alpha;
 }
 
+// Below a node at remaining depth 2 the moves of its mover leave the other side's pieces
+// as they are, but for a capture: which of them may join is found once for all children.
 int Node(NodeCounter& counter, const SearchBoard& board, int depth, Side justMoved, int alpha,
          int beta) {
   if (!counter.Enter()) return 0;
   if (Joined(board, justMoved)) return -(kWinScore + depth);
   const Side mover = Other(justMoved);
   if (depth == 0) return board.score[Index(mover)] - board.score[Index(justMoved)];
-  if (depth == 1) return Frontier<false>(counter, board, justMoved, alpha, beta);
+  if (depth == 1)
+    return Frontier<false>(counter, board, justMoved, alpha, beta,
+                           MayJoinFrom(board.pieces[Index(mover)]));
   if (counter.Cancelled()) return 0;
+  const std::uint64_t mayJoinFrom = depth == 2 ? MayJoinFrom(board.pieces[Index(justMoved)]) : 0;
   int result = 0;
   bool done = false;
   ForEachMove(
       board, mover, [](int) {},
       [&](int slot, int from, int to) {
         SearchBoard child = board;
-        if (Play(child, mover, slot, from, to, counter.captureValues) >= 0 &&
-            Joined(child, justMoved)) {
+        const bool took = Play(child, mover, slot, from, to, counter.captureValues) >= 0;
+        if (took && Joined(child, justMoved)) {
           result = -(kWinScore + depth);
           done = true;
           return false;
         }
-        const int value = -Node(counter, child, depth - 1, mover, -beta, -alpha);
+        int value;
+        if (depth != 2) {
+          value = -Node(counter, child, depth - 1, mover, -beta, -alpha);
+        } else if (!counter.Enter()) {
+          value = 0;
+        } else if (Joined(child, mover)) {
+          value = kWinScore + 1;
+        } else {
+          value =
+              -Frontier<false>(counter, child, mover, -beta, -alpha,
+                               took ? MayJoinFrom(child.pieces[Index(justMoved)]) : mayJoinFrom);
+        }
         if (counter.stopped || value >= beta) {
           result = counter.stopped ? 0 : value;
           done = true;
@@ -350,7 +467,8 @@ int Search(NodeCounter& counter, const SearchBoard& board, int depth, Side justM
   if (depth != 1) return Node(counter, board, depth, justMoved, alpha, beta);
   if (!counter.Enter()) return 0;
   if (Joined(board, justMoved)) return -(kWinScore + 1);
-  return Frontier<true>(counter, board, justMoved, alpha, beta);
+  return Frontier<true>(counter, board, justMoved, alpha, beta,
+                        MayJoinFrom(board.pieces[Index(Other(justMoved))]));
 }
 
 bool Connected(const SearchBoard& board, Side side) {
