@@ -35,15 +35,20 @@ inline std::uint64_t Bit(int square) {
 
 // The squares of a side of `count` pieces form one group (the count decides for none
 // and one piece). A lone piece, the common case, is found before any flood fill.
-inline bool Joined(std::uint64_t squares, int count) {
+// `around` is Neighbours(squares), when the caller has it anyway.
+inline bool Joined(std::uint64_t squares, int count, std::uint64_t around) {
   if (count <= 1) return count == 1;
-  if ((squares & ~Neighbours(squares)) != 0) return false;
+  if ((squares & ~around) != 0) return false;
   std::uint64_t group = squares & (0 - squares);
   for (;;) {
     const std::uint64_t grown = (group | Neighbours(group)) & squares;
     if (grown == group) return group == squares;
     group = grown;
   }
+}
+
+inline bool Joined(std::uint64_t squares, int count) {
+  return Joined(squares, count, Neighbours(squares));
 }
 
 inline bool Joined(const SearchBoard& board, Side side) {
@@ -285,9 +290,9 @@ inline std::uint64_t MayJoinFrom(std::uint64_t pieces) {
 // The squares where taking a piece may leave the other pieces of its side joined: any
 // when at most one would be left; else none while two of them stand alone, the lone one
 // while one does, any of them otherwise.
-inline std::uint64_t Risky(std::uint64_t pieces, int count) {
+inline std::uint64_t Risky(std::uint64_t pieces, int count, std::uint64_t around) {
   if (count <= 2) return pieces;
-  const std::uint64_t lone = pieces & ~Neighbours(pieces);
+  const std::uint64_t lone = pieces & ~around;
   if ((lone & (lone - 1)) != 0) return 0;
   return lone != 0 ? lone : pieces;
 }
@@ -309,25 +314,54 @@ inline std::uint64_t Risky(std::uint64_t pieces, int count) {
 // parent negates it to a value at or below its own alpha. So there a leaf whose plain
 // value already reaches beta ends the node without the connection test, which could
 // only raise the value further.
-template <bool kExactCut>
-int Frontier(NodeCounter& counter, const SearchBoard& board, Side justMoved, int alpha, int beta,
-             std::uint64_t mayJoinFrom) {
+// What a node at remaining depth 1 looks at: the squares of both sides and those next to
+// the victims' (the side that just moved), the mover's live slots, the counts, the score
+// of the mover less the victims' and which of the mover's pieces may join.
+struct FrontierBoard {
+  std::uint64_t own;
+  std::uint64_t victims;
+  std::uint64_t aroundVictims;
+  std::uint64_t mayJoinFrom;
+  const std::uint8_t* squares;
+  int base;
+  int ownCount;
+  int victimCount;
+  int mover;
+};
+
+inline FrontierBoard FrontierOf(const SearchBoard& board, Side justMoved) {
   const int mover = Index(Other(justMoved));
   const int victim = Index(justMoved);
-  const std::uint64_t own = board.pieces[mover];
-  const std::uint64_t victims = board.pieces[victim];
-  const int ownCount = board.count[mover];
-  const int victimCount = board.count[victim];
+  return {board.pieces[mover],
+          board.pieces[victim],
+          Neighbours(board.pieces[victim]),
+          MayJoinFrom(board.pieces[mover]),
+          board.squares[mover],
+          board.score[mover] - board.score[victim],
+          board.count[mover],
+          board.count[victim],
+          mover};
+}
+
+template <bool kExactCut>
+int Frontier(NodeCounter& counter, const FrontierBoard& board, int alpha, int beta) {
+  const int mover = board.mover;
+  const int victim = 1 - mover;
+  const std::uint64_t own = board.own;
+  const std::uint64_t victims = board.victims;
+  const int ownCount = board.ownCount;
+  const int victimCount = board.victimCount;
+  const std::uint64_t mayJoinFrom = board.mayJoinFrom;
   const int captureValue = counter.captureValues[victim];
-  const int base = board.score[mover] - board.score[victim];
-  const std::uint64_t risky = Risky(victims, victimCount);
+  const int base = board.base;
+  const std::uint64_t risky = Risky(victims, victimCount, board.aroundVictims);
   const bool winReachesBeta = kWinScore >= beta;
   const Reach reachBeta = ReachOf(beta, base, captureValue);
   Reach reachAlpha = ReachOf(alpha + 1, base, captureValue);
   std::uint64_t nodes = counter.nodes;
   const std::uint64_t limit = counter.limit;
   for (int slot = ownCount - 1; slot >= 0; --slot) {
-    const int from = board.squares[mover][slot];
+    const int from = board.squares[slot];
     const PieceMoves moves = MovesOf(from, own, victims);
     if (moves.mask == 0) continue;
     const int fromValue = kTables.value[mover][from];
@@ -414,42 +448,56 @@ int Frontier(NodeCounter& counter, const SearchBoard& board, Side justMoved, int
   return alpha;
 }
 
-// Below a node at remaining depth 2 the moves of its mover leave the other side's pieces
-// as they are, but for a capture: which of them may join is found once for all children.
+// Below a node at remaining depth 2 a move of its mover leaves the other side's pieces as
+// they are, but for a capture: the children are then not copied, and which of the other
+// side's pieces may join is found once for all of them.
 int Node(NodeCounter& counter, const SearchBoard& board, int depth, Side justMoved, int alpha,
          int beta) {
   if (!counter.Enter()) return 0;
   if (Joined(board, justMoved)) return -(kWinScore + depth);
   const Side mover = Other(justMoved);
   if (depth == 0) return board.score[Index(mover)] - board.score[Index(justMoved)];
-  if (depth == 1)
-    return Frontier<false>(counter, board, justMoved, alpha, beta,
-                           MayJoinFrom(board.pieces[Index(mover)]));
+  if (depth == 1) return Frontier<false>(counter, FrontierOf(board, justMoved), alpha, beta);
   if (counter.Cancelled()) return 0;
-  const std::uint64_t mayJoinFrom = depth == 2 ? MayJoinFrom(board.pieces[Index(justMoved)]) : 0;
+  const int own = Index(mover);
+  const int enemy = Index(justMoved);
+  FrontierBoard frontier{};
+  if (depth == 2) frontier = FrontierOf(board, mover);
   int result = 0;
   bool done = false;
   ForEachMove(
       board, mover, [](int) {},
       [&](int slot, int from, int to) {
-        SearchBoard child = board;
-        const bool took = Play(child, mover, slot, from, to, counter.captureValues) >= 0;
-        if (took && Joined(child, justMoved)) {
-          result = -(kWinScore + depth);
-          done = true;
-          return false;
-        }
         int value;
-        if (depth != 2) {
-          value = -Node(counter, child, depth - 1, mover, -beta, -alpha);
-        } else if (!counter.Enter()) {
-          value = 0;
-        } else if (Joined(child, mover)) {
-          value = kWinScore + 1;
+        if (depth == 2 && (board.pieces[enemy] & Bit(to)) == 0) {
+          frontier.victims = board.pieces[own] ^ (Bit(from) | Bit(to));
+          frontier.aroundVictims = Neighbours(frontier.victims);
+          frontier.base = board.score[enemy] - board.score[own] - kTables.value[own][to] +
+                          kTables.value[own][from];
+          if (!counter.Enter()) {
+            value = 0;
+          } else if (Joined(frontier.victims, frontier.victimCount, frontier.aroundVictims)) {
+            value = kWinScore + 1;
+          } else {
+            value = -Frontier<false>(counter, frontier, -beta, -alpha);
+          }
         } else {
-          value =
-              -Frontier<false>(counter, child, mover, -beta, -alpha,
-                               took ? MayJoinFrom(child.pieces[Index(justMoved)]) : mayJoinFrom);
+          SearchBoard child = board;
+          if (Play(child, mover, slot, from, to, counter.captureValues) >= 0 &&
+              Joined(child, justMoved)) {
+            result = -(kWinScore + depth);
+            done = true;
+            return false;
+          }
+          if (depth != 2) {
+            value = -Node(counter, child, depth - 1, mover, -beta, -alpha);
+          } else if (!counter.Enter()) {
+            value = 0;
+          } else if (Joined(child, mover)) {
+            value = kWinScore + 1;
+          } else {
+            value = -Frontier<false>(counter, FrontierOf(child, mover), -beta, -alpha);
+          }
         }
         if (counter.stopped || value >= beta) {
           result = counter.stopped ? 0 : value;
@@ -467,8 +515,7 @@ int Search(NodeCounter& counter, const SearchBoard& board, int depth, Side justM
   if (depth != 1) return Node(counter, board, depth, justMoved, alpha, beta);
   if (!counter.Enter()) return 0;
   if (Joined(board, justMoved)) return -(kWinScore + 1);
-  return Frontier<true>(counter, board, justMoved, alpha, beta,
-                        MayJoinFrom(board.pieces[Index(Other(justMoved))]));
+  return Frontier<true>(counter, FrontierOf(board, justMoved), alpha, beta);
 }
 
 bool Connected(const SearchBoard& board, Side side) {
