@@ -55,9 +55,9 @@ inline bool Joined(const SearchBoard& board, Side side) {
   return Joined(board.pieces[Index(side)], board.count[Index(side)]);
 }
 
-// The legal moves of one piece: bit i of the mask for the i-th direction in increasing
-// code, found for all eight directions at once without a branch, and the squares they
-// land on; To(i) tells where direction i lands. The two directions of line pair p are
+// The legal moves of one piece, found for all eight directions at once without a branch:
+// the squares they land on, bit i of Directions() for the i-th direction in increasing
+// code, and To(i) where it lands. The two directions of line pair p are
 // bits p and 7 - p.
 #if defined(__AVX2__)
 
@@ -83,10 +83,11 @@ inline unsigned InDirectionOrder(unsigned lanes) {
 }
 
 struct PieceMoves {
-  unsigned mask;
+  unsigned laneMask;
   std::uint64_t targets;
   std::uint64_t lanes[8];
 
+  unsigned Directions() const { return InDirectionOrder(laneMask); }
   int To(int i) const { return FirstOf(lanes[lines::kLaneDirection[i]]); }
 
   // The first direction, in increasing code, whose move lands in the set; there is one.
@@ -137,7 +138,7 @@ inline PieceMoves MovesOf(int from, std::uint64_t own, std::uint64_t enemy) {
       _mm_or_si128(_mm256_castsi256_si128(both), _mm256_extracti128_si256(both, 1));
   moves.targets = static_cast<std::uint64_t>(
       _mm_cvtsi128_si64(_mm_or_si128(half, _mm_unpackhi_epi64(half, half))));
-  moves.mask = InDirectionOrder(LanesHolding(up) | LanesHolding(down) << 4);
+  moves.laneMask = LanesHolding(up) | LanesHolding(down) << 4;
   return moves;
 }
 
@@ -148,6 +149,7 @@ struct PieceMoves {
   std::uint64_t to;
   std::uint64_t targets;
 
+  unsigned Directions() const { return mask; }
   int To(int i) const { return static_cast<int>((to >> (8 * i)) & 0xFF); }
 
   // The first direction, in increasing code, whose move lands in the set; there is one.
@@ -192,9 +194,9 @@ inline bool ForEachMove(const SearchBoard& board, Side mover, OnPiece&& onPiece,
   for (int slot = board.count[Index(mover)] - 1; slot >= 0; --slot) {
     const int from = board.squares[Index(mover)][slot];
     const PieceMoves moves = MovesOf(from, own, enemy);
-    if (moves.mask == 0) continue;
+    if (moves.targets == 0) continue;
     onPiece(from);
-    for (unsigned mask = moves.mask; mask != 0; mask &= mask - 1) {
+    for (unsigned mask = moves.Directions(); mask != 0; mask &= mask - 1) {
       if (!onMove(slot, from, moves.To(__builtin_ctz(mask)))) return false;
     }
   }
@@ -241,20 +243,19 @@ inline std::uint64_t JoinCandidates(std::uint64_t targets, std::uint64_t rest, i
 // clamped once a node, to which each piece adds the value of its own square (as its
 // leaves lose it) to look up the squares worth enough, alone or with a capture.
 struct Reach {
-  int quiet;
-  int capture;
+  const std::uint64_t* quiet;
+  const std::uint64_t* capture;
+
+  std::uint64_t Of(int fromValue, std::uint64_t quietTargets, std::uint64_t captures) const {
+    return (quietTargets & quiet[fromValue]) | (captures & capture[fromValue]);
+  }
 };
 
-inline Reach ReachOf(int value, int base, int captureValue) {
+inline Reach ReachOf(int mover, int value, int base, int captureValue) {
   constexpr int kLow = -(lines::kMostValue + 1);
-  return {std::clamp(value - base, kLow, lines::kMostValue + 1) - kLow,
-          std::clamp(value - base + captureValue, kLow, 2 * lines::kMostValue + 1) - kLow};
-}
-
-inline std::uint64_t Reaching(const Reach& reach, int mover, int fromValue, std::uint64_t quiet,
-                              std::uint64_t captures) {
-  return (quiet & kTables.worth[mover][reach.quiet + fromValue]) |
-         (captures & kTables.worthToBoth[reach.capture + fromValue]);
+  return {kTables.worth[mover] + (std::clamp(value - base, kLow, lines::kMostValue + 1) - kLow),
+          kTables.worthToBoth +
+              (std::clamp(value - base + captureValue, kLow, 2 * lines::kMostValue + 1) - kLow)};
 }
 
 // The pieces of a side whose moves may join all its pieces. A moving piece leaves every
@@ -356,14 +357,14 @@ int Frontier(NodeCounter& counter, const FrontierBoard& board, int alpha, int be
   const int base = board.base;
   const std::uint64_t risky = Risky(victims, victimCount, board.aroundVictims);
   const bool winReachesBeta = kWinScore >= beta;
-  const Reach reachBeta = ReachOf(beta, base, captureValue);
-  Reach reachAlpha = ReachOf(alpha + 1, base, captureValue);
+  const Reach reachBeta = ReachOf(mover, beta, base, captureValue);
+  Reach reachAlpha = ReachOf(mover, alpha + 1, base, captureValue);
   std::uint64_t nodes = counter.nodes;
   const std::uint64_t limit = counter.limit;
   for (int slot = ownCount - 1; slot >= 0; --slot) {
     const int from = board.squares[slot];
     const PieceMoves moves = MovesOf(from, own, victims);
-    if (moves.mask == 0) continue;
+    if (moves.targets == 0) continue;
     const int fromValue = kTables.value[mover][from];
     const int fromBase = base - fromValue;
     const std::uint64_t captures = moves.targets & victims;
@@ -388,22 +389,21 @@ int Frontier(NodeCounter& counter, const FrontierBoard& board, int alpha, int be
         const std::uint64_t target = taken & (0 - taken);
         if (Joined(victims & ~target, victimCount - 1)) losing |= target;
       }
-      const std::uint64_t reaching = Reaching(reachBeta, mover, fromValue, quiet, captures);
+      const std::uint64_t reaching = reachBeta.Of(fromValue, quiet, captures);
       const std::uint64_t cutting =
           (kExactCut ? reaching & ~joining : reaching) | (winReachesBeta ? joining : 0);
       if ((cutting | losing) == 0) {
         nodes += static_cast<std::uint64_t>(count);
         const int before = alpha;
         if (joining != 0) alpha = std::max(alpha, kWinScore);
-        for (std::uint64_t better =
-                 Reaching(reachAlpha, mover, fromValue, quiet, captures) & ~joining;
+        for (std::uint64_t better = reachAlpha.Of(fromValue, quiet, captures) & ~joining;
              better != 0; better &= better - 1)
           alpha = std::max(alpha, plainValue(FirstOf(better)));
-        if (alpha != before) reachAlpha = ReachOf(alpha + 1, base, captureValue);
+        if (alpha != before) reachAlpha = ReachOf(mover, alpha + 1, base, captureValue);
         continue;
       }
       const int first = moves.FirstInto(cutting | losing);
-      nodes += static_cast<std::uint64_t>(CountOf(moves.mask & ((1U << first) - 1)));
+      nodes += static_cast<std::uint64_t>(CountOf(moves.Directions() & ((1U << first) - 1)));
       const int to = moves.To(first);
       if ((losing & Bit(to)) != 0) {
         counter.nodes = nodes;
@@ -415,7 +415,7 @@ int Frontier(NodeCounter& counter, const FrontierBoard& board, int alpha, int be
       return (joining & Bit(to)) != 0 ? kWinScore : value;
     }
     const std::uint64_t loneInRest = rest & ~Neighbours(rest);
-    for (unsigned mask = moves.mask; mask != 0; mask &= mask - 1) {
+    for (unsigned mask = moves.Directions(); mask != 0; mask &= mask - 1) {
       const int to = moves.To(__builtin_ctz(mask));
       const std::uint64_t toBit = Bit(to);
       if ((victims & toBit) != 0 && (risky & toBit) != 0 &&
@@ -442,7 +442,7 @@ int Frontier(NodeCounter& counter, const FrontierBoard& board, int alpha, int be
       }
       if (value > alpha) alpha = value;
     }
-    reachAlpha = ReachOf(alpha + 1, base, captureValue);
+    reachAlpha = ReachOf(mover, alpha + 1, base, captureValue);
   }
   counter.nodes = nodes;
   return alpha;
