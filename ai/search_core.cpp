@@ -263,7 +263,7 @@ inline Reach ReachOf(int mover, int value, int base, int captureValue) {
 // group sees no square next to all the others never joins.
 inline std::uint64_t MayJoinFrom(std::uint64_t pieces) {
   std::uint64_t groups[kSlotsPerColour];
-  std::uint64_t around[kSlotsPerColour + 1];
+  std::uint64_t around[kSlotsPerColour];
   int count = 0;
   for (std::uint64_t left = pieces; left != 0 && count < kSlotsPerColour; ++count) {
     std::uint64_t group = left & (0 - left);
