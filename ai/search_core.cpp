@@ -330,18 +330,13 @@ struct FrontierBoard {
   int mover;
 };
 
-inline FrontierBoard FrontierOf(const SearchBoard& board, Side justMoved) {
+inline FrontierBoard FrontierOf(const SearchBoard& board, Side justMoved,
+                                std::uint64_t mayJoinFrom) {
   const int mover = Index(Other(justMoved));
   const int victim = Index(justMoved);
-  return {board.pieces[mover],
-          board.pieces[victim],
-          Neighbours(board.pieces[victim]),
-          MayJoinFrom(board.pieces[mover]),
-          board.squares[mover],
-          board.score[mover] - board.score[victim],
-          board.count[mover],
-          board.count[victim],
-          mover};
+  return {board.pieces[mover], board.pieces[victim], Neighbours(board.pieces[victim]),
+          mayJoinFrom,         board.squares[mover], board.score[mover] - board.score[victim],
+          board.count[mover],  board.count[victim],  mover};
 }
 
 template <bool kExactCut>
@@ -389,6 +384,12 @@ int Frontier(NodeCounter& counter, const FrontierBoard& board, int alpha, int be
         const std::uint64_t target = taken & (0 - taken);
         if (Joined(victims & ~target, victimCount - 1)) losing |= target;
       }
+      // Most pieces have no leaf above alpha, which beta lies beyond, and nothing to look at.
+      const std::uint64_t raising = reachAlpha.Of(fromValue, quiet, captures);
+      if ((raising | joining | losing) == 0 && alpha < beta) {
+        nodes += static_cast<std::uint64_t>(count);
+        continue;
+      }
       const std::uint64_t reaching = reachBeta.Of(fromValue, quiet, captures);
       const std::uint64_t cutting =
           (kExactCut ? reaching & ~joining : reaching) | (winReachesBeta ? joining : 0);
@@ -396,8 +397,7 @@ int Frontier(NodeCounter& counter, const FrontierBoard& board, int alpha, int be
         nodes += static_cast<std::uint64_t>(count);
         const int before = alpha;
         if (joining != 0) alpha = std::max(alpha, kWinScore);
-        for (std::uint64_t better = reachAlpha.Of(fromValue, quiet, captures) & ~joining;
-             better != 0; better &= better - 1)
+        for (std::uint64_t better = raising & ~joining; better != 0; better &= better - 1)
           alpha = std::max(alpha, plainValue(FirstOf(better)));
         if (alpha != before) reachAlpha = ReachOf(mover, alpha + 1, base, captureValue);
         continue;
@@ -457,12 +457,15 @@ int Node(NodeCounter& counter, const SearchBoard& board, int depth, Side justMov
   if (Joined(board, justMoved)) return -(kWinScore + depth);
   const Side mover = Other(justMoved);
   if (depth == 0) return board.score[Index(mover)] - board.score[Index(justMoved)];
-  if (depth == 1) return Frontier<false>(counter, FrontierOf(board, justMoved), alpha, beta);
+  if (depth == 1)
+    return Frontier<false>(counter,
+                           FrontierOf(board, justMoved, MayJoinFrom(board.pieces[Index(mover)])),
+                           alpha, beta);
   if (counter.Cancelled()) return 0;
   const int own = Index(mover);
   const int enemy = Index(justMoved);
   FrontierBoard frontier{};
-  if (depth == 2) frontier = FrontierOf(board, mover);
+  if (depth == 2) frontier = FrontierOf(board, mover, MayJoinFrom(board.pieces[enemy]));
   int result = 0;
   bool done = false;
   ForEachMove(
@@ -496,7 +499,8 @@ int Node(NodeCounter& counter, const SearchBoard& board, int depth, Side justMov
           } else if (Joined(child, mover)) {
             value = kWinScore + 1;
           } else {
-            value = -Frontier<false>(counter, FrontierOf(child, mover), -beta, -alpha);
+            value = -Frontier<false>(counter, FrontierOf(child, mover, ~std::uint64_t{0}), -beta,
+                                     -alpha);
           }
         }
         if (counter.stopped || value >= beta) {
@@ -515,7 +519,9 @@ int Search(NodeCounter& counter, const SearchBoard& board, int depth, Side justM
   if (depth != 1) return Node(counter, board, depth, justMoved, alpha, beta);
   if (!counter.Enter()) return 0;
   if (Joined(board, justMoved)) return -(kWinScore + 1);
-  return Frontier<true>(counter, FrontierOf(board, justMoved), alpha, beta);
+  return Frontier<true>(
+      counter, FrontierOf(board, justMoved, MayJoinFrom(board.pieces[Index(Other(justMoved))])),
+      alpha, beta);
 }
 
 bool Connected(const SearchBoard& board, Side side) {
