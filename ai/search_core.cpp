@@ -65,9 +65,11 @@ inline bool Joined(const SearchBoard& board, Side side) {
 // none otherwise. The target lies `shift` bits away along the ray, and the squares up to
 // it are the ray less its own copy moved on by the same shift: no square of a ray moved
 // on past the edge of the board falls back onto the ray. Too long a move finds no target.
-inline __m256i LegalTargets(__m256i target, __m256i upTo, __m256i own, __m256i enemy) {
-  const __m256i blocked = _mm256_or_si256(_mm256_and_si256(_mm256_xor_si256(upTo, target), enemy),
-                                          _mm256_and_si256(target, own));
+// An enemy piece up to the target blocks the move unless it stands on the target, an own
+// piece there does: the two cancel where an enemy piece is taken.
+inline __m256i LegalTargets(__m256i target, __m256i upTo, __m256i occupied, __m256i enemy) {
+  const __m256i blocked =
+      _mm256_xor_si256(_mm256_and_si256(upTo, enemy), _mm256_and_si256(target, occupied));
   return _mm256_and_si256(target, _mm256_cmpeq_epi64(blocked, _mm256_setzero_si256()));
 }
 
@@ -107,9 +109,9 @@ struct PieceMoves {
 inline PieceMoves MovesOf(int from, std::uint64_t own, std::uint64_t enemy) {
   const __m256i ownSet = _mm256_set1_epi64x(static_cast<long long>(own));
   const __m256i enemySet = _mm256_set1_epi64x(static_cast<long long>(enemy));
+  const __m256i occupied = _mm256_or_si256(ownSet, enemySet);
   const __m256i onLines = _mm256_and_si256(
-      _mm256_or_si256(ownSet, enemySet),
-      _mm256_load_si256(reinterpret_cast<const __m256i*>(kTables.pairLines[from])));
+      occupied, _mm256_load_si256(reinterpret_cast<const __m256i*>(kTables.pairLines[from])));
   const __m256i nibbles = _mm256_set1_epi8(0x0F);
   const __m256i nibbleCounts = _mm256_setr_epi8(0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4, 0,
                                                 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4);
@@ -126,10 +128,10 @@ inline PieceMoves MovesOf(int from, std::uint64_t own, std::uint64_t enemy) {
   const __m256i downRays = _mm256_load_si256(rays + 1);
   const __m256i up = LegalTargets(_mm256_and_si256(_mm256_sllv_epi64(fromSet, upShift), upRays),
                                   _mm256_andnot_si256(_mm256_sllv_epi64(upRays, upShift), upRays),
-                                  ownSet, enemySet);
+                                  occupied, enemySet);
   const __m256i down = LegalTargets(
       _mm256_and_si256(_mm256_srlv_epi64(fromSet, downShift), downRays),
-      _mm256_andnot_si256(_mm256_srlv_epi64(downRays, downShift), downRays), ownSet, enemySet);
+      _mm256_andnot_si256(_mm256_srlv_epi64(downRays, downShift), downRays), occupied, enemySet);
   PieceMoves moves;
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(moves.lanes), up);
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(moves.lanes + 4), down);
