@@ -78,10 +78,25 @@ inline unsigned LanesHolding(__m256i targets) {
   return static_cast<unsigned>(_mm256_movemask_pd(_mm256_castsi256_pd(empty))) ^ 15U;
 }
 
-// A mask of lanes as a mask of directions: lanes 3 and 4 hold directions 4 and 3.
+// A mask of lanes as a mask of directions: lanes 3 and 4 hold directions 4 and 3. A table
+// lookup costs one instruction where the bit swap costs six, on the path of every cut.
+struct DirectionOrder {
+  std::uint8_t of[256];
+};
+
+constexpr DirectionOrder DirectionOrderTable() {
+  DirectionOrder table{};
+  for (unsigned lanes = 0; lanes < 256; ++lanes) {
+    const unsigned swap = ((lanes >> 3) ^ (lanes >> 4)) & 1U;
+    table.of[lanes] = static_cast<std::uint8_t>(lanes ^ (swap << 3 | swap << 4));
+  }
+  return table;
+}
+
+constexpr DirectionOrder kDirectionOrder = DirectionOrderTable();
+
 inline unsigned InDirectionOrder(unsigned lanes) {
-  const unsigned swap = ((lanes >> 3) ^ (lanes >> 4)) & 1U;
-  return lanes ^ (swap << 3 | swap << 4);
+  return kDirectionOrder.of[lanes];
 }
 
 struct PieceMoves {
@@ -341,9 +356,9 @@ inline FrontierBoard FrontierOf(const SearchBoard& board, Side justMoved,
           board.count[mover],  board.count[victim],  mover};
 }
 
-template <bool kExactCut>
-int Frontier(NodeCounter& counter, const FrontierBoard& board, int alpha, int beta) {
-  const int mover = board.mover;
+template <bool kExactCut, int kMover>
+int FrontierFor(NodeCounter& counter, const FrontierBoard& board, int alpha, int beta) {
+  constexpr int mover = kMover;
   const int victim = 1 - mover;
   const std::uint64_t own = board.own;
   const std::uint64_t victims = board.victims;
@@ -448,6 +463,13 @@ int Frontier(NodeCounter& counter, const FrontierBoard& board, int alpha, int be
   }
   counter.nodes = nodes;
   return alpha;
+}
+
+// Built once for each side to move, so that the side's tables lie at fixed addresses.
+template <bool kExactCut>
+int Frontier(NodeCounter& counter, const FrontierBoard& board, int alpha, int beta) {
+  return board.mover == 0 ? FrontierFor<kExactCut, 0>(counter, board, alpha, beta)
+                          : FrontierFor<kExactCut, 1>(counter, board, alpha, beta);
 }
 
 // Below a node at remaining depth 2 a move of its mover leaves the other side's pieces as
