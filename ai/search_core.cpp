@@ -384,7 +384,9 @@ int FrontierFor(NodeCounter& counter, const FrontierBoard& board, int alpha, int
     const std::uint64_t rest = own & ~Bit(from);
     const auto plainValue = [&](int to) {
       const int value = fromBase + kTables.value[mover][to];
-      return (victims & Bit(to)) != 0 ? value + kTables.value[victim][to] - captureValue : value;
+      // Without a branch: whether a leaf takes a piece is as good as random.
+      const int taken = -static_cast<int>((victims >> to) & 1);
+      return value + (taken & (kTables.value[victim][to] - captureValue));
     };
     const int count = CountOf(moves.targets);
     if (limit - nodes >= static_cast<std::uint64_t>(count)) {
