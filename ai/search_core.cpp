@@ -245,15 +245,17 @@ inline int Play(SearchBoard& board, Side side, int slot, int from, int to,
 }
 
 // The targets whose move may join the mover's pieces: those that touch the rest of them
-// and every lone piece among the rest, or all when the piece is the last one. No other
-// target joins.
+// and the first and the last lone piece among the rest, or all when the piece is the last
+// one. No other target joins; a candidate that leaves a third lone piece alone fails the
+// connection test at once. Looking at two lone pieces without a loop spares the branches
+// that their varying number mispredicts.
 inline std::uint64_t JoinCandidates(std::uint64_t targets, std::uint64_t rest, int ownCount) {
   if (ownCount == 1) return targets;
   const std::uint64_t around = Neighbours(rest);
-  std::uint64_t candidates = targets & around;
-  for (std::uint64_t lone = rest & ~around; lone != 0 && candidates != 0; lone &= lone - 1)
-    candidates &= kTables.near[FirstOf(lone)];
-  return candidates;
+  const std::uint64_t lone = rest & ~around;
+  const std::uint64_t nearLone =
+      kTables.near[FirstOf(lone | Bit(63))] & kTables.near[63 - __builtin_clzll(lone | 1)];
+  return targets & around & (lone != 0 ? nearLone : ~std::uint64_t{0});
 }
 
 // The squares where a piece's leaves reach a value: the value less the node's base,
@@ -310,9 +312,10 @@ inline std::uint64_t MayJoinFrom(std::uint64_t pieces) {
 // while one does, any of them otherwise.
 inline std::uint64_t Risky(std::uint64_t pieces, int count, std::uint64_t around) {
   if (count <= 2) return pieces;
+  // Without a branch: how many pieces stand alone changes from node to node.
   const std::uint64_t lone = pieces & ~around;
-  if ((lone & (lone - 1)) != 0) return 0;
-  return lone != 0 ? lone : pieces;
+  const std::uint64_t several = static_cast<std::uint64_t>((lone & (lone - 1)) != 0);
+  return (lone != 0 ? lone : pieces) & (several - 1);
 }
 
 // A node at remaining depth 1: its children are leaves, valued from the move itself
