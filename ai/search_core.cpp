@@ -277,10 +277,15 @@ inline Reach ReachOf(int mover, int value, int base, int captureValue) {
               (std::clamp(value - base + captureValue, kLow, 2 * lines::kMostValue + 1) - kLow)};
 }
 
-// The pieces of a side whose moves may join all its pieces. A moving piece leaves every
-// other group whole and apart, so its target must touch each of them: a piece whose
-// group sees no square next to all the others never joins.
-inline std::uint64_t MayJoinFrom(std::uint64_t pieces) {
+// The groups of a side's pieces: how many, and the pieces whose moves may join all of
+// them. A moving piece leaves every other group whole and apart, so its target must touch
+// each of them: a piece whose group sees no square next to all the others never joins.
+struct Groups {
+  int count;
+  std::uint64_t mayJoinFrom;
+};
+
+inline Groups GroupsOf(std::uint64_t pieces) {
   std::uint64_t groups[kSlotsPerColour];
   std::uint64_t around[kSlotsPerColour];
   int count = 0;
@@ -304,7 +309,11 @@ inline std::uint64_t MayJoinFrom(std::uint64_t pieces) {
     if ((before & after[i + 1]) != 0) result |= groups[i];
     before &= around[i];
   }
-  return result;
+  return {count, result};
+}
+
+inline std::uint64_t MayJoinFrom(std::uint64_t pieces) {
+  return GroupsOf(pieces).mayJoinFrom;
 }
 
 // The squares where taking a piece may leave the other pieces of its side joined: any
@@ -483,7 +492,16 @@ int Frontier(NodeCounter& counter, const FrontierBoard& board, int alpha, int be
 int Node(NodeCounter& counter, const SearchBoard& board, int depth, Side justMoved, int alpha,
          int beta) {
   if (!counter.Enter()) return 0;
-  if (Joined(board, justMoved)) return -(kWinScore + depth);
+  // At remaining depth 2 the groups of the side that just moved tell both whether it is
+  // connected and which of its pieces may join below, with one flood fill.
+  std::uint64_t mayJoinBelow = 0;
+  if (depth == 2) {
+    const Groups groups = GroupsOf(board.pieces[Index(justMoved)]);
+    if (groups.count == 1) return -(kWinScore + depth);
+    mayJoinBelow = groups.mayJoinFrom;
+  } else if (Joined(board, justMoved)) {
+    return -(kWinScore + depth);
+  }
   const Side mover = Other(justMoved);
   if (depth == 0) return board.score[Index(mover)] - board.score[Index(justMoved)];
   if (depth == 1)
@@ -494,7 +512,7 @@ int Node(NodeCounter& counter, const SearchBoard& board, int depth, Side justMov
   const int own = Index(mover);
   const int enemy = Index(justMoved);
   FrontierBoard frontier{};
-  if (depth == 2) frontier = FrontierOf(board, mover, MayJoinFrom(board.pieces[enemy]));
+  if (depth == 2) frontier = FrontierOf(board, mover, mayJoinBelow);
   int result = 0;
   bool done = false;
   ForEachMove(
