@@ -385,6 +385,9 @@ int FrontierFor(NodeCounter& counter, const FrontierBoard& board, int alpha, int
   Reach reachAlpha = ReachOf(mover, alpha + 1, base, captureValue);
   std::uint64_t nodes = counter.nodes;
   const std::uint64_t limit = counter.limit;
+  // A node has fewer leaves than kMaxChildren: far from the limit, no piece's count needs
+  // a look.
+  const bool roomy = limit - nodes >= static_cast<std::uint64_t>(kMaxChildren);
   for (int slot = ownCount - 1; slot >= 0; --slot) {
     const int from = board.squares[slot];
     const PieceMoves moves = MovesOf(from, own, victims);
@@ -401,7 +404,7 @@ int FrontierFor(NodeCounter& counter, const FrontierBoard& board, int alpha, int
       return value + (taken & (kTables.value[victim][to] - captureValue));
     };
     const int count = CountOf(moves.targets);
-    if (limit - nodes >= static_cast<std::uint64_t>(count)) {
+    if (roomy || limit - nodes >= static_cast<std::uint64_t>(count)) {
       std::uint64_t joining = 0;
       if ((mayJoinFrom & Bit(from)) != 0) {
         for (std::uint64_t candidates = JoinCandidates(moves.targets, rest, ownCount);
