@@ -5,7 +5,9 @@
 #include "ai/search_core.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "ai/line_tables.h"
 #include "ai/search_values.h"
@@ -220,6 +222,25 @@ inline bool ForEachMove(const SearchBoard& board, Side mover, OnPiece&& onPiece,
   return true;
 }
 
+// The live slot up to `last` that holds the square, which stands in one live slot only; or
+// `last`. The slots are compared eight at a time without a branch: a byte's borrow can
+// flag only the bytes above a byte that matches, so the lowest flag is exact.
+inline int SlotOf(const std::uint8_t (&squares)[kSlotsPerColour], int last, int square) {
+  static_assert(kSlotsPerColour == 16 && std::endian::native == std::endian::little);
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  constexpr std::uint64_t kHighs = kOnes << 7;
+  std::uint64_t low;
+  std::uint64_t high;
+  std::memcpy(&low, squares, 8);
+  std::memcpy(&high, squares + 8, 8);
+  low ^= kOnes * static_cast<std::uint64_t>(square);
+  high ^= kOnes * static_cast<std::uint64_t>(square);
+  const std::uint64_t lowHits = (low - kOnes) & ~low & kHighs;
+  const std::uint64_t highHits = (high - kOnes) & ~high & kHighs;
+  const int k = lowHits != 0 ? FirstOf(lowHits) >> 3 : 8 + (FirstOf(highHits | Bit(63)) >> 3);
+  return k <= last ? k : last;
+}
+
 // The mover's piece in the slot goes from one square to another, taking an enemy piece
 // there: the enemy's last live slot fills the hole. Returns the slot of the piece taken,
 // or -1.
@@ -235,13 +256,9 @@ inline int Play(SearchBoard& board, Side side, int slot, int from, int to,
   board.pieces[enemy] ^= toBit;
   const int last = --board.count[enemy];
   board.score[enemy] += captureValues[enemy] - kTables.value[enemy][to];
-  for (int k = last; k >= 0; --k) {
-    if (board.squares[enemy][k] == to) {
-      board.squares[enemy][k] = board.squares[enemy][last];
-      return k;
-    }
-  }
-  return last;
+  const int k = SlotOf(board.squares[enemy], last, to);
+  board.squares[enemy][k] = board.squares[enemy][last];
+  return k;
 }
 
 // The targets whose move may join the mover's pieces: those that touch the rest of them
