@@ -16,14 +16,21 @@ namespace {
 // lists of children take at the very deep searches of the endgame.
 constexpr int kMaxSplitPly = 10;
 
-// How often a child raises alpha or ends the node, by the number of children that have
-// failed low since alpha last rose (the first child counts as a rise): measured over the
-// level-6 self-play, it falls from about one in three right after a rise to one in twenty
-// once six have failed low.
-constexpr float kChangeChance[] = {0.30f, 0.20f, 0.15f, 0.13f, 0.11f, 0.09f, 0.05f};
+// How often a child raises alpha or ends the node, by the kind of node (the top of a
+// search apart) and the number of children that have failed low since alpha last rose
+// (the first child counts as a rise); measured over the level-6 self-play. It falls as
+// more children fail low: at a cut node from one in three right after a rise to one in
+// twenty, at the top of a search from one in five to one in a hundred.
+constexpr int kCalmSteps = 7;
+constexpr float kChangeChance[4][kCalmSteps] = {
+    {0.26f, 0.18f, 0.14f, 0.14f, 0.14f, 0.06f, 0.03f},   // principal
+    {0.36f, 0.24f, 0.17f, 0.14f, 0.10f, 0.09f, 0.045f},  // cut
+    {0.21f, 0.14f, 0.12f, 0.12f, 0.12f, 0.10f, 0.043f},  // all
+    {0.22f, 0.13f, 0.10f, 0.06f, 0.06f, 0.03f, 0.01f},   // the top of a search
+};
 
-float ChangeChance(int calm) {
-  return kChangeChance[std::min<int>(calm, std::size(kChangeChance) - 1)];
+float ChangeChance(int table, int calm) {
+  return kChangeChance[table][std::min(calm, kCalmSteps - 1)];
 }
 
 // A helper takes a child only when its search counts at least this often: any less, and
@@ -47,14 +54,14 @@ struct Task {
   // and how likely that is, given that the node's own search counts.
   int plannedAlpha = 0;
   bool needed = true;
+  // The last complete search of the child, in whichever window: its value and alpha.
+  bool known = false;
+  int knownValue = 0;
+  int knownAlpha = 0;
   std::atomic<float> chance{1.0f};
 };
 
-// The split point and child whose search the running thread is part of; none at the top.
-struct Place {
-  const SplitPoint* point = nullptr;
-  int child = 0;
-};
+// The place of the search the running thread is in.
 thread_local Place current;
 
 }  // namespace
@@ -74,6 +81,7 @@ struct SplitPoint {
   CaptureValues captureValues{};
   Place parent;
   int helpers = 0;
+  unsigned finishedTasks = 0;  // counts up as each task's search returns
   bool open = true;
   // Guards the point's fields; a helper that looks for work takes the threads' lock
   // first and then this one, never the other way round.
@@ -97,6 +105,12 @@ struct SplitPoint {
       chance *= place.point->tasks[place.child].chance.load(std::memory_order_relaxed);
     return chance;
   }
+  // Whether the point's search is part of the search of the place.
+  bool Within(Place place) const {
+    for (Place up = parent; up.point != nullptr; up = up.point->parent)
+      if (up.point == place.point && up.child == place.child) return true;
+    return false;
+  }
   bool Offerable(int child) const {
     const Task& task = tasks[child];
     return task.state == TaskState::Idle && task.needed && !source->Skipped(child) &&
@@ -119,6 +133,7 @@ void Abandon(Task& task) {
 void Plan(SplitPoint& point) {
   int alpha = point.alpha;
   int calm = point.calm;
+  const int table = point.parent.point == nullptr ? 3 : static_cast<int>(point.kind);
   float chance = 1.0f;
   bool needed = true;
   float offer = 0.0f;
@@ -139,9 +154,15 @@ void Plan(SplitPoint& point) {
     }
     if (!needed || point.source->Skipped(child)) continue;
     if (offer == 0.0f && child > point.cursor && point.Offerable(child)) offer = chance;
-    if (task.state == TaskState::Done && task.windowAlpha == alpha) {
-      const int value = -task.value;
-      if (task.stopped || value >= point.beta) {
+    const bool exact = task.state == TaskState::Done && task.windowAlpha == alpha;
+    if (exact && task.stopped) {
+      needed = false;
+    } else if (exact || (task.known && task.knownAlpha <= alpha)) {
+      // Lower windows only widen the child's, so a search in one tells how the child fares
+      // in this one: failing low again, raising alpha to the same exact value, or ending
+      // the node.
+      const int value = -task.knownValue;
+      if (value >= point.beta) {
         needed = false;
       } else if (value > alpha) {
         alpha = value;
@@ -150,12 +171,20 @@ void Plan(SplitPoint& point) {
         ++calm;
       }
     } else {
-      chance *= 1.0f - ChangeChance(calm);
+      chance *= 1.0f - ChangeChance(table, calm);
       ++calm;
     }
   }
   point.offer.store(offer, std::memory_order_relaxed);
 }
+
+// A task's stop request and its place in the chain that the searches below it poll. It
+// has a cache line of its own: beside the node counts that its thread writes all the
+// time, each poll from another thread would fetch the line anew.
+struct alignas(64) StopRequest {
+  std::atomic<bool> flag{false};
+  core::CancelLink link{nullptr, nullptr};
+};
 
 struct Result {
   int value;
@@ -168,15 +197,15 @@ struct Result {
 // meanwhile.
 Result RunTask(SplitPoint& point, int child, std::unique_lock<std::mutex>& lock) {
   Task& task = point.tasks[child];
-  std::atomic<bool> stop{false};
+  StopRequest stop;
   task.state = TaskState::Running;
   task.windowAlpha = child == point.cursor ? point.alpha : task.plannedAlpha;
-  task.stopFlag = &stop;
+  task.stopFlag = &stop.flag;
   const unsigned generation = ++task.generation;
-  const core::CancelLink link{&stop, point.link};
+  stop.link = core::CancelLink{&stop.flag, point.link};
   core::NodeCounter counter;
   counter.limit = point.Left();
-  counter.cancel = &link;
+  counter.cancel = &stop.link;
   counter.captureValues = point.captureValues;
   const int alpha = task.windowAlpha;
   const NodeKind kind = ChildKind(point.kind, point.committed == 0 && child == point.cursor);
@@ -187,6 +216,7 @@ Result RunTask(SplitPoint& point, int child, std::unique_lock<std::mutex>& lock)
   const int value = point.source->Search(child, kind, counter, -point.beta, -alpha);
   lock.lock();
   current = outer;
+  ++point.finishedTasks;
   const Result result{value, counter.nodes, counter.stopped, counter.cancelled};
   if (task.generation != generation || counter.cancelled) point.Discard(counter.nodes);
   if (task.generation != generation) return Result{0, 0, true, true};
@@ -198,6 +228,11 @@ Result RunTask(SplitPoint& point, int child, std::unique_lock<std::mutex>& lock)
     task.value = value;
     task.nodes = result.nodes;
     task.stopped = result.stopped;
+    if (!result.stopped) {
+      task.known = true;
+      task.knownValue = value;
+      task.knownAlpha = alpha;
+    }
   }
   Plan(point);
   return result;
@@ -241,13 +276,14 @@ void SearchThreads::WakeOne() {
 // most likely to count, when that is likely enough, and the lock of its split point,
 // which has counted the helper in.
 bool SearchThreads::FindWork(SplitPoint*& point, int& child,
-                             std::unique_lock<std::mutex>& pointLock) {
+                             std::unique_lock<std::mutex>& pointLock, Place within) {
   for (int attempt = 0; attempt < 4; ++attempt) {
     SplitPoint* best = nullptr;
     float bestChance = kLeastChance;
     for (SplitPoint* open : open_) {
       const float offer = open->offer.load(std::memory_order_relaxed);
       if (offer < bestChance) continue;
+      if (within.point != nullptr && !open->Within(within)) continue;
       const float chance = offer * open->Chance();
       if (chance < bestChance) continue;
       best = open;
@@ -273,7 +309,7 @@ void SearchThreads::Serve() {
     int child = 0;
     std::unique_lock<std::mutex> pointLock;
     waiting_.fetch_add(1);
-    const bool found = FindWork(point, child, pointLock);
+    const bool found = FindWork(point, child, pointLock, Place{});
     if (!found) {
       // A wake-up may pass between the look and the wait; the timeout bounds its cost.
       work_.wait_for(lock, std::chrono::milliseconds(1));
@@ -285,6 +321,7 @@ void SearchThreads::Serve() {
     // More work may be on offer: another helper looks, without the threads' lock, which
     // would come after a split point's.
     if (waiting_.load() > 0) work_.notify_one();
+
     RunTask(*point, child, pointLock);
     --point->helpers;
     point->finished.notify_all();
@@ -386,8 +423,37 @@ class Loop {
         RunTask(point_, ahead, lock);
         continue;
       }
-      point_.finished.wait(lock);
+      const unsigned finished = point_.finishedTasks;
+      if (HelpBelow(child, lock)) continue;
+      // Waits for the helper, looking again now and then for work below the child.
+      if (point_.finishedTasks == finished)
+        point_.finished.wait_for(lock, std::chrono::microseconds(500));
     }
+  }
+
+  // While a helper searches the child, the loop's thread helps with the nodes below it:
+  // that cannot hold up the loop, which needs their results before the child's. The
+  // point's lock is let go meanwhile.
+  bool HelpBelow(int child, std::unique_lock<std::mutex>& lock) {
+    if (!shared_) return false;
+    lock.unlock();
+    SplitPoint* point = nullptr;
+    int task = 0;
+    std::unique_lock<std::mutex> pointLock;
+    bool found = false;
+    {
+      std::lock_guard threadsLock(threads_->mutex_);
+      found = threads_->FindWork(point, task, pointLock, Place{&point_, child});
+    }
+    if (found) {
+      RunTask(*point, task, pointLock);
+      --point->helpers;
+      point->finished.notify_all();
+      pointLock.unlock();
+      threads_->WakeOne();
+    }
+    lock.lock();
+    return found;
   }
 
   // Opens the loop's later children to the helpers. The point's lock is let go while

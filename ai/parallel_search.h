@@ -14,6 +14,12 @@ namespace loa::parallel {
 
 struct SplitPoint;
 
+// The split point and child whose search a thread is part of; none at the top.
+struct Place {
+  const SplitPoint* point = nullptr;
+  int child = 0;
+};
+
 // What the search expects of a node, from its place in the tree: the first child of a
 // principal node is one too and the others should fail high against its alpha (cut
 // nodes); a cut node's children should all fail low (all nodes), whose children in turn
@@ -42,7 +48,10 @@ class SearchThreads {
   friend class Loop;
   friend struct SplitPoint;
   void Serve();
-  bool FindWork(SplitPoint*& point, int& child, std::unique_lock<std::mutex>& pointLock);
+  // A child to search, of any open split point or, when `within` names one, of those
+  // whose search is part of its search.
+  bool FindWork(SplitPoint*& point, int& child, std::unique_lock<std::mutex>& pointLock,
+                Place within);
   // Wakes a helper when one waits: called without any split point's lock.
   void WakeOne();
 
