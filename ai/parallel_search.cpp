@@ -33,9 +33,10 @@ float ChangeChance(int table, int calm) {
   return kChangeChance[table][std::min(calm, kCalmSteps - 1)];
 }
 
-// A helper takes a child only when its search counts at least this often: any less, and
-// the helper would mostly search what is thrown away.
-constexpr float kLeastChance = 0.6f;
+// A helper takes a child only when its search counts at least this often. Lower, the
+// helpers idle less but throw more away: on the level-6 self-play, at 0.6 a quarter of
+// the nodes searched are thrown away and at 0.65 less than that, in about the same time.
+constexpr float kLeastChance = 0.65f;
 
 enum class TaskState { Idle, Running, Done, Taken };
 
@@ -88,9 +89,9 @@ struct SplitPoint {
   std::mutex mutex;
   std::condition_variable finished;  // the loop waits here for its helpers
   SearchThreads* threads = nullptr;
-  // The child that a helper would take next and how likely its search is to count,
-  // given that this point's own search counts; for the helpers' choice, which reads it
-  // without the point's lock.
+  // How likely the search of the child that a helper would take next is to count, given
+  // that this point's own search counts; for the helpers' choice, which reads it without
+  // the point's lock.
   std::atomic<float> offer{0.0f};
   Task tasks[core::kMaxChildren];
 
@@ -128,8 +129,8 @@ void Abandon(Task& task) {
 }
 
 // Brings the plan of the children after the cursor up to date with what is known: the
-// results of the searches made in the window planned for them. A search in another window
-// will not count, and is dropped.
+// last complete search of each, in its planned window or a lower one. A search running
+// or done in another window than the planned one will not count, and is dropped.
 void Plan(SplitPoint& point) {
   int alpha = point.alpha;
   int calm = point.calm;

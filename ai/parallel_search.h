@@ -23,8 +23,8 @@ struct Place {
 // What the search expects of a node, from its place in the tree: the first child of a
 // principal node is one too and the others should fail high against its alpha (cut
 // nodes); a cut node's children should all fail low (all nodes), whose children in turn
-// should fail high. Only at an all node does the window stay as it is from one child to
-// the next, so only there is a search ahead of its turn sure to count.
+// should fail high. How often a child changes the window, and so throws away the
+// searches of later children made ahead of their turn, differs by kind.
 enum class NodeKind : std::uint8_t { Pv, Cut, All };
 
 constexpr NodeKind ChildKind(NodeKind parent, bool first) {
