@@ -303,6 +303,14 @@ bool SearchThreads::FindWork(SplitPoint*& point, int& child,
   return false;
 }
 
+void SearchThreads::Help(SplitPoint& point, int child, std::unique_lock<std::mutex>& pointLock) {
+  RunTask(point, child, pointLock);
+  --point.helpers;
+  point.finished.notify_all();
+  pointLock.unlock();
+  WakeOne();
+}
+
 void SearchThreads::Serve() {
   std::unique_lock lock(mutex_);
   while (!quit_) {
@@ -322,12 +330,7 @@ void SearchThreads::Serve() {
     // More work may be on offer: another helper looks, without the threads' lock, which
     // would come after a split point's.
     if (waiting_.load() > 0) work_.notify_one();
-
-    RunTask(*point, child, pointLock);
-    --point->helpers;
-    point->finished.notify_all();
-    pointLock.unlock();
-    WakeOne();
+    Help(*point, child, pointLock);
     lock.lock();
   }
 }
@@ -446,13 +449,7 @@ class Loop {
       std::lock_guard threadsLock(threads_->mutex_);
       found = threads_->FindWork(point, task, pointLock, Place{&point_, child});
     }
-    if (found) {
-      RunTask(*point, task, pointLock);
-      --point->helpers;
-      point->finished.notify_all();
-      pointLock.unlock();
-      threads_->WakeOne();
-    }
+    if (found) threads_->Help(*point, task, pointLock);
     lock.lock();
     return found;
   }

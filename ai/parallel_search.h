@@ -52,6 +52,9 @@ class SearchThreads {
   // whose search is part of its search.
   bool FindWork(SplitPoint*& point, int& child, std::unique_lock<std::mutex>& pointLock,
                 Place within);
+  // Searches a child that FindWork found, then counts the helper out of its split point
+  // and lets go of the point's lock.
+  void Help(SplitPoint& point, int child, std::unique_lock<std::mutex>& pointLock);
   // Wakes a helper when one waits: called without any split point's lock.
   void WakeOne();
 
