@@ -43,7 +43,8 @@ struct Verdict {
 // and so does one whose side to move has no move at all: the game would pass the turn
 // there, a match calls it a draw, and a win that avoids such positions holds either way.
 //
-// Board needs: Move, kMaxMoves, SideToMove(), Moves(Move*), Play(Move), Undo(), Key()
+// Board needs: Move, kMaxMoves, SideToMove(), Moves(Move*), Look() (the side to move's
+// move count and whether a move of it joins its pieces), Play(Move), Undo(), Key()
 // (position and side to move) and Winner(lastMover).
 template <class Board>
 class ProofSearch {
@@ -247,10 +248,16 @@ class ProofSearch {
       SetSolved(node, false, 0);
       return;
     }
+    // A side that can join its pieces in one move wins by it: the attacker in one more
+    // ply, the defender before the attacker can.
+    const typename Board::Survey survey = board_.Look();
+    if (survey.connects) {
+      SetSolved(node, AttackerToMove(), 1);
+      return;
+    }
     // A side with many moves is harder to pin down: an open node starts with its move
     // count as the number it needs to be refuted (attacker to move) or proven.
-    Move moves[Board::kMaxMoves];
-    const Number count = static_cast<Number>(board_.Moves(moves));
+    const Number count = static_cast<Number>(survey.moves);
     if (count == 0) {
       SetSolved(node, false, 0);
       return;
