@@ -104,24 +104,12 @@ SquareSet NextToEveryGroup(SquareSet set) {
   return touching;
 }
 
-}  // namespace
-
-SolverBoard::SolverBoard(const master::Board& board) {
-  State state{};
-  state.pieces[0] = board.Pieces(Colour::White);
-  state.pieces[1] = board.Pieces(Colour::Black);
-  state.key = board.Key();
-  state.toMove = static_cast<std::uint8_t>(IndexOf(board.SideToMove()));
-  for (SquareSet rest = board.Occupied(); rest != 0; rest &= rest - 1)
-    AddToLines(state.lineCount, std::countr_zero(rest), 1);
-  stack_.reserve(64);
-  stack_.push_back(state);
-}
-
-SolverBoard::SquareSet SolverBoard::Targets(const State& state, SquareSet own, SquareSet enemy,
-                                            int from) const {
-  const int length[4] = {state.lineCount[LineIndex(0, from)], state.lineCount[LineIndex(1, from)],
-                         state.lineCount[LineIndex(2, from)], state.lineCount[LineIndex(3, from)]};
+// The squares the piece on `from`, one of `own`, may move to, with `lineCount` the pieces
+// on each line.
+[[gnu::always_inline]] inline SquareSet Reachable(const std::uint8_t* lineCount, SquareSet own,
+                                                  SquareSet enemy, int from) {
+  const int length[4] = {lineCount[LineIndex(0, from)], lineCount[LineIndex(1, from)],
+                         lineCount[LineIndex(2, from)], lineCount[LineIndex(3, from)]};
   SquareSet targets = 0;
   for (int d = 0; d < 8; ++d) {
     const int to = kTables.reach[d][from][length[d >> 1]];
@@ -133,27 +121,22 @@ SolverBoard::SquareSet SolverBoard::Targets(const State& state, SquareSet own, S
   return targets & ~own;
 }
 
-int SolverBoard::Moves(Move* out) const {
-  const State& state = Current();
-  const SquareSet own = state.pieces[state.toMove];
-  const SquareSet enemy = state.pieces[state.toMove ^ 1];
-  int count = 0;
-  for (SquareSet rest = own; rest != 0; rest &= rest - 1) {
-    const int from = std::countr_zero(rest);
-    for (SquareSet to = Targets(state, own, enemy, from); to != 0; to &= to - 1)
-      out[count++] =
-          Move{static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(std::countr_zero(to))};
-  }
-  return count;
+template <bool kPopcount>
+[[gnu::always_inline]] inline int CountSquares(SquareSet set) {
+  if constexpr (kPopcount)
+    return __builtin_popcountll(set);
+  else
+    return master::CountOf(set);
 }
+
+using Survey = SolverBoard::Survey;
 
 // A move joins the pieces when it lands next to every group that the others form without
 // the moved piece: each group of the colour but the piece's own, and each group of what
 // remains of its own once it has left.
-SolverBoard::Survey SolverBoard::Look() const {
-  const State& state = Current();
-  const SquareSet own = state.pieces[state.toMove];
-  const SquareSet enemy = state.pieces[state.toMove ^ 1];
+template <bool kPopcount>
+[[gnu::always_inline]] inline Survey LookAt(SquareSet own, SquareSet enemy,
+                                            const std::uint8_t* lineCount) {
   SquareSet groups[16];
   int groupCount = 0;
   for (SquareSet rest = own; rest != 0; ++groupCount) {
@@ -173,8 +156,8 @@ SolverBoard::Survey SolverBoard::Look() const {
     }
     for (SquareSet rest = groups[g]; rest != 0; rest &= rest - 1) {
       const int from = std::countr_zero(rest);
-      const SquareSet targets = Targets(state, own, enemy, from);
-      survey.moves += master::CountOf(targets);
+      const SquareSet targets = Reachable(lineCount, own, enemy, from);
+      survey.moves += CountSquares<kPopcount>(targets);
       if ((targets & joining) != 0 &&
           (targets & joining & NextToEveryGroup(groups[g] & ~BitOf(from))) != 0) {
         survey.connects = true;
@@ -183,6 +166,65 @@ SolverBoard::Survey SolverBoard::Look() const {
     }
   }
   return survey;
+}
+
+// Counting the moves takes most of a solve; with the popcount instruction, where the
+// processor has it, the count is several times as fast as without.
+using LookFunction = Survey (*)(SquareSet, SquareSet, const std::uint8_t*);
+
+Survey LookPortable(SquareSet own, SquareSet enemy, const std::uint8_t* lineCount) {
+  return LookAt<false>(own, enemy, lineCount);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("popcnt"))) Survey LookPopcount(SquareSet own, SquareSet enemy,
+                                                      const std::uint8_t* lineCount) {
+  return LookAt<true>(own, enemy, lineCount);
+}
+
+LookFunction ChooseLook() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("popcnt") ? LookPopcount : LookPortable;
+}
+#else
+LookFunction ChooseLook() {
+  return LookPortable;
+}
+#endif
+
+const LookFunction kLook = ChooseLook();
+
+}  // namespace
+
+SolverBoard::SolverBoard(const master::Board& board) {
+  State state{};
+  state.pieces[0] = board.Pieces(Colour::White);
+  state.pieces[1] = board.Pieces(Colour::Black);
+  state.key = board.Key();
+  state.toMove = static_cast<std::uint8_t>(IndexOf(board.SideToMove()));
+  for (SquareSet rest = board.Occupied(); rest != 0; rest &= rest - 1)
+    AddToLines(state.lineCount, std::countr_zero(rest), 1);
+  stack_.reserve(64);
+  stack_.push_back(state);
+}
+
+int SolverBoard::Moves(Move* out) const {
+  const State& state = Current();
+  const SquareSet own = state.pieces[state.toMove];
+  const SquareSet enemy = state.pieces[state.toMove ^ 1];
+  int count = 0;
+  for (SquareSet rest = own; rest != 0; rest &= rest - 1) {
+    const int from = std::countr_zero(rest);
+    for (SquareSet to = Reachable(state.lineCount, own, enemy, from); to != 0; to &= to - 1)
+      out[count++] =
+          Move{static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(std::countr_zero(to))};
+  }
+  return count;
+}
+
+SolverBoard::Survey SolverBoard::Look() const {
+  const State& state = Current();
+  return kLook(state.pieces[state.toMove], state.pieces[state.toMove ^ 1], state.lineCount);
 }
 
 void SolverBoard::Play(Move move) {

@@ -55,8 +55,6 @@ class SolverBoard {
   };
 
   const State& Current() const { return stack_.back(); }
-  // The squares the piece on `from` may move to, `own` being its colour's pieces.
-  SquareSet Targets(const State& state, SquareSet own, SquareSet enemy, int from) const;
 
   std::vector<State> stack_;
 };
