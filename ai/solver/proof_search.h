@@ -249,21 +249,26 @@ class ProofSearch {
       return;
     }
     // A side that can join its pieces in one move wins by it: the attacker in one more
-    // ply, the defender before the attacker can.
+    // ply, the defender before the attacker can. So with one ply left, an attacker that
+    // cannot join them has no win.
     const typename Board::Survey survey = board_.Look();
     if (survey.connects) {
       SetSolved(node, AttackerToMove(), 1);
       return;
     }
-    // A side with many moves is harder to pin down: an open node starts with its move
-    // count as the number it needs to be refuted (attacker to move) or proven.
-    const Number count = static_cast<Number>(survey.moves);
-    if (count == 0) {
+    if (survey.moves == 0 || (remaining == 1 && AttackerToMove())) {
       SetSolved(node, false, 0);
       return;
     }
-    node.proof = AttackerToMove() ? 1 : count;
-    node.disproof = AttackerToMove() ? count : 1;
+    // A side with many moves is harder to pin down: an open node starts with its move
+    // count as the number it needs to be refuted (attacker to move) or proven. But a side
+    // whose opponent could join its pieces next move has few moves that matter, those
+    // that stop it, and the node starts as one that a single move decides: the threats
+    // are looked at first.
+    const Number count = static_cast<Number>(survey.moves);
+    const bool threatened = board_.Threatens();
+    node.proof = AttackerToMove() || threatened ? 1 : count;
+    node.disproof = !AttackerToMove() || threatened ? 1 : count;
     int length = 0;
     switch (table_.Look(board_.Key(), attacker_, remaining, length)) {
       case ResultTable::Known::Win:

@@ -134,7 +134,7 @@ using Survey = SolverBoard::Survey;
 // A move joins the pieces when it lands next to every group that the others form without
 // the moved piece: each group of the colour but the piece's own, and each group of what
 // remains of its own once it has left.
-template <bool kPopcount>
+template <bool kPopcount, bool kCount = true>
 [[gnu::always_inline]] inline Survey LookAt(SquareSet own, SquareSet enemy,
                                             const std::uint8_t* lineCount) {
   SquareSet groups[16];
@@ -146,6 +146,7 @@ template <bool kPopcount>
   // A square touches at most eight groups, so with more than nine no move joins them.
   const bool mayConnect = groupCount <= 9;
   Survey survey;
+  if (!kCount && !mayConnect) return survey;
   for (int g = 0; g < groupCount; ++g) {
     // The squares next to every other group.
     SquareSet joining = 0;
@@ -154,10 +155,11 @@ template <bool kPopcount>
       for (int other = 0; other < groupCount; ++other)
         if (other != g) joining &= Neighbours(groups[other]);
     }
+    if (!kCount && joining == 0) continue;
     for (SquareSet rest = groups[g]; rest != 0; rest &= rest - 1) {
       const int from = std::countr_zero(rest);
       const SquareSet targets = Reachable(lineCount, own, enemy, from);
-      survey.moves += CountSquares<kPopcount>(targets);
+      if (kCount) survey.moves += CountSquares<kPopcount>(targets);
       if ((targets & joining) != 0 &&
           (targets & joining & NextToEveryGroup(groups[g] & ~BitOf(from))) != 0) {
         survey.connects = true;
@@ -225,6 +227,13 @@ int SolverBoard::Moves(Move* out) const {
 SolverBoard::Survey SolverBoard::Look() const {
   const State& state = Current();
   return kLook(state.pieces[state.toMove], state.pieces[state.toMove ^ 1], state.lineCount);
+}
+
+bool SolverBoard::Threatens() const {
+  const State& state = Current();
+  return LookAt<false, false>(state.pieces[state.toMove ^ 1], state.pieces[state.toMove],
+                              state.lineCount)
+      .connects;
 }
 
 void SolverBoard::Play(Move move) {

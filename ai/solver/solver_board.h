@@ -39,6 +39,8 @@ class SolverBoard {
     bool connects = false;
   };
   Survey Look() const;
+  // Whether the side not to move could join its pieces in one move, were it its turn.
+  bool Threatens() const;
 
   void Play(Move move);
   void Undo() { stack_.pop_back(); }

@@ -1,10 +1,12 @@
-// Measures the endgame solver on the ends of recorded games (docs/computer-player.md, "The endgame solver"):
+// Measures the endgame solver on the ends of recorded games (docs/computer-player.md, "The endgame
+// solver"):
 //
 //   solver_measure [--nodes N] [--confirm-nodes N] [--check-plies N] [--max-plies N]
-//                  [--before N] GAME.loa...
+//                  [--before N] [--proof-only] GAME.loa...
 //
 // (--before N takes every game's position N plies before its end; --confirm-nodes 0 takes
-// the positions unconfirmed; --max-plies is the bound of the timed solves.)
+// the positions unconfirmed; --max-plies is the bound of the timed solves; --proof-only
+// leaves out the solves for the shortest win.)
 // From the k-th game it takes the position 7, 9, 11 or 13 plies (k modulo 4) before the
 // move that ended the game. It keeps the position when a solve with --confirm-nodes
 // proves a forced win of at most 15 plies there: that is the endgame's known result.
@@ -140,6 +142,7 @@ int main(int argc, char** argv) {
   int checkPlies = 5;
   int maxPlies = loa::SolveLimits{}.maxPlies;
   int before = 0;
+  bool proofOnly = false;
   std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -151,6 +154,8 @@ int main(int argc, char** argv) {
       maxPlies = std::atoi(argv[++i]);
     else if (arg == "--before" && i + 1 < argc)
       before = std::atoi(argv[++i]);
+    else if (arg == "--proof-only")
+      proofOnly = true;
     else if (arg == "--check-plies" && i + 1 < argc)
       checkPlies = std::atoi(argv[++i]);
     else
@@ -164,7 +169,8 @@ int main(int argc, char** argv) {
     if (!endgame) continue;
     ++endgames;
     const Timed proof = TimedSolve(*endgame, loa::SolveLimits{nodes, maxPlies, false});
-    const Timed full = TimedSolve(*endgame, loa::SolveLimits{nodes, maxPlies, true});
+    const Timed full =
+        proofOnly ? Timed{} : TimedSolve(*endgame, loa::SolveLimits{nodes, maxPlies, true});
     proofMs.push_back(proof.ms);
     fullMs.push_back(full.ms);
     proven += proof.result.outcome != loa::SolveOutcome::Unknown ? 1 : 0;

@@ -26,19 +26,27 @@ using testing::PositionWith;
 
 constexpr SolveLimits kAmple{2'000'000, 20};
 
-// The solver's board, checked at one position against the engine: its moves in cell
-// order, its move count, whether one of its moves joins the side's pieces, and its key
-// against the Master board's. True when some move joins them.
-bool ExpectBoardAgrees(const solver::SolverBoard& board, const Position& position, Colour side) {
-  std::vector<master::Move> expected;
-  bool connects = false;
+// Whether a move of `side` joins its pieces, by the engine.
+bool CanJoin(const Position& position, Colour side) {
   for (const loa::Move& move : LegalMoves(position, side)) {
-    expected.push_back(master::Move{static_cast<std::uint8_t>(CellIndex(move.from.x, move.from.y)),
-                                    static_cast<std::uint8_t>(CellIndex(move.to.x, move.to.y))});
     Position after = position;
     Play(after, move, {0, 0});
-    connects = connects || IsConnected(after, side == Colour::White ? kWhite : kBlack);
+    if (IsConnected(after, side == Colour::White ? kWhite : kBlack)) return true;
   }
+  return false;
+}
+
+// The solver's board, checked at one position against the engine: its moves in cell
+// order, its move count, whether one of its moves joins the side's pieces, whether one
+// of the other side's would, and its key against the Master board's. True when some move
+// joins them.
+bool ExpectBoardAgrees(const solver::SolverBoard& board, const Position& position, Colour side) {
+  std::vector<master::Move> expected;
+  for (const loa::Move& move : LegalMoves(position, side))
+    expected.push_back(master::Move{static_cast<std::uint8_t>(CellIndex(move.from.x, move.from.y)),
+                                    static_cast<std::uint8_t>(CellIndex(move.to.x, move.to.y))});
+  const bool connects = CanJoin(position, side);
+  EXPECT_EQ(board.Threatens(), CanJoin(position, Opponent(side)));
   std::sort(expected.begin(), expected.end(), [](master::Move a, master::Move b) {
     return a.from != b.from ? a.from < b.from : a.to < b.to;
   });
