@@ -250,13 +250,14 @@ class ProofSearch {
     }
     // A side that can join its pieces in one move wins by it: the attacker in one more
     // ply, the defender before the attacker can. So with one ply left, an attacker that
-    // cannot join them has no win.
+    // cannot join them has no win; nor has one whose opponent is to move and has a move
+    // that captures nothing, as that leaves the attacker's pieces apart as they are now.
     const typename Board::Survey survey = board_.Look();
     if (survey.connects) {
       SetSolved(node, AttackerToMove(), 1);
       return;
     }
-    if (survey.moves == 0 || (remaining == 1 && AttackerToMove())) {
+    if (survey.moves == 0 || (remaining == 1 && (AttackerToMove() || survey.quiet))) {
       SetSolved(node, false, 0);
       return;
     }

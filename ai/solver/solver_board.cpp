@@ -159,7 +159,10 @@ template <bool kPopcount, bool kCount = true>
     for (SquareSet rest = groups[g]; rest != 0; rest &= rest - 1) {
       const int from = std::countr_zero(rest);
       const SquareSet targets = Reachable(lineCount, own, enemy, from);
-      if (kCount) survey.moves += CountSquares<kPopcount>(targets);
+      if (kCount) {
+        survey.moves += CountSquares<kPopcount>(targets);
+        survey.quiet = survey.quiet || (targets & ~enemy) != 0;
+      }
       if ((targets & joining) != 0 &&
           (targets & joining & NextToEveryGroup(groups[g] & ~BitOf(from))) != 0) {
         survey.connects = true;

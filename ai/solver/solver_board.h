@@ -31,12 +31,14 @@ class SolverBoard {
   // piece and target by target, both in cell order; their number.
   int Moves(Move* out) const;
 
-  // The side to move's number of moves, and whether one of them joins all its pieces
-  // into one group (a move that wins at once, whatever it does to the other colour);
-  // when one does, `moves` may be short of the full count.
+  // The side to move's number of moves, whether one of them joins all its pieces into
+  // one group (a move that wins at once, whatever it does to the other colour), and
+  // whether one of them captures nothing; when a move joins them, the others may be
+  // short of the whole truth.
   struct Survey {
     int moves = 0;
     bool connects = false;
+    bool quiet = false;
   };
   Survey Look() const;
   // Whether the side not to move could join its pieces in one move, were it its turn.

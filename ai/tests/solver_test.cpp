@@ -38,8 +38,8 @@ bool CanJoin(const Position& position, Colour side) {
 
 // The solver's board, checked at one position against the engine: its moves in cell
 // order, its move count, whether one of its moves joins the side's pieces, whether one
-// of the other side's would, and its key against the Master board's. True when some move
-// joins them.
+// captures nothing, whether one of the other side's would join those, and its key against the
+// Master board's. True when some move joins them.
 bool ExpectBoardAgrees(const solver::SolverBoard& board, const Position& position, Colour side) {
   std::vector<master::Move> expected;
   for (const loa::Move& move : LegalMoves(position, side))
@@ -57,6 +57,10 @@ bool ExpectBoardAgrees(const solver::SolverBoard& board, const Position& positio
   EXPECT_EQ(survey.connects, connects);
   if (!connects) {
     EXPECT_EQ(survey.moves, count);
+    const master::SquareSet enemy = board.Pieces(Opponent(side));
+    EXPECT_EQ(survey.quiet, std::any_of(moves, moves + count, [&](master::Move move) {
+                return (enemy & master::BitOf(move.to)) == 0;
+              }));
   }
   EXPECT_EQ(board.SideToMove(), side);
   EXPECT_EQ(board.Key(), master::Board::FromPosition(position, side).Key());
