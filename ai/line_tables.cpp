@@ -36,6 +36,7 @@ constexpr Tables MakeTables() {
         const int direction = kPairDirections[pair];
         const int ways[2] = {direction, 10 - direction};
         t.pairLine[pair][s] = t.line[KindOf(direction)][s];
+        t.pairLines[s][pair] = t.pairLine[pair][s];
         for (int n = 1; n <= 8; ++n) {
           LineMoves& moves = t.moves[pair][s][n];
           for (int way = 0; way < 2; ++way) {
@@ -48,16 +49,24 @@ constexpr Tables MakeTables() {
           }
         }
       }
+      for (int lane = 0; lane < 8; ++lane) {
+        const int i = kLaneDirection[lane];
+        const Step step = kDirectionSteps[i < 4 ? kPairDirections[i] : 10 - kPairDirections[7 - i]];
+        for (int k = 1; OnBoard(x + step.dx * k, y + step.dy * k); ++k)
+          t.rays[s][lane] |= std::uint64_t{1} << CellIndex(x + step.dx * k, y + step.dy * k);
+      }
       for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy)
           if ((dx != 0 || dy != 0) && OnBoard(x + dx, y + dy))
             t.near[s] |= std::uint64_t{1} << CellIndex(x + dx, y + dy);
       for (int colour = 0; colour < 2; ++colour) t.value[colour][s] = squareValue[colour][x][y];
-      for (int v = 0; v <= kMostValue + 1; ++v)
+      for (int v = -(kMostValue + 1); v <= 2 * kMostValue + 1; ++v)
         for (int colour = 0; colour < 2; ++colour)
-          if (t.value[colour][s] >= v) t.worth[colour][v] |= (std::uint64_t{1} << s);
-      for (int v = 0; v <= 2 * kMostValue + 1; ++v)
-        if (t.value[0][s] + t.value[1][s] >= v) t.worthToBoth[v] |= (std::uint64_t{1} << s);
+          if (t.value[colour][s] >= v)
+            t.worth[colour][v + kMostValue + 1] |= (std::uint64_t{1} << s);
+      for (int v = -(kMostValue + 1); v <= 3 * kMostValue + 1; ++v)
+        if (t.value[0][s] + t.value[1][s] >= v)
+          t.worthToBoth[v + kMostValue + 1] |= (std::uint64_t{1} << s);
     }
   }
   return t;

@@ -1,7 +1,7 @@
-// Compiled twice: once for every processor and once with the popcount instruction
-// (LOA_CORE_BUILD names the build). Everything here stays inside the build's own
-// namespace, and the counts use the compiler's builtin rather than a shared inline
-// function, so that no instruction of one build can reach the other.
+// Compiled three times: once for every processor, once with the popcount instruction and
+// once with the vector instructions of AVX2 (LOA_CORE_BUILD names the build). Everything here stays
+// inside the build's own namespace, and the counts use the compiler's builtin rather than a shared
+// inline function, so that no instruction of one build can reach the other.
 #include "ai/search_core.h"
 
 #include <algorithm>
@@ -10,6 +10,10 @@
 #include "ai/line_tables.h"
 #include "ai/search_values.h"
 #include "engine/square_set.h"
+
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
 
 namespace loa::core::LOA_CORE_BUILD {
 
@@ -31,9 +35,10 @@ inline std::uint64_t Bit(int square) {
 
 // The squares of a side of `count` pieces form one group (the count decides for none
 // and one piece). A lone piece, the common case, is found before any flood fill.
-inline bool Joined(std::uint64_t squares, int count) {
+// `around` is Neighbours(squares), when the caller has it anyway.
+inline bool Joined(std::uint64_t squares, int count, std::uint64_t around) {
   if (count <= 1) return count == 1;
-  if ((squares & ~Neighbours(squares)) != 0) return false;
+  if ((squares & ~around) != 0) return false;
   std::uint64_t group = squares & (0 - squares);
   for (;;) {
     const std::uint64_t grown = (group | Neighbours(group)) & squares;
@@ -42,23 +47,123 @@ inline bool Joined(std::uint64_t squares, int count) {
   }
 }
 
+inline bool Joined(std::uint64_t squares, int count) {
+  return Joined(squares, count, Neighbours(squares));
+}
+
 inline bool Joined(const SearchBoard& board, Side side) {
   return Joined(board.pieces[Index(side)], board.count[Index(side)]);
 }
 
-// The legal moves of one piece: bit i of the mask for the i-th direction in increasing
-// code, found for all eight directions at once without a branch, where each lands, in
-// byte i of `to`, and the squares they land on. All stay in registers. The two
-// directions of line pair p are bits p and 7 - p.
+// The legal moves of one piece, found for all eight directions at once without a branch:
+// the squares they land on, bit i of Directions() for the i-th direction in increasing
+// code, and To(i) where it lands. The two directions of line pair p are
+// bits p and 7 - p.
+#if defined(__AVX2__)
+
+// Four directions to a vector: each lane keeps its landing square when the move is legal,
+// none otherwise. The target lies `shift` bits away along the ray, and the squares up to
+// it are the ray less its own copy moved on by the same shift: no square of a ray moved
+// on past the edge of the board falls back onto the ray. Too long a move finds no target.
+// An enemy piece up to the target blocks the move unless it stands on the target, an own
+// piece there does: the two cancel where an enemy piece is taken.
+inline __m256i LegalTargets(__m256i target, __m256i upTo, __m256i occupied, __m256i enemy) {
+  const __m256i blocked =
+      _mm256_xor_si256(_mm256_and_si256(upTo, enemy), _mm256_and_si256(target, occupied));
+  return _mm256_and_si256(target, _mm256_cmpeq_epi64(blocked, _mm256_setzero_si256()));
+}
+
+inline unsigned LanesHolding(__m256i targets) {
+  const __m256i empty = _mm256_cmpeq_epi64(targets, _mm256_setzero_si256());
+  return static_cast<unsigned>(_mm256_movemask_pd(_mm256_castsi256_pd(empty))) ^ 15U;
+}
+
+// A mask of lanes as a mask of directions: lanes 3 and 4 hold directions 4 and 3.
+inline unsigned InDirectionOrder(unsigned lanes) {
+  const unsigned swap = ((lanes >> 3) ^ (lanes >> 4)) & 1U;
+  return lanes ^ (swap << 3 | swap << 4);
+}
+
+struct PieceMoves {
+  unsigned laneMask;
+  std::uint64_t targets;
+  std::uint64_t lanes[8];
+
+  unsigned Directions() const { return InDirectionOrder(laneMask); }
+  int To(int i) const { return FirstOf(lanes[lines::kLaneDirection[i]]); }
+
+  // The first direction, in increasing code, whose move lands in the set; there is one.
+  int FirstInto(std::uint64_t set) const {
+    const __m256i squares = _mm256_set1_epi64x(static_cast<long long>(set));
+    const __m256i* vectors = reinterpret_cast<const __m256i*>(lanes);
+    const unsigned into = LanesHolding(_mm256_and_si256(_mm256_loadu_si256(vectors), squares)) |
+                          LanesHolding(_mm256_and_si256(_mm256_loadu_si256(vectors + 1), squares))
+                              << 4;
+    return __builtin_ctz(InDirectionOrder(into));
+  }
+};
+
+// The counts of the four pair lines come from a nibble table, the moves along them from
+// shifts: the lanes of the first vector step up the square numbers by 7, 8, 9 and 1 a
+// square (pairs 0 to 3), those of the second down by 1, 9, 8 and 7 (pairs 3 to 0).
+inline PieceMoves MovesOf(int from, std::uint64_t own, std::uint64_t enemy) {
+  const __m256i ownSet = _mm256_set1_epi64x(static_cast<long long>(own));
+  const __m256i enemySet = _mm256_set1_epi64x(static_cast<long long>(enemy));
+  const __m256i occupied = _mm256_or_si256(ownSet, enemySet);
+  const __m256i onLines = _mm256_and_si256(
+      occupied, _mm256_load_si256(reinterpret_cast<const __m256i*>(kTables.pairLines[from])));
+  const __m256i nibbles = _mm256_set1_epi8(0x0F);
+  const __m256i nibbleCounts = _mm256_setr_epi8(0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4, 0,
+                                                1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4);
+  const __m256i byteCounts = _mm256_add_epi8(
+      _mm256_shuffle_epi8(nibbleCounts, _mm256_and_si256(onLines, nibbles)),
+      _mm256_shuffle_epi8(nibbleCounts, _mm256_and_si256(_mm256_srli_epi16(onLines, 4), nibbles)));
+  const __m256i counts = _mm256_sad_epu8(byteCounts, _mm256_setzero_si256());
+  const __m256i upShift = _mm256_mul_epu32(counts, _mm256_setr_epi64x(7, 8, 9, 1));
+  const __m256i downShift = _mm256_mul_epu32(
+      _mm256_permute4x64_epi64(counts, _MM_SHUFFLE(0, 1, 2, 3)), _mm256_setr_epi64x(1, 9, 8, 7));
+  const __m256i fromSet = _mm256_set1_epi64x(static_cast<long long>(Bit(from)));
+  const __m256i* rays = reinterpret_cast<const __m256i*>(kTables.rays[from]);
+  const __m256i upRays = _mm256_load_si256(rays);
+  const __m256i downRays = _mm256_load_si256(rays + 1);
+  const __m256i up = LegalTargets(_mm256_and_si256(_mm256_sllv_epi64(fromSet, upShift), upRays),
+                                  _mm256_andnot_si256(_mm256_sllv_epi64(upRays, upShift), upRays),
+                                  occupied, enemySet);
+  const __m256i down = LegalTargets(
+      _mm256_and_si256(_mm256_srlv_epi64(fromSet, downShift), downRays),
+      _mm256_andnot_si256(_mm256_srlv_epi64(downRays, downShift), downRays), occupied, enemySet);
+  PieceMoves moves;
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(moves.lanes), up);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(moves.lanes + 4), down);
+  const __m256i both = _mm256_or_si256(up, down);
+  const __m128i half =
+      _mm_or_si128(_mm256_castsi256_si128(both), _mm256_extracti128_si256(both, 1));
+  moves.targets = static_cast<std::uint64_t>(
+      _mm_cvtsi128_si64(_mm_or_si128(half, _mm_unpackhi_epi64(half, half))));
+  moves.laneMask = LanesHolding(up) | LanesHolding(down) << 4;
+  return moves;
+}
+
+#else
+
 struct PieceMoves {
   unsigned mask;
   std::uint64_t to;
   std::uint64_t targets;
 
+  unsigned Directions() const { return mask; }
   int To(int i) const { return static_cast<int>((to >> (8 * i)) & 0xFF); }
+
+  // The first direction, in increasing code, whose move lands in the set; there is one.
+  int FirstInto(std::uint64_t set) const {
+    unsigned left = mask;
+    while (((set >> To(__builtin_ctz(left))) & 1) == 0) left &= left - 1;
+    return __builtin_ctz(left);
+  }
 };
 
-// One table entry per line gives the targets and the squares passed of both ways.
+// One table entry per line gives the targets and the squares passed of both ways. All
+// stay in registers.
 inline PieceMoves MovesOf(int from, std::uint64_t own, std::uint64_t enemy) {
   const std::uint64_t occupied = own | enemy;
   PieceMoves moves{0, 0, 0};
@@ -79,6 +184,8 @@ inline PieceMoves MovesOf(int from, std::uint64_t own, std::uint64_t enemy) {
   return moves;
 }
 
+#endif
+
 // Calls onPiece(from) for each live slot of the mover, last slot first, and then
 // onMove(slot, from, to) for each legal move of its piece, directions in increasing
 // code; stops when onMove returns false, and then returns false.
@@ -89,9 +196,9 @@ inline bool ForEachMove(const SearchBoard& board, Side mover, OnPiece&& onPiece,
   for (int slot = board.count[Index(mover)] - 1; slot >= 0; --slot) {
     const int from = board.squares[Index(mover)][slot];
     const PieceMoves moves = MovesOf(from, own, enemy);
-    if (moves.mask == 0) continue;
+    if (moves.targets == 0) continue;
     onPiece(from);
-    for (unsigned mask = moves.mask; mask != 0; mask &= mask - 1) {
+    for (unsigned mask = moves.Directions(); mask != 0; mask &= mask - 1) {
       if (!onMove(slot, from, moves.To(__builtin_ctz(mask)))) return false;
     }
   }
@@ -122,95 +229,201 @@ inline int Play(SearchBoard& board, Side side, int slot, int from, int to,
   return last;
 }
 
-// Whether a move of a piece to one of the targets may join the mover's pieces: the
-// piece is the last one, or a target touches the rest of them and every lone piece
-// among the rest. Without it no target joins.
-inline bool MayJoin(std::uint64_t targets, std::uint64_t rest, int ownCount) {
-  if (ownCount == 1) return true;
+// The targets whose move may join the mover's pieces: those that touch the rest of them
+// and every lone piece among the rest, or all when the piece is the last one. No other
+// target joins.
+inline std::uint64_t JoinCandidates(std::uint64_t targets, std::uint64_t rest, int ownCount) {
+  if (ownCount == 1) return targets;
   const std::uint64_t around = Neighbours(rest);
   std::uint64_t candidates = targets & around;
   for (std::uint64_t lone = rest & ~around; lone != 0 && candidates != 0; lone &= lone - 1)
     candidates &= kTables.near[FirstOf(lone)];
-  return candidates != 0;
+  return candidates;
 }
 
-// The squares worth at least `value` to the colour, alone or with those of both colours.
-inline std::uint64_t Worth(int colour, int value) {
-  return kTables.worth[colour][std::clamp(value, 0, lines::kMostValue + 1)];
+// The squares where a piece's leaves reach a value: the value less the node's base,
+// clamped once a node, to which each piece adds the value of its own square (as its
+// leaves lose it) to look up the squares worth enough, alone or with a capture.
+struct Reach {
+  const std::uint64_t* quiet;
+  const std::uint64_t* capture;
+
+  std::uint64_t Of(int fromValue, std::uint64_t quietTargets, std::uint64_t captures) const {
+    return (quietTargets & quiet[fromValue]) | (captures & capture[fromValue]);
+  }
+};
+
+inline Reach ReachOf(int mover, int value, int base, int captureValue) {
+  constexpr int kLow = -(lines::kMostValue + 1);
+  return {kTables.worth[mover] + (std::clamp(value - base, kLow, lines::kMostValue + 1) - kLow),
+          kTables.worthToBoth +
+              (std::clamp(value - base + captureValue, kLow, 2 * lines::kMostValue + 1) - kLow)};
 }
-inline std::uint64_t WorthToBoth(int value) {
-  return kTables.worthToBoth[std::clamp(value, 0, 2 * lines::kMostValue + 1)];
+
+// The pieces of a side whose moves may join all its pieces. A moving piece leaves every
+// other group whole and apart, so its target must touch each of them: a piece whose
+// group sees no square next to all the others never joins.
+inline std::uint64_t MayJoinFrom(std::uint64_t pieces) {
+  std::uint64_t groups[kSlotsPerColour];
+  std::uint64_t around[kSlotsPerColour];
+  int count = 0;
+  for (std::uint64_t left = pieces; left != 0 && count < kSlotsPerColour; ++count) {
+    std::uint64_t group = left & (0 - left);
+    for (std::uint64_t grown = group;; group = grown) {
+      grown = (group | Neighbours(group)) & pieces;
+      if (grown == group) break;
+    }
+    groups[count] = group;
+    around[count] = Neighbours(group);
+    left &= ~group;
+  }
+  // after[i]: the squares next to every group from i on.
+  std::uint64_t after[kSlotsPerColour + 1];
+  after[count] = ~std::uint64_t{0};
+  for (int i = count - 1; i >= 0; --i) after[i] = after[i + 1] & around[i];
+  std::uint64_t before = ~std::uint64_t{0};
+  std::uint64_t result = 0;
+  for (int i = 0; i < count; ++i) {
+    if ((before & after[i + 1]) != 0) result |= groups[i];
+    before &= around[i];
+  }
+  return result;
 }
 
 // The squares where taking a piece may leave the other pieces of its side joined: any
 // when at most one would be left; else none while two of them stand alone, the lone one
 // while one does, any of them otherwise.
-inline std::uint64_t Risky(std::uint64_t pieces, int count) {
+inline std::uint64_t Risky(std::uint64_t pieces, int count, std::uint64_t around) {
   if (count <= 2) return pieces;
-  const std::uint64_t lone = pieces & ~Neighbours(pieces);
+  const std::uint64_t lone = pieces & ~around;
   if ((lone & (lone - 1)) != 0) return 0;
   return lone != 0 ? lone : pieces;
 }
 
 // A node at remaining depth 1: its children are leaves, valued from the move itself
 // without making it. A leaf is lost for its side to move when the side that moved into
-// it, the mover here, is connected. Whether the mover's pieces join after a move is
-// first looked at through the pieces that the moving one leaves alone.
+// it, the mover here, is connected; the node is lost for its mover when a capture leaves
+// the taken side connected.
 //
-// Most pieces' leaves are only counted: when no leaf of the piece can raise alpha (the
-// squares worth enough tell at once), no capture leaves the taken side joined and no
-// move joins the mover's pieces, the leaves change nothing but the count, whatever
-// their order. Near the node limit, and for every other piece, the leaves are taken
-// one by one.
+// The leaves of a piece are valued together, from square sets: those whose value reaches
+// beta (the squares worth enough tell at once), those that join the mover's pieces (a
+// flood fill for each of the few targets next to all of the rest) and the captures that
+// leave the taken side joined. The first of them in the order of the moves ends the node,
+// after the leaves before it were counted; without one, the leaves are counted and only
+// those raising alpha are looked at. Near the node limit the leaves of a piece are taken
+// one by one, so that the search stops where the plain search does.
 //
 // Below the top of a search, the value with which a node fails high plays no part: its
 // parent negates it to a value at or below its own alpha. So there a leaf whose plain
 // value already reaches beta ends the node without the connection test, which could
 // only raise the value further.
-template <bool kExactCut>
-int Frontier(NodeCounter& counter, const SearchBoard& board, Side justMoved, int alpha, int beta) {
+// What a node at remaining depth 1 looks at: the squares of both sides and those next to
+// the victims' (the side that just moved), the mover's live slots, the counts, the score
+// of the mover less the victims' and which of the mover's pieces may join.
+struct FrontierBoard {
+  std::uint64_t own;
+  std::uint64_t victims;
+  std::uint64_t aroundVictims;
+  std::uint64_t mayJoinFrom;
+  const std::uint8_t* squares;
+  int base;
+  int ownCount;
+  int victimCount;
+  int mover;
+};
+
+inline FrontierBoard FrontierOf(const SearchBoard& board, Side justMoved,
+                                std::uint64_t mayJoinFrom) {
   const int mover = Index(Other(justMoved));
   const int victim = Index(justMoved);
-  const std::uint64_t own = board.pieces[mover];
-  const std::uint64_t victims = board.pieces[victim];
-  const int ownCount = board.count[mover];
-  const int victimCount = board.count[victim];
+  return {board.pieces[mover], board.pieces[victim], Neighbours(board.pieces[victim]),
+          mayJoinFrom,         board.squares[mover], board.score[mover] - board.score[victim],
+          board.count[mover],  board.count[victim],  mover};
+}
+
+template <bool kExactCut>
+int Frontier(NodeCounter& counter, const FrontierBoard& board, int alpha, int beta) {
+  const int mover = board.mover;
+  const int victim = 1 - mover;
+  const std::uint64_t own = board.own;
+  const std::uint64_t victims = board.victims;
+  const int ownCount = board.ownCount;
+  const int victimCount = board.victimCount;
+  const std::uint64_t mayJoinFrom = board.mayJoinFrom;
   const int captureValue = counter.captureValues[victim];
-  const int base = board.score[mover] - board.score[victim];
-  const std::uint64_t risky = Risky(victims, victimCount);
+  const int base = board.base;
+  const std::uint64_t risky = Risky(victims, victimCount, board.aroundVictims);
+  const bool winReachesBeta = kWinScore >= beta;
+  const Reach reachBeta = ReachOf(mover, beta, base, captureValue);
+  Reach reachAlpha = ReachOf(mover, alpha + 1, base, captureValue);
   std::uint64_t nodes = counter.nodes;
   const std::uint64_t limit = counter.limit;
   for (int slot = ownCount - 1; slot >= 0; --slot) {
-    const int from = board.squares[mover][slot];
+    const int from = board.squares[slot];
     const PieceMoves moves = MovesOf(from, own, victims);
-    if (moves.mask == 0) continue;
-    const int fromBase = base - kTables.value[mover][from];
+    if (moves.targets == 0) continue;
+    const int fromValue = kTables.value[mover][from];
+    const int fromBase = base - fromValue;
     const std::uint64_t captures = moves.targets & victims;
-    const int raising = alpha + 1 - fromBase;
+    const std::uint64_t quiet = moves.targets & ~victims;
     const std::uint64_t rest = own & ~Bit(from);
-    const bool raises = (moves.targets & ~victims & Worth(mover, raising)) != 0 ||
-                        (captures & WorthToBoth(raising + captureValue)) != 0;
-    if (!raises && limit - nodes >= static_cast<std::uint64_t>(CountOf(moves.targets)) &&
-        !MayJoin(moves.targets, rest, ownCount)) {
-      bool joins = false;
-      for (std::uint64_t taken = captures & risky; taken != 0 && !joins; taken &= taken - 1)
-        joins = Joined(victims & ~(taken & (0 - taken)), victimCount - 1);
-      if (!joins) {
-        nodes += CountOf(moves.targets);
+    const auto plainValue = [&](int to) {
+      const int value = fromBase + kTables.value[mover][to];
+      return (victims & Bit(to)) != 0 ? value + kTables.value[victim][to] - captureValue : value;
+    };
+    const int count = CountOf(moves.targets);
+    if (limit - nodes >= static_cast<std::uint64_t>(count)) {
+      std::uint64_t joining = 0;
+      if ((mayJoinFrom & Bit(from)) != 0) {
+        for (std::uint64_t candidates = JoinCandidates(moves.targets, rest, ownCount);
+             candidates != 0; candidates &= candidates - 1) {
+          const std::uint64_t target = candidates & (0 - candidates);
+          if (Joined(rest | target, ownCount)) joining |= target;
+        }
+      }
+      std::uint64_t losing = 0;
+      for (std::uint64_t taken = captures & risky; taken != 0; taken &= taken - 1) {
+        const std::uint64_t target = taken & (0 - taken);
+        if (Joined(victims & ~target, victimCount - 1)) losing |= target;
+      }
+      // Most pieces have no leaf above alpha, which beta lies beyond, and nothing to look at.
+      const std::uint64_t raising = reachAlpha.Of(fromValue, quiet, captures);
+      if ((raising | joining | losing) == 0 && alpha < beta) {
+        nodes += static_cast<std::uint64_t>(count);
         continue;
       }
+      const std::uint64_t reaching = reachBeta.Of(fromValue, quiet, captures);
+      const std::uint64_t cutting =
+          (kExactCut ? reaching & ~joining : reaching) | (winReachesBeta ? joining : 0);
+      if ((cutting | losing) == 0) {
+        nodes += static_cast<std::uint64_t>(count);
+        const int before = alpha;
+        if (joining != 0) alpha = std::max(alpha, kWinScore);
+        for (std::uint64_t better = raising & ~joining; better != 0; better &= better - 1)
+          alpha = std::max(alpha, plainValue(FirstOf(better)));
+        if (alpha != before) reachAlpha = ReachOf(mover, alpha + 1, base, captureValue);
+        continue;
+      }
+      const int first = moves.FirstInto(cutting | losing);
+      nodes += static_cast<std::uint64_t>(CountOf(moves.Directions() & ((1U << first) - 1)));
+      const int to = moves.To(first);
+      if ((losing & Bit(to)) != 0) {
+        counter.nodes = nodes;
+        return -(kWinScore + 1);
+      }
+      counter.nodes = nodes + 1;
+      const int value = plainValue(to);
+      if (!kExactCut && value >= beta) return value;
+      return (joining & Bit(to)) != 0 ? kWinScore : value;
     }
     const std::uint64_t loneInRest = rest & ~Neighbours(rest);
-    for (unsigned mask = moves.mask; mask != 0; mask &= mask - 1) {
+    for (unsigned mask = moves.Directions(); mask != 0; mask &= mask - 1) {
       const int to = moves.To(__builtin_ctz(mask));
       const std::uint64_t toBit = Bit(to);
-      int value = fromBase + kTables.value[mover][to];
-      if ((victims & toBit) != 0) {
-        if ((risky & toBit) != 0 && Joined(victims & ~toBit, victimCount - 1)) {
-          counter.nodes = nodes;
-          return -(kWinScore + 1);
-        }
-        value += kTables.value[victim][to] - captureValue;
+      if ((victims & toBit) != 0 && (risky & toBit) != 0 &&
+          Joined(victims & ~toBit, victimCount - 1)) {
+        counter.nodes = nodes;
+        return -(kWinScore + 1);
       }
       if (nodes == limit) {
         counter.nodes = nodes;
@@ -218,6 +431,7 @@ int Frontier(NodeCounter& counter, const SearchBoard& board, Side justMoved, int
         return 0;
       }
       ++nodes;
+      int value = plainValue(to);
       if (kExactCut || value < beta) {
         const std::uint64_t near = kTables.near[to];
         const bool joined = ownCount == 1 || ((loneInRest & ~near) == 0 && (near & rest) != 0 &&
@@ -230,32 +444,67 @@ int Frontier(NodeCounter& counter, const SearchBoard& board, Side justMoved, int
       }
       if (value > alpha) alpha = value;
     }
+    reachAlpha = ReachOf(mover, alpha + 1, base, captureValue);
   }
   counter.nodes = nodes;
   return alpha;
 }
 
+// Below a node at remaining depth 2 a move of its mover leaves the other side's pieces as
+// they are, but for a capture: the children are then not copied, and which of the other
+// side's pieces may join is found once for all of them.
 int Node(NodeCounter& counter, const SearchBoard& board, int depth, Side justMoved, int alpha,
          int beta) {
   if (!counter.Enter()) return 0;
   if (Joined(board, justMoved)) return -(kWinScore + depth);
   const Side mover = Other(justMoved);
   if (depth == 0) return board.score[Index(mover)] - board.score[Index(justMoved)];
-  if (depth == 1) return Frontier<false>(counter, board, justMoved, alpha, beta);
+  if (depth == 1)
+    return Frontier<false>(counter,
+                           FrontierOf(board, justMoved, MayJoinFrom(board.pieces[Index(mover)])),
+                           alpha, beta);
   if (counter.Cancelled()) return 0;
+  const int own = Index(mover);
+  const int enemy = Index(justMoved);
+  FrontierBoard frontier{};
+  if (depth == 2) frontier = FrontierOf(board, mover, MayJoinFrom(board.pieces[enemy]));
   int result = 0;
   bool done = false;
   ForEachMove(
       board, mover, [](int) {},
       [&](int slot, int from, int to) {
-        SearchBoard child = board;
-        if (Play(child, mover, slot, from, to, counter.captureValues) >= 0 &&
-            Joined(child, justMoved)) {
-          result = -(kWinScore + depth);
-          done = true;
-          return false;
+        int value;
+        if (depth == 2 && (board.pieces[enemy] & Bit(to)) == 0) {
+          frontier.victims = board.pieces[own] ^ (Bit(from) | Bit(to));
+          frontier.aroundVictims = Neighbours(frontier.victims);
+          frontier.base = board.score[enemy] - board.score[own] - kTables.value[own][to] +
+                          kTables.value[own][from];
+          if (!counter.Enter()) {
+            value = 0;
+          } else if (Joined(frontier.victims, frontier.victimCount, frontier.aroundVictims)) {
+            value = kWinScore + 1;
+          } else {
+            value = -Frontier<false>(counter, frontier, -beta, -alpha);
+          }
+        } else {
+          SearchBoard child = board;
+          if (Play(child, mover, slot, from, to, counter.captureValues) >= 0 &&
+              Joined(child, justMoved)) {
+            result = -(kWinScore + depth);
+            done = true;
+            return false;
+          }
+          if (depth != 2) {
+            value = -Node(counter, child, depth - 1, mover, -beta, -alpha);
+          } else if (!counter.Enter()) {
+            value = 0;
+          } else if (Joined(child, mover)) {
+            value = kWinScore + 1;
+          } else {
+            value = -Frontier<false>(counter, FrontierOf(child, mover, ~std::uint64_t{0}), -beta,
+                                     -alpha);
+          }
         }
-        const int value = -Node(counter, child, depth - 1, mover, -beta, -alpha);
         if (counter.stopped || value >= beta) {
           result = counter.stopped ? 0 : value;
           done = true;
@@ -272,7 +521,9 @@ int Search(NodeCounter& counter, const SearchBoard& board, int depth, Side justM
   if (depth != 1) return Node(counter, board, depth, justMoved, alpha, beta);
   if (!counter.Enter()) return 0;
   if (Joined(board, justMoved)) return -(kWinScore + 1);
-  return Frontier<true>(counter, board, justMoved, alpha, beta);
+  return Frontier<true>(
+      counter, FrontierOf(board, justMoved, MayJoinFrom(board.pieces[Index(Other(justMoved))])),
+      alpha, beta);
 }
 
 bool Connected(const SearchBoard& board, Side side) {

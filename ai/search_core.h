@@ -64,7 +64,8 @@ struct Children {
   SearchBoard boards[kMaxChildren];
 };
 
-// The search, built once for every processor and once using the popcount instruction.
+// The search, built once for every processor, once using the popcount instruction and once
+// using AVX2.
 struct Functions {
   // The value for the side to move, Other(justMoved), to the remaining depth within the
   // window (alpha, beta), counting this node and every node below it.

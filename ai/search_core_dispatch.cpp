@@ -12,15 +12,20 @@ extern const Functions kFunctions;
 namespace popcnt {
 extern const Functions kFunctions;
 }
+namespace avx2 {
+extern const Functions kFunctions;
+}
 #endif
 
 namespace {
 
-bool HasPopcount() {
+// How many of the builds, in the order of BuildsForThisProcessor, this processor runs.
+int BuildsThisProcessorRuns() {
 #if LOA_CORE_POPCNT
-  return __builtin_cpu_supports("popcnt");
+  if (!__builtin_cpu_supports("popcnt")) return 1;
+  return __builtin_cpu_supports("avx2") ? 3 : 2;
 #else
-  return false;
+  return 1;
 #endif
 }
 
@@ -32,11 +37,13 @@ const Functions& ForThisProcessor() {
 
 std::span<const Functions* const> BuildsForThisProcessor() {
 #if LOA_CORE_POPCNT
-  static constexpr const Functions* kBuilds[] = {&portable::kFunctions, &popcnt::kFunctions};
+  static constexpr const Functions* kBuilds[] = {&portable::kFunctions, &popcnt::kFunctions,
+                                                 &avx2::kFunctions};
 #else
   static constexpr const Functions* kBuilds[] = {&portable::kFunctions};
 #endif
-  return std::span(kBuilds, HasPopcount() ? std::size(kBuilds) : 1);
+  static const int builds = BuildsThisProcessorRuns();
+  return std::span(kBuilds, static_cast<std::size_t>(builds));
 }
 
 }  // namespace loa::core

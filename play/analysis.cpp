@@ -151,6 +151,35 @@ std::optional<NodeEvaluation> Analysis::ResultFor(const History& history, int no
   return std::nullopt;
 }
 
+namespace {
+
+std::optional<NodeEvaluation> NotedValue(const HistoryStep& step, int node) {
+  if (!step.note.whiteValue) return std::nullopt;
+  NodeEvaluation evaluation;
+  evaluation.node = node;
+  evaluation.position = step.position;
+  evaluation.whiteValue = *step.note.whiteValue;
+  if (evaluation.whiteValue > master::kWinBound || evaluation.whiteValue < -master::kWinBound) {
+    evaluation.provenWinner = evaluation.whiteValue > 0 ? Colour::White : Colour::Black;
+    evaluation.pliesToEnd = master::PliesToEnd(evaluation.whiteValue);
+  }
+  return evaluation;
+}
+
+}  // namespace
+
+std::optional<NodeEvaluation> NotedEvaluation(const History& history, int node) {
+  if (node < 0 || node > history.LastPlace()) return std::nullopt;
+  const std::span<const HistoryStep> steps = history.Steps();
+  const HistoryStep& step = steps[static_cast<std::size_t>(node)];
+  std::optional<NodeEvaluation> evaluation = NotedValue(step, node);
+  if (!evaluation || !step.move || !step.gameTitle.empty() || node == 0) return evaluation;
+  const std::optional<NodeEvaluation> before =
+      NotedValue(steps[static_cast<std::size_t>(node) - 1], node - 1);
+  if (before) evaluation->mistake = IsMistake(step.move->mover, *before, *evaluation);
+  return evaluation;
+}
+
 std::vector<PositionNote> NotesOf(const Analysis& analysis, const History& history) {
   std::vector<PositionNote> notes(history.Steps().size());
   for (const NodeEvaluation& evaluation : analysis.Results()) {

@@ -68,6 +68,11 @@ bool IsMistake(Colour mover, const NodeEvaluation& before, const NodeEvaluation&
 class Analysis;
 std::vector<PositionNote> NotesOf(const Analysis& analysis, const History& history);
 
+// The evaluation that the game file a step was read from noted of it, when it noted a
+// value: a value beyond master::kWinBound is a proven win, and the move that led to the
+// step a mistake when the value noted of the step before fell as IsMistake says.
+std::optional<NodeEvaluation> NotedEvaluation(const History& history, int node);
+
 class Analysis {
  public:
   // Called on the worker thread after each position, with how many are done of how many.

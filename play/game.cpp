@@ -27,13 +27,14 @@ bool HasPiece(const Position& position, const MoveChoice& choice) {
 }
 
 // The file's first position is set up behind the cursor; the others follow as the file's
-// game gives them.
+// game gives them, each with what the file noted of it.
 bool RecordAll(History& history, const GameRecord& game, const std::string& title) {
   Colour side = game.firstSideToMove;
   for (std::size_t i = 0; i < game.positions.size(); ++i) {
     const std::optional<Move> move = i == 0 ? std::nullopt : game.moves[i - 1];
     if (i > 0) side = move ? Opponent(move->mover) : Opponent(side);
-    if (!history.Record(SetUp(game.positions[i]), move, i == 0 ? title : std::string(), side))
+    const PositionNote note = i < game.notes.size() ? game.notes[i] : PositionNote{};
+    if (!history.Record(SetUp(game.positions[i]), move, i == 0 ? title : std::string(), side, note))
       return false;
   }
   return true;

@@ -158,7 +158,9 @@ file_io::SaveResult SaveGameToFile(const std::string& path, const History& histo
     return file_io::ReplaceFile(path, game_file_format::FormatGame(history.Steps()));
   }
   GameRecord game = RecordOfSteps(history.Steps());
-  game.notes.assign(notes.begin(), notes.end());
+  for (std::size_t i = 0; i < notes.size() && i < game.notes.size(); ++i) {
+    if (notes[i] != PositionNote{}) game.notes[i] = notes[i];
+  }
   if (!WhyNotWritable(game, format).empty()) return {file_io::SaveStatus::Failed};
   return file_io::ReplaceFile(path, GameFileText(game, format));
 }

@@ -71,8 +71,9 @@ std::string GameFileText(const GameRecord& game, GameFormat format);
 // move record cannot hold is not saved as one. The
 // file is written beside the target under a temporary name and renamed over it only
 // when everything was written, so a failed save leaves the old file as it was; only a
-// regular file that may be written is replaced (file_io::ReplaceFile). The notes, one per
-// step, go into an SGF file.
+// regular file that may be written is replaced (file_io::ReplaceFile). An SGF file keeps
+// the notes of the steps: each given note that says something (a fresh analysis), else
+// the note the step was read with.
 file_io::SaveResult SaveGameToFile(const std::string& path, const History& history,
                                    std::span<const PositionNote> notes = {});
 

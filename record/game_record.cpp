@@ -24,6 +24,7 @@ GameRecord RecordOfSteps(std::span<const HistoryStep> steps) {
       record.moves.push_back(followsStepBefore ? step.move : std::nullopt);
     record.sidesToMove.push_back(step.sideToMove);
     record.positions.push_back(LayoutOf(step.position));
+    record.notes.push_back(step.note);
   }
   return record;
 }

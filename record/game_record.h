@@ -9,17 +9,9 @@
 #include "engine/move.h"
 #include "engine/position.h"
 #include "record/history.h"
+#include "record/position_note.h"
 
 namespace loa {
-
-// What an analysis says of a position: its value for white, in hundredths of a logit of
-// white's chance to win, and a comment (the best move, say).
-struct PositionNote {
-  std::optional<int> whiteValue;
-  std::string comment;
-
-  bool operator==(const PositionNote&) const = default;
-};
 
 // A game as a file holds it: its positions in order, the move that led to each position
 // after the first, and the side to move at the first.
@@ -42,8 +34,8 @@ struct GameRecord {
 // legal move that leads from a position to the next, where there is one.
 GameRecord RecordOfPositions(std::vector<Layout> positions, Colour firstSideToMove);
 
-// The record of the history's steps, with the moves and the sides to move recorded in
-// them; the steps must not be empty.
+// The record of the history's steps, with the moves, the sides to move and the notes
+// recorded in them; the steps must not be empty.
 GameRecord RecordOfSteps(std::span<const HistoryStep> steps);
 
 }  // namespace loa

@@ -6,12 +6,13 @@
 namespace loa {
 
 History::History(const Position& first, const std::string& firstTitle, MemoryCheck canGrow)
-    : canGrow_(canGrow), steps_{HistoryStep{first, std::nullopt, firstTitle, Colour::White}} {}
+    : canGrow_(canGrow), steps_{HistoryStep{first, std::nullopt, firstTitle, Colour::White, {}}} {}
 
 // Room for the step is made before anything ahead of the cursor is dropped, so that
 // running out of memory leaves the list exactly as it was.
 bool History::Record(const Position& position, const std::optional<Move>& move,
-                     const std::string& gameTitle, Colour sideToMove) {
+                     const std::string& gameTitle, Colour sideToMove,
+                     const PositionNote& note) {
   if (canGrow_ != nullptr && !canGrow_()) return false;
   try {
     const std::size_t needed = cursor_ + 2;
@@ -20,7 +21,7 @@ bool History::Record(const Position& position, const std::optional<Move>& move,
     return false;
   }
   steps_.resize(cursor_ + 1);
-  steps_.push_back(HistoryStep{position, move, gameTitle, sideToMove});
+  steps_.push_back(HistoryStep{position, move, gameTitle, sideToMove, note});
   ++cursor_;
   return true;
 }

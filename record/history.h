@@ -9,6 +9,7 @@
 #include "engine/colour.h"
 #include "engine/move.h"
 #include "engine/position.h"
+#include "record/position_note.h"
 
 namespace loa {
 
@@ -24,6 +25,9 @@ struct HistoryStep {
   // Whose turn it was when the step was recorded, which a saved game gives the position.
   // Stepping through the history passes the turn at every step instead, as it always has.
   Colour sideToMove = Colour::White;
+  // What the game file the step was read from said of its position, kept so that saving
+  // the game again loses none of it.
+  PositionNote note = {};
 };
 
 // Every position recorded since the game object was made, over all the games played in
@@ -42,7 +46,8 @@ class History {
   // every step ahead of it, and moves the cursor onto it. When no memory is left for the
   // step, nothing changes and the result is false.
   bool Record(const Position& position, const std::optional<Move>& move = std::nullopt,
-              const std::string& gameTitle = {}, Colour sideToMove = Colour::White);
+              const std::string& gameTitle = {}, Colour sideToMove = Colour::White,
+              const PositionNote& note = {});
 
   // Steps the cursor one step back or forward and returns the step's position; null at
   // either end, where nothing changes.

@@ -19,12 +19,13 @@ struct MoveListTable {
   std::optional<platform::TableCell> highlighted;
 };
 
-// A move's cell: its notation, and the analysis's evaluation of the position it led to
-// when there is one.
+// A move's cell: its notation, and the evaluation of the position it led to when there
+// is one: the analysis's, else the one its game file noted.
 std::string CellText(const History& history, const MoveListEntry& entry, const Analysis* analysis) {
   std::string text = entry.notation.value_or(std::string(messages::kNotAMove));
-  if (analysis == nullptr) return text;
-  const std::optional<NodeEvaluation> evaluation = analysis->ResultFor(history, entry.node);
+  std::optional<NodeEvaluation> evaluation;
+  if (analysis != nullptr) evaluation = analysis->ResultFor(history, entry.node);
+  if (!evaluation) evaluation = NotedEvaluation(history, entry.node);
   if (evaluation) {
     text += ' ';
     text += EvaluationText(*evaluation);

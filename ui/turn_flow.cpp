@@ -118,10 +118,12 @@ void GameWindow::ShowHint() {
   board_.DrawHint(path.from, path.to);
 }
 
+// A stopped search leaves the bar empty, as a new game finds it, not part filled.
 void GameWindow::Think(const std::function<void()>& work) {
   busy_ = true;
   RunInBackground(work, [this] { stopSearch_ = true; });
   busy_ = false;
+  if (stopSearch_) Progress().SetPosition(0);
 }
 
 void GameWindow::Slide(const Position& position, Square from, Square to) {

@@ -36,33 +36,36 @@ std::vector<std::pair<Position, Colour>> TestPositions() {
   return positions;
 }
 
+// Every build of the core that this processor runs.
 TEST(CoreMovesTest, TheSquareSetGeneratorGivesLegalMovesInTheirOrder) {
-  const core::Functions& core = core::ForThisProcessor();
-  for (const auto& [position, side] : TestPositions()) {
-    const std::optional<SearchBoard> board = BoardOf(position);
-    ASSERT_TRUE(board);
-    auto children = std::make_unique<core::Children>();
-    core.expand(*board, SideOfPlayer(PlayerNumber(Opponent(side))), kValues, *children);
-    const MoveList moves = LegalMoves(position, side);
-    // The list ends early only before a capture that leaves the captured side joined.
-    ASSERT_LE(children->count, moves.size());
-    EXPECT_EQ(children->count < moves.size(), children->lostAtEnd);
-    for (int i = 0; i < children->count; ++i) {
-      Position after = position;
-      Play(after, moves[i], kValues);
-      const std::optional<SearchBoard> expected = BoardOf(after);
-      ASSERT_TRUE(expected);
-      const SearchBoard& child = children->boards[i];
-      EXPECT_EQ(child.pieces[0], expected->pieces[0]) << i;
-      EXPECT_EQ(child.pieces[1], expected->pieces[1]) << i;
-      EXPECT_EQ(child.score[0], expected->score[0]) << i;
-      EXPECT_EQ(child.score[1], expected->score[1]) << i;
-    }
-    if (children->lostAtEnd) {
-      Position after = position;
-      Play(after, moves[children->count], kValues);
-      EXPECT_TRUE(moves[children->count].captures);
-      EXPECT_TRUE(IsConnected(after, PlayerNumber(Opponent(side))));
+  for (const core::Functions* build : core::BuildsForThisProcessor()) {
+    const core::Functions& core = *build;
+    for (const auto& [position, side] : TestPositions()) {
+      const std::optional<SearchBoard> board = BoardOf(position);
+      ASSERT_TRUE(board);
+      auto children = std::make_unique<core::Children>();
+      core.expand(*board, SideOfPlayer(PlayerNumber(Opponent(side))), kValues, *children);
+      const MoveList moves = LegalMoves(position, side);
+      // The list ends early only before a capture that leaves the captured side joined.
+      ASSERT_LE(children->count, moves.size());
+      EXPECT_EQ(children->count < moves.size(), children->lostAtEnd);
+      for (int i = 0; i < children->count; ++i) {
+        Position after = position;
+        Play(after, moves[i], kValues);
+        const std::optional<SearchBoard> expected = BoardOf(after);
+        ASSERT_TRUE(expected);
+        const SearchBoard& child = children->boards[i];
+        EXPECT_EQ(child.pieces[0], expected->pieces[0]) << i;
+        EXPECT_EQ(child.pieces[1], expected->pieces[1]) << i;
+        EXPECT_EQ(child.score[0], expected->score[0]) << i;
+        EXPECT_EQ(child.score[1], expected->score[1]) << i;
+      }
+      if (children->lostAtEnd) {
+        Position after = position;
+        Play(after, moves[children->count], kValues);
+        EXPECT_TRUE(moves[children->count].captures);
+        EXPECT_TRUE(IsConnected(after, PlayerNumber(Opponent(side))));
+      }
     }
   }
 }

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "testing/temporary_folder.h"
@@ -51,18 +52,41 @@ void PointAt(const char* variable, const std::string& folder) {
   if (error || SetVariable(variable, folder.c_str()) != 0) std::abort();
 }
 
+// Names the folder of a test program's shared home to the processes it starts.
+constexpr char kSharedHomeVariable[] = "LOA_TESTS_SHARED_HOME";
+
+std::optional<std::string> InheritedHome() {
+  const char* inherited = std::getenv(kSharedHomeVariable);
+  std::error_code error;
+  if (inherited == nullptr || !fs::is_directory(inherited, error)) return std::nullopt;
+  return std::string(inherited);
+}
+
 }  // namespace
 
-IsolatedHome::IsolatedHome()
-    : path_(loa::testing::MakeTemporaryFolder("loa-test-home-").generic_string()) {
+IsolatedHome::IsolatedHome(Sharing sharing) {
+  if (sharing == Sharing::WithChildProcesses) {
+    if (const std::optional<std::string> inherited = InheritedHome()) {
+      // The variables came with the environment already pointing into it.
+      path_ = *inherited;
+      owned_ = false;
+      return;
+    }
+  }
+  path_ = loa::testing::MakeTemporaryFolder("loa-test-home-").generic_string();
   for (const Variable& variable : kVariables) {
     const char* value = std::getenv(variable.name);
     previous_.emplace_back(value != nullptr ? std::optional<std::string>(value) : std::nullopt);
     PointAt(variable.name, path_ + variable.below);
   }
+  if (sharing == Sharing::WithChildProcesses) {
+    if (SetVariable(kSharedHomeVariable, path_.c_str()) != 0) std::abort();
+    shared_ = true;
+  }
 }
 
 IsolatedHome::~IsolatedHome() {
+  if (!owned_) return;
   for (std::size_t i = 0; i < previous_.size(); ++i) {
     if (previous_[i]) {
       SetVariable(kVariables[i].name, previous_[i]->c_str());
@@ -70,6 +94,7 @@ IsolatedHome::~IsolatedHome() {
       UnsetVariable(kVariables[i].name);
     }
   }
+  if (shared_) UnsetVariable(kSharedHomeVariable);
   std::error_code ignored;
   fs::remove_all(path_, ignored);
 }

@@ -11,9 +11,15 @@ namespace platform::tests {
 // folder; afterwards they point where they did, and the folder is removed. Qt keeps
 // settings of its own there (the file dialog's history in QtProject.conf), so tests that
 // show dialogs never write the user's configuration. Made before the application object.
+//
+// A test program's own home is shared with the processes it starts: a death test runs in a
+// fresh copy of the program, which may end with _Exit and so never remove a folder of its
+// own; it finds the parent's folder named in the environment and uses that one instead.
 class IsolatedHome {
  public:
-  IsolatedHome();
+  enum class Sharing { Own, WithChildProcesses };
+
+  explicit IsolatedHome(Sharing sharing = Sharing::Own);
   ~IsolatedHome();
   IsolatedHome(const IsolatedHome&) = delete;
   IsolatedHome& operator=(const IsolatedHome&) = delete;
@@ -22,6 +28,8 @@ class IsolatedHome {
 
  private:
   std::string path_;
+  bool owned_ = true;
+  bool shared_ = false;
   std::vector<std::optional<std::string>> previous_;
 };
 

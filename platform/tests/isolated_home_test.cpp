@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace platform::tests {
@@ -30,6 +31,22 @@ TEST(IsolatedHomeTest, TheFolderGoesWithTheObjectAndHomeComesBack) {
   }
   EXPECT_FALSE(fs::exists(path));
   EXPECT_EQ(std::getenv(kHome), outer);
+}
+
+// A death test runs in a fresh copy of the program, which ends with _Exit and so removes
+// nothing: it must use the program's home and make no folder of its own. What the copy
+// writes in its home therefore lands in this process's home.
+TEST(IsolatedHomeTest, AChildCopyOfTheTestProgramUsesTheParentsHome) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const fs::path mark = fs::path(std::getenv(kHome)) / "written-by-the-child";
+  EXPECT_EXIT(
+      {
+        std::ofstream(fs::path(std::getenv(kHome)) / mark.filename()) << "here";
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_TRUE(fs::exists(mark));
+  fs::remove(mark);
 }
 
 }  // namespace

@@ -111,6 +111,36 @@ TEST_F(GameFileTest, SaveWritesEveryNodeWhereverTheCursorIs) {
   EXPECT_EQ(game_file_format::ParseGame(text).layouts, ListLayouts());
 }
 
+// The notes of a game file, in order, without the empty ones.
+std::vector<PositionNote> NotesSaid(const std::string& path) {
+  std::vector<PositionNote> said;
+  for (const PositionNote& note : ReadGameFile(path).game.notes) {
+    if (note != PositionNote{}) said.push_back(note);
+  }
+  return said;
+}
+
+// What a file noted of its positions (an analysis, a reader's comments) is saved again
+// with the game; a note given for a step, a fresh analysis's, takes the place of the old.
+TEST_F(GameFileTest, NotesReadFromAFileAreSavedAgainUnlessReplaced) {
+  PlayThreeMoves();
+  std::vector<PositionNote> notes(4);
+  notes[1] = PositionNote{35, "best: c1-c3"};
+  notes[3] = PositionNote{std::nullopt, "a quiet move"};
+  ASSERT_TRUE(game->Save(PathOf("noted.sgf"), notes));
+
+  Restart();
+  ASSERT_EQ(Load(PathOf("noted.sgf")), "");
+  ASSERT_TRUE(game->Save(PathOf("again.sgf")));
+  EXPECT_EQ(NotesSaid(PathOf("again.sgf")), (std::vector<PositionNote>{notes[1], notes[3]}));
+
+  // The start, then the file's four positions.
+  std::vector<PositionNote> fresh(5);
+  fresh[2] = PositionNote{-20, "best: b1-b3"};
+  ASSERT_TRUE(game->Save(PathOf("fresh.sgf"), fresh));
+  EXPECT_EQ(NotesSaid(PathOf("fresh.sgf")), (std::vector<PositionNote>{fresh[2], notes[3]}));
+}
+
 TEST_F(GameFileTest, SaveChangesNothingInTheGame) {
   MakeFourPositionsCursorOnSecond();
   const int cursor = Cursor();
@@ -378,9 +408,22 @@ TEST_F(GameFileTest, RunningOutOfMemoryWhileReadingIsReportedAndChangesNothing) 
   const std::vector<Layout> layouts = ListLayouts();
   const int cursor = Cursor();
   // In a child process, with the address space capped a little above what is in use.
+  // Memory that earlier tests freed stays in the process's heap, within the cap, and
+  // would hold the file: it is taken first, all but a little.
   const auto loadWithLittleMemory = [&] {
+    std::vector<void*> taken;
+    taken.reserve(1 << 16);
     const rlimit cap{AddressSpaceInUse() + (rlim_t{8} << 20), RLIM_INFINITY};
     if (::setrlimit(RLIMIT_AS, &cap) != 0) std::_Exit(2);
+    while (taken.size() < taken.capacity()) {
+      void* block = std::malloc(std::size_t{1} << 20);
+      if (block == nullptr) break;
+      taken.push_back(block);
+    }
+    for (int i = 0; i < 4 && !taken.empty(); ++i) {
+      std::free(taken.back());
+      taken.pop_back();
+    }
     const std::string message = Load(path);
     const bool unchanged = ListLayouts() == layouts && Cursor() == cursor;
     std::fputs(message.c_str(), stderr);

@@ -49,6 +49,17 @@ class AnalysisTest : public GameWindowTest {
     ASSERT_EQ(game().Record().CursorPlace(), 3);
   }
 
+  // Plays and analyses the blunder and saves it through the Save As dialog; the file's path.
+  std::string SaveTheAnalysedBlunder() {
+    PlayTheBlunder();
+    Choose(commands::kAnalyseGame);
+    WaitForTheAnalysis();
+    const std::string path = folder_.PathOf("analysed.sgf");
+    files.answers.push_back(path);
+    Choose(commands::kSaveGame);
+    return path;
+  }
+
   driver::ChartSeen Chart() { return driver::ReadChart(state().chart); }
 
   // The colour in the middle of the value's column, a quarter of the height from the top
@@ -60,6 +71,9 @@ class AnalysisTest : public GameWindowTest {
         platform::ChartColumnCentre(seen.pixels.width, seen.pixels.height, count, index);
     return seen.pixels.At(centre.x - 2, top ? seen.pixels.height / 4 : seen.pixels.height * 3 / 4);
   }
+
+ private:
+  const TemporaryFolder folder_{"loa-analysis"};
 };
 
 TEST_F(AnalysisTest, ShowsEachMovesValueAndMarksTheMistakeInTheMoveListAndTheGraph) {
@@ -118,13 +132,8 @@ TEST_F(AnalysisTest, PlayGoesOnWhileItRunsAndASecondChoiceStopsIt) {
 }
 
 TEST_F(AnalysisTest, AnSgfFileKeepsEachValueAndBestMove) {
-  PlayTheBlunder();
-  Choose(commands::kAnalyseGame);
-  WaitForTheAnalysis();
-  const TemporaryFolder folder("loa-analysis");
-  files.answers.push_back(folder.PathOf("analysed.sgf"));
-  Choose(commands::kSaveGame);
-  const GameFileContents read = ReadGameFile(folder.PathOf("analysed.sgf"));
+  const std::string path = SaveTheAnalysedBlunder();
+  const GameFileContents read = ReadGameFile(path);
   ASSERT_TRUE(read.ok()) << read.detail;
   // The history's steps: the first game's start, then the set-up game of three positions.
   ASSERT_EQ(read.game.notes.size(), 4u);
@@ -134,6 +143,17 @@ TEST_F(AnalysisTest, AnSgfFileKeepsEachValueAndBestMove) {
   EXPECT_EQ(read.game.notes[2].comment, "best: h3-g2");
   EXPECT_LT(read.game.notes[2].whiteValue.value_or(0), -master::kWinBound);
   EXPECT_EQ(read.game.notes[3], (PositionNote{-master::kWinValue, ""}));
+}
+
+// The values come back with the file, before any analysis of the loaded game.
+TEST_F(AnalysisTest, AGameLoadedFromAnAnalysedFileShowsItsValuesInTheMoveList) {
+  files.answers.push_back(SaveTheAnalysedBlunder());
+  Choose(commands::kLoadGame);
+  ASSERT_EQ(game().Record().LastPlace(), 7);
+  Choose(commands::kMoveList);
+  const driver::TableSeen table = driver::ReadTable(window->MoveList());
+  ASSERT_FALSE(table.rows.empty());
+  EXPECT_EQ(table.rows.back().cells, (std::vector<std::string>{"a8-b8 -#1 ?", "h3-g2 0-1"}));
 }
 
 TEST(EvaluationText, WordsValuesWinsAndMistakes) {

@@ -15,8 +15,10 @@ extern "C" const char* __lsan_default_suppressions() {
 
 // One application object for every test, as in the program; death tests run in a
 // fresh copy of this process, which makes its own. Listing the tests needs no screen.
-// Static, so that its folder is removed also when a test ends the process with exit().
-const platform::tests::IsolatedHome isolatedHome;
+// Static, so that its folder is removed also when a test ends the process with exit();
+// shared, so that a death test ending with _Exit leaves no folder behind.
+const platform::tests::IsolatedHome isolatedHome(
+    platform::tests::IsolatedHome::Sharing::WithChildProcesses);
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);

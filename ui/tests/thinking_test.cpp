@@ -64,7 +64,7 @@ TEST_F(ThinkingTest, TheWindowPaintsWhileTheComputerThinksAndClicksWaitForItsMov
 
 // White is the computer at level 6 on one thread, whose search from the standard start
 // (about 5 million nodes) outlasts many turns of the window's event loop even on a busy
-// machine; the action runs once the search has begun.
+// machine; the action runs once the search has begun and stepped the progress bar.
 class LongThinkTest : public ThinkingTest {
  protected:
   void ClickWhileTheComputerThinks(std::function<void()> action) {
@@ -72,7 +72,7 @@ class LongThinkTest : public ThinkingTest {
     Choose(commands::Player(Colour::White, false));
     Choose(commands::Level(6));
     std::function<void()> duringTheSearch = [&] {
-      if (window->Progress().Maximum() == 100) {
+      if (window->Progress().Maximum() == 100 || window->Progress().Position() == 0) {
         driver::RunSoon(duringTheSearch);
         return;
       }
@@ -92,6 +92,7 @@ TEST_F(LongThinkTest, NewGameStopsTheSearchAndStartsTheGameWithNoStaleMove) {
   EXPECT_EQ(Side(), 0);
   EXPECT_EQ(Nodes(), before) << "a move was played after the new game";
   EXPECT_TRUE(window->Marks() == BoardMarks{});
+  EXPECT_EQ(window->Progress().Position(), 0) << "the stopped search left the bar part filled";
   driver::ProcessEvents();
   EXPECT_EQ(Nodes(), before);
   EXPECT_EQ(LayoutOf(game().CurrentPosition()), NormalLayout);
