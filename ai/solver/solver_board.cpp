@@ -9,6 +9,7 @@ namespace loa::solver {
 namespace {
 
 using master::BitOf;
+using master::FirstGroup;
 using master::SquareSet;
 
 // The directions in pairs along one line each: up and down a column (constant x), along a
@@ -81,16 +82,6 @@ void AddToLines(std::uint8_t* lineCount, int square, int change) {
   for (int line = 0; line < 4; ++line)
     lineCount[LineIndex(line, square)] =
         static_cast<std::uint8_t>(lineCount[LineIndex(line, square)] + change);
-}
-
-// The group of the set that holds the set's lowest square.
-SquareSet FirstGroup(SquareSet set) {
-  SquareSet group = set & (~set + 1);
-  for (;;) {
-    const SquareSet grown = (group | Neighbours(group)) & set;
-    if (grown == group) return group;
-    group = grown;
-  }
 }
 
 // The squares next to every group of the set (all squares for an empty set).

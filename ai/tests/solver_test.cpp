@@ -26,6 +26,25 @@ using testing::PositionWith;
 
 constexpr SolveLimits kAmple{2'000'000, 20};
 
+// Pieces of both colours on random free squares: `fewest` to `fewest + spread - 1` a
+// colour, each on a cell that `cellOf` draws.
+template <class CellOf>
+Position RandomPieces(std::mt19937& random, int fewest, int spread, CellOf cellOf) {
+  std::vector<testing::PlacedPiece> pieces;
+  bool taken[64] = {};
+  for (const char colour : {'1', '2'}) {
+    const int pieceCount = fewest + static_cast<int>(random() % spread);
+    for (int placed = 0; placed < pieceCount;) {
+      const int cell = cellOf(random);
+      if (taken[cell]) continue;
+      taken[cell] = true;
+      pieces.emplace_back(cell / 8, cell % 8, colour);
+      ++placed;
+    }
+  }
+  return testing::WithPieces(pieces);
+}
+
 // Whether a move of `side` joins its pieces, by the engine.
 bool CanJoin(const Position& position, Colour side) {
   for (const loa::Move& move : LegalMoves(position, side)) {
@@ -107,19 +126,8 @@ TEST(SolverBoard, AgreesWithTheEngine) {
   }
   for (int game = 0; game < 300; ++game) {
     SCOPED_TRACE("endgame " + std::to_string(game));
-    std::vector<testing::PlacedPiece> pieces;
-    bool taken[64] = {};
-    for (const char colour : {'1', '2'}) {
-      const int pieceCount = 2 + static_cast<int>(random() % 7);
-      for (int placed = 0; placed < pieceCount;) {
-        const int cell = static_cast<int>(random() % 64);
-        if (taken[cell]) continue;
-        taken[cell] = true;
-        pieces.emplace_back(cell / 8, cell % 8, colour);
-        ++placed;
-      }
-    }
-    const Position position = testing::WithPieces(pieces);
+    const Position position = RandomPieces(
+        random, 2, 7, [](std::mt19937& draw) { return static_cast<int>(draw() % 64); });
     if (IsConnected(position, kWhite) || IsConnected(position, kBlack)) continue;
     connecting += PlayAlong(position, game % 2 == 0 ? Colour::White : Colour::Black, 40, random);
   }
@@ -221,20 +229,9 @@ std::vector<Position> SmallEndgames(int count) {
   std::mt19937 random(20261222);
   std::vector<Position> positions;
   while (static_cast<int>(positions.size()) < count) {
-    std::vector<testing::PlacedPiece> pieces;
-    bool taken[64] = {};
-    for (const char colour : {'1', '2'}) {
-      const int pieceCount = 3 + static_cast<int>(random() % 3);
-      for (int placed = 0; placed < pieceCount;) {
-        const int cell =
-            CellIndex(1 + static_cast<int>(random() % 6), 1 + static_cast<int>(random() % 6));
-        if (taken[cell]) continue;
-        taken[cell] = true;
-        pieces.emplace_back(cell / 8, cell % 8, colour);
-        ++placed;
-      }
-    }
-    const Position position = testing::WithPieces(pieces);
+    const Position position = RandomPieces(random, 3, 3, [](std::mt19937& draw) {
+      return CellIndex(1 + static_cast<int>(draw() % 6), 1 + static_cast<int>(draw() % 6));
+    });
     if (IsConnected(position, kWhite) || IsConnected(position, kBlack)) continue;
     positions.push_back(position);
   }
