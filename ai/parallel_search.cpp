@@ -1,6 +1,8 @@
 #include "ai/parallel_search.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <system_error>
 
@@ -14,11 +16,27 @@ namespace {
 // lists of children take at the very deep searches of the endgame.
 constexpr int kMaxSplitPly = 10;
 
-// A node shares its children once this many large children have failed low since alpha
-// last rose: before that, alpha still rises often, and searches ahead of their turn are
-// thrown away. A higher count throws less away but leaves the helpers idle for longer:
-// on the level-6 self-play one child gives the shortest times.
-constexpr int kCalmChildren = 1;
+// How often a child raises alpha or ends the node, by the kind of node (the top of a
+// search apart) and the number of children that have failed low since alpha last rose
+// (the first child counts as a rise); measured over the level-6 self-play. It falls as
+// more children fail low: at a cut node from one in three right after a rise to one in
+// twenty, at the top of a search from one in five to one in a hundred.
+constexpr int kCalmSteps = 7;
+constexpr float kChangeChance[4][kCalmSteps] = {
+    {0.26f, 0.18f, 0.14f, 0.14f, 0.14f, 0.06f, 0.03f},   // principal
+    {0.36f, 0.24f, 0.17f, 0.14f, 0.10f, 0.09f, 0.045f},  // cut
+    {0.21f, 0.14f, 0.12f, 0.12f, 0.12f, 0.10f, 0.043f},  // all
+    {0.22f, 0.13f, 0.10f, 0.06f, 0.06f, 0.03f, 0.01f},   // the top of a search
+};
+
+float ChangeChance(int table, int calm) {
+  return kChangeChance[table][std::min(calm, kCalmSteps - 1)];
+}
+
+// A helper takes a child only when its search counts at least this often. Lower, the
+// helpers idle less but throw more away: on the level-6 self-play, at 0.6 a quarter of
+// the nodes searched are thrown away and at 0.65 less than that, in about the same time.
+constexpr float kLeastChance = 0.65f;
 
 enum class TaskState { Idle, Running, Done, Taken };
 
@@ -32,39 +50,142 @@ struct Task {
   int value = 0;
   std::uint64_t nodes = 0;
   bool stopped = false;
+  // The loop's plan for the child, from the results known so far, the children not yet
+  // known taken to fail low: the alpha it will have there, whether it gets there at all,
+  // and how likely that is, given that the node's own search counts.
+  int plannedAlpha = 0;
+  bool needed = true;
+  // The last complete search of the child, in whichever window: its value and alpha.
+  bool known = false;
+  int knownValue = 0;
+  int knownAlpha = 0;
+  std::atomic<float> chance{1.0f};
 };
+
+// The place of the search the running thread is in.
+thread_local Place current;
 
 }  // namespace
 
 struct SplitPoint {
   ChildSource* source = nullptr;
+  NodeKind kind = NodeKind::Pv;
   int count = 0;
   int beta = 0;
   int alpha = 0;
   int cursor = 0;
+  int committed = 0;  // the children the loop has taken
+  int calm = 0;       // of them, those that failed low since alpha last rose
   std::uint64_t limit = 0;
   std::uint64_t used = 0;
   const core::CancelLink* link = nullptr;
   CaptureValues captureValues{};
+  Place parent;
   int helpers = 0;
+  unsigned finishedTasks = 0;  // counts up as each task's search returns
   bool open = true;
-  // Whether helpers may take children: since the last child that raised alpha, enough
-  // children that took many nodes have failed low (kCalmChildren).
-  bool steady = false;
   // Guards the point's fields; a helper that looks for work takes the threads' lock
   // first and then this one, never the other way round.
   std::mutex mutex;
   std::condition_variable finished;  // the loop waits here for its helpers
-  std::atomic<std::uint64_t>* thrownAway = nullptr;
+  SearchThreads* threads = nullptr;
+  // How likely the search of the child that a helper would take next is to count, given
+  // that this point's own search counts; for the helpers' choice, which reads it without
+  // the point's lock.
+  std::atomic<float> offer{0.0f};
   Task tasks[core::kMaxChildren];
 
   std::uint64_t Left() const { return limit - used; }
   void Discard(std::uint64_t nodes) {
-    if (thrownAway != nullptr) thrownAway->fetch_add(nodes, std::memory_order_relaxed);
+    if (threads != nullptr) threads->thrownAway_.fetch_add(nodes, std::memory_order_relaxed);
+  }
+  // How likely the search of this point is to count: the chances of the tasks it runs in.
+  float Chance() const {
+    float chance = 1.0f;
+    for (Place place = parent; place.point != nullptr; place = place.point->parent)
+      chance *= place.point->tasks[place.child].chance.load(std::memory_order_relaxed);
+    return chance;
+  }
+  // Whether the point's search is part of the search of the place.
+  bool Within(Place place) const {
+    for (Place up = parent; up.point != nullptr; up = up.point->parent)
+      if (up.point == place.point && up.child == place.child) return true;
+    return false;
+  }
+  bool Offerable(int child) const {
+    const Task& task = tasks[child];
+    return task.state == TaskState::Idle && task.needed && !source->Skipped(child) &&
+           source->Shareable(child);
   }
 };
 
 namespace {
+
+void Abandon(Task& task) {
+  task.stopFlag->store(true, std::memory_order_relaxed);
+  task.stopFlag = nullptr;
+  ++task.generation;
+  task.state = TaskState::Idle;
+}
+
+// Brings the plan of the children after the cursor up to date with what is known: the
+// last complete search of each, in its planned window or a lower one. A search running
+// or done in another window than the planned one will not count, and is dropped.
+void Plan(SplitPoint& point) {
+  int alpha = point.alpha;
+  int calm = point.calm;
+  const int table = point.parent.point == nullptr ? 3 : static_cast<int>(point.kind);
+  float chance = 1.0f;
+  bool needed = true;
+  float offer = 0.0f;
+  for (int child = point.cursor; child < point.count; ++child) {
+    Task& task = point.tasks[child];
+    task.plannedAlpha = alpha;
+    task.needed = needed;
+    task.chance.store(needed ? chance : 0.0f, std::memory_order_relaxed);
+    if (child > point.cursor &&
+        (task.state == TaskState::Running || task.state == TaskState::Done) &&
+        (!needed || task.windowAlpha != alpha)) {
+      if (task.state == TaskState::Running) {
+        Abandon(task);
+      } else {
+        point.Discard(task.nodes);
+        task.state = TaskState::Idle;
+      }
+    }
+    if (!needed || point.source->Skipped(child)) continue;
+    if (offer == 0.0f && child > point.cursor && point.Offerable(child)) offer = chance;
+    const bool exact = task.state == TaskState::Done && task.windowAlpha == alpha;
+    if (exact && task.stopped) {
+      needed = false;
+    } else if (exact || (task.known && task.knownAlpha <= alpha)) {
+      // Lower windows only widen the child's, so a search in one tells how the child fares
+      // in this one: failing low again, raising alpha to the same exact value, or ending
+      // the node.
+      const int value = -task.knownValue;
+      if (value >= point.beta) {
+        needed = false;
+      } else if (value > alpha) {
+        alpha = value;
+        calm = 0;
+      } else {
+        ++calm;
+      }
+    } else {
+      chance *= 1.0f - ChangeChance(table, calm);
+      ++calm;
+    }
+  }
+  point.offer.store(offer, std::memory_order_relaxed);
+}
+
+// A task's stop request and its place in the chain that the searches below it poll. It
+// has a cache line of its own: beside the node counts that its thread writes all the
+// time, each poll from another thread would fetch the line anew.
+struct alignas(64) StopRequest {
+  std::atomic<bool> flag{false};
+  core::CancelLink link{nullptr, nullptr};
+};
 
 struct Result {
   int value;
@@ -73,24 +194,30 @@ struct Result {
   bool cancelled;
 };
 
-// Searches a child of the split point with the window of the moment; the lock is
-// released meanwhile.
+// Searches a child of the split point in its planned window; the lock is released
+// meanwhile.
 Result RunTask(SplitPoint& point, int child, std::unique_lock<std::mutex>& lock) {
   Task& task = point.tasks[child];
-  std::atomic<bool> stop{false};
+  StopRequest stop;
   task.state = TaskState::Running;
-  task.windowAlpha = point.alpha;
-  task.stopFlag = &stop;
+  task.windowAlpha = child == point.cursor ? point.alpha : task.plannedAlpha;
+  task.stopFlag = &stop.flag;
   const unsigned generation = ++task.generation;
-  const core::CancelLink link{&stop, point.link};
+  stop.link = core::CancelLink{&stop.flag, point.link};
   core::NodeCounter counter;
   counter.limit = point.Left();
-  counter.cancel = &link;
+  counter.cancel = &stop.link;
   counter.captureValues = point.captureValues;
-  const int alpha = point.alpha;
+  const int alpha = task.windowAlpha;
+  const NodeKind kind = ChildKind(point.kind, point.committed == 0 && child == point.cursor);
+  Plan(point);
+  const Place outer = current;
+  current = Place{&point, child};
   lock.unlock();
-  const int value = point.source->Search(child, counter, -point.beta, -alpha);
+  const int value = point.source->Search(child, kind, counter, -point.beta, -alpha);
   lock.lock();
+  current = outer;
+  ++point.finishedTasks;
   const Result result{value, counter.nodes, counter.stopped, counter.cancelled};
   if (task.generation != generation || counter.cancelled) point.Discard(counter.nodes);
   if (task.generation != generation) return Result{0, 0, true, true};
@@ -102,38 +229,20 @@ Result RunTask(SplitPoint& point, int child, std::unique_lock<std::mutex>& lock)
     task.value = value;
     task.nodes = result.nodes;
     task.stopped = result.stopped;
+    if (!result.stopped) {
+      task.known = true;
+      task.knownValue = value;
+      task.knownAlpha = alpha;
+    }
   }
+  Plan(point);
   return result;
 }
 
-void Abandon(Task& task) {
-  task.stopFlag->store(true, std::memory_order_relaxed);
-  task.stopFlag = nullptr;
-  ++task.generation;
-  task.state = TaskState::Idle;
-}
-
-// After alpha has changed, the searches made with another window are worth nothing.
-void DropStale(SplitPoint& point) {
-  for (int child = point.cursor + 1; child < point.count; ++child) {
-    Task& task = point.tasks[child];
-    if (task.windowAlpha == point.alpha) continue;
-    if (task.state == TaskState::Running) Abandon(task);
-    if (task.state == TaskState::Done) {
-      point.Discard(task.nodes);
-      task.state = TaskState::Idle;
-    }
-  }
-}
-
-// The first child after the cursor that nobody searches yet, or -1.
-int NextIdle(const SplitPoint& point, bool helper) {
-  for (int child = point.cursor + 1; child < point.count; ++child) {
-    const Task& task = point.tasks[child];
-    if (task.state != TaskState::Idle || point.source->Skipped(child)) continue;
-    if (helper && !point.source->Shareable(child)) continue;
-    return child;
-  }
+// The first child after the cursor that a helper may take, or -1.
+int NextOffer(const SplitPoint& point) {
+  for (int child = point.cursor + 1; child < point.count; ++child)
+    if (point.Offerable(child)) return child;
   return -1;
 }
 
@@ -158,21 +267,48 @@ SearchThreads::~SearchThreads() {
   for (std::thread& thread : threads_) thread.join();
 }
 
-// With the threads' lock held: a child to search, and the lock of its split point,
+void SearchThreads::WakeOne() {
+  if (waiting_.load() == 0) return;
+  { std::lock_guard lock(mutex_); }
+  work_.notify_one();
+}
+
+// With the threads' lock held: the child, of all open split points, whose search is the
+// most likely to count, when that is likely enough, and the lock of its split point,
 // which has counted the helper in.
 bool SearchThreads::FindWork(SplitPoint*& point, int& child,
-                             std::unique_lock<std::mutex>& pointLock) {
-  for (SplitPoint* open : open_) {
-    std::unique_lock lock(open->mutex);
-    if (!open->open || !open->steady) continue;
-    child = NextIdle(*open, true);
+                             std::unique_lock<std::mutex>& pointLock, Place within) {
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    SplitPoint* best = nullptr;
+    float bestChance = kLeastChance;
+    for (SplitPoint* open : open_) {
+      const float offer = open->offer.load(std::memory_order_relaxed);
+      if (offer < bestChance) continue;
+      if (within.point != nullptr && !open->Within(within)) continue;
+      const float chance = offer * open->Chance();
+      if (chance < bestChance) continue;
+      best = open;
+      bestChance = chance;
+    }
+    if (best == nullptr) return false;
+    std::unique_lock lock(best->mutex);
+    if (!best->open) continue;
+    child = NextOffer(*best);
     if (child < 0) continue;
-    point = open;
+    point = best;
     ++point->helpers;
     pointLock = std::move(lock);
     return true;
   }
   return false;
+}
+
+void SearchThreads::Help(SplitPoint& point, int child, std::unique_lock<std::mutex>& pointLock) {
+  RunTask(point, child, pointLock);
+  --point.helpers;
+  point.finished.notify_all();
+  pointLock.unlock();
+  WakeOne();
 }
 
 void SearchThreads::Serve() {
@@ -181,15 +317,20 @@ void SearchThreads::Serve() {
     SplitPoint* point = nullptr;
     int child = 0;
     std::unique_lock<std::mutex> pointLock;
-    if (!FindWork(point, child, pointLock)) {
-      work_.wait(lock);
+    waiting_.fetch_add(1);
+    const bool found = FindWork(point, child, pointLock, Place{});
+    if (!found) {
+      // A wake-up may pass between the look and the wait; the timeout bounds its cost.
+      work_.wait_for(lock, std::chrono::milliseconds(1));
+      waiting_.fetch_sub(1);
       continue;
     }
+    waiting_.fetch_sub(1);
     lock.unlock();
-    RunTask(*point, child, pointLock);
-    --point->helpers;
-    point->finished.notify_all();
-    pointLock.unlock();
+    // More work may be on offer: another helper looks, without the threads' lock, which
+    // would come after a split point's.
+    if (waiting_.load() > 0) work_.notify_one();
+    Help(*point, child, pointLock);
     lock.lock();
   }
 }
@@ -200,7 +341,8 @@ class Loop {
  public:
   Loop(const Team& team, SplitPoint& point)
       : threads_(team.threads), shareAfterNodes_(team.shareAfterNodes), point_(point) {
-    if (threads_ != nullptr) point_.thrownAway = &threads_->thrownAway_;
+    point_.threads = threads_;
+    point_.parent = current;
   }
 
   LoopOutcome Run(bool lostAtEnd, int lossValue) {
@@ -234,22 +376,29 @@ class Loop {
       return;
     }
     point_.used += result.nodes;
+    ++point_.committed;
     const int value = -result.value;
     if (value >= point_.beta) {
       outcome = LoopOutcome{LoopEnd::Cut, value, outcome.raisedBy, child};
       return;
     }
-    if (value <= point_.alpha) {
-      if (result.nodes >= shareAfterNodes_ && !point_.steady && ++calm_ >= kCalmChildren)
-        Share(lock);
-      return;
+    if (value > point_.alpha) {
+      point_.alpha = value;
+      point_.calm = 0;
+      outcome.value = value;
+      outcome.raisedBy = child;
+    } else {
+      ++point_.calm;
     }
-    point_.alpha = value;
-    point_.steady = false;
-    calm_ = 0;
-    outcome.value = value;
-    outcome.raisedBy = child;
-    DropStale(point_);
+    if (threads_ == nullptr || child + 1 >= point_.count) return;
+    point_.cursor = child + 1;
+    Plan(point_);
+    if (!shared_ && result.nodes >= shareAfterNodes_) Share(lock);
+    if (shared_) {
+      lock.unlock();
+      threads_->WakeOne();
+      lock.lock();
+    }
   }
 
   // The search of the child in the current window: one made ahead of time when there is
@@ -272,32 +421,54 @@ class Loop {
         if (!result.cancelled) task.state = TaskState::Taken;
         return result;
       }
-      const int ahead = NextIdle(point_, false);
-      if (ahead >= 0) {
+      const int ahead = NextOffer(point_);
+      if (ahead >= 0 &&
+          point_.tasks[ahead].chance.load(std::memory_order_relaxed) >= kLeastChance) {
         RunTask(point_, ahead, lock);
         continue;
       }
-      point_.finished.wait(lock);
+      const unsigned finished = point_.finishedTasks;
+      if (HelpBelow(child, lock)) continue;
+      // Waits for the helper, looking again now and then for work below the child.
+      if (point_.finishedTasks == finished)
+        point_.finished.wait_for(lock, std::chrono::microseconds(500));
     }
+  }
+
+  // While a helper searches the child, the loop's thread helps with the nodes below it:
+  // that cannot hold up the loop, which needs their results before the child's. The
+  // point's lock is let go meanwhile.
+  bool HelpBelow(int child, std::unique_lock<std::mutex>& lock) {
+    if (!shared_) return false;
+    lock.unlock();
+    SplitPoint* point = nullptr;
+    int task = 0;
+    std::unique_lock<std::mutex> pointLock;
+    bool found = false;
+    {
+      std::lock_guard threadsLock(threads_->mutex_);
+      found = threads_->FindWork(point, task, pointLock, Place{&point_, child});
+    }
+    if (found) threads_->Help(*point, task, pointLock);
+    lock.lock();
+    return found;
   }
 
   // Opens the loop's later children to the helpers. The point's lock is let go while
   // the threads' lock is taken.
   void Share(std::unique_lock<std::mutex>& lock) {
-    if (threads_ == nullptr) return;
-    point_.steady = true;
+    shared_ = true;
     lock.unlock();
     {
       std::lock_guard threadsLock(threads_->mutex_);
-      if (!shared_) threads_->open_.push_back(&point_);
+      threads_->open_.push_back(&point_);
     }
-    shared_ = true;
-    threads_->work_.notify_all();
     lock.lock();
   }
 
   void Close(std::unique_lock<std::mutex>& lock) {
     point_.open = false;
+    point_.offer.store(0.0f, std::memory_order_relaxed);
     for (int child = 0; child < point_.count; ++child) {
       Task& task = point_.tasks[child];
       if (task.state == TaskState::Running) Abandon(task);
@@ -313,14 +484,14 @@ class Loop {
   SearchThreads* threads_;
   std::uint64_t shareAfterNodes_;
   bool shared_ = false;
-  int calm_ = 0;
   SplitPoint& point_;
 };
 
-LoopOutcome RunLoop(const Team& team, ChildSource& source, bool lostAtEnd, int lossValue, int alpha,
-                    int beta, core::NodeCounter& counter) {
+LoopOutcome RunLoop(const Team& team, ChildSource& source, NodeKind kind, bool lostAtEnd,
+                    int lossValue, int alpha, int beta, core::NodeCounter& counter) {
   SplitPoint point;
   point.source = &source;
+  point.kind = kind;
   point.count = source.Count();
   point.beta = beta;
   point.alpha = alpha;
@@ -344,9 +515,9 @@ class BoardChildren : public ChildSource {
       : team_(team), children_(children), depth_(depth), justMoved_(justMoved), ply_(ply) {}
 
   int Count() const override { return children_.count; }
-  int Search(int child, core::NodeCounter& counter, int alpha, int beta) override {
+  int Search(int child, NodeKind kind, core::NodeCounter& counter, int alpha, int beta) override {
     return parallel::Search(team_, counter, children_.boards[child], depth_, justMoved_, alpha,
-                            beta, ply_);
+                            beta, ply_, kind);
   }
 
  private:
@@ -360,7 +531,7 @@ class BoardChildren : public ChildSource {
 }  // namespace
 
 int Search(const Team& team, core::NodeCounter& counter, const SearchBoard& board, int depth,
-           Side justMoved, int alpha, int beta, int ply) {
+           Side justMoved, int alpha, int beta, int ply, NodeKind kind) {
   const core::Functions& core = *team.core;
   if (team.threads == nullptr || depth < team.splitDepth || ply > kMaxSplitPly)
     return core.search(counter, board, depth, justMoved, alpha, beta);
@@ -371,7 +542,7 @@ int Search(const Team& team, core::NodeCounter& counter, const SearchBoard& boar
   core.expand(board, justMoved, counter.captureValues, children);
   BoardChildren source(team, children, depth - 1, Other(justMoved), ply + 1);
   const LoopOutcome outcome =
-      RunLoop(team, source, children.lostAtEnd, -(kWinScore + depth), alpha, beta, counter);
+      RunLoop(team, source, kind, children.lostAtEnd, -(kWinScore + depth), alpha, beta, counter);
   return counter.stopped ? 0 : outcome.value;
 }
 

@@ -18,7 +18,7 @@ static_assert(core::kMaxChildren == kMaxCandidates);
 // runs on square sets when the copy allows it.
 class RootChildren : public parallel::ChildSource {
  public:
-  using SearchChild = std::function<int(int, core::NodeCounter&, int, int)>;
+  using SearchChild = std::function<int(int, parallel::NodeKind, core::NodeCounter&, int, int)>;
 
   RootChildren(SearchProgress& progress, std::span<const bool> legal,
                std::span<const std::optional<SearchBoard>> boards, SearchChild search)
@@ -28,8 +28,9 @@ class RootChildren : public parallel::ChildSource {
   bool Skipped(int child) const override { return !legal_[child]; }
   // A whole-record search uses the search object's one scratch store.
   bool Shareable(int child) const override { return boards_[child].has_value(); }
-  int Search(int child, core::NodeCounter& counter, int alpha, int beta) override {
-    return search_(child, counter, alpha, beta);
+  int Search(int child, parallel::NodeKind kind, core::NodeCounter& counter, int alpha,
+             int beta) override {
+    return search_(child, kind, counter, alpha, beta);
   }
   void Reached(int) override { progress_.CandidateStarted(); }
 
@@ -88,10 +89,11 @@ parallel::Team AlphaBetaSearch::Team() const {
 
 int AlphaBetaSearch::SearchPosition(core::NodeCounter& counter, const Position& position,
                                     const std::optional<SearchBoard>& board, int depth,
-                                    int justMoved, int alpha, int beta, int ply) {
+                                    int justMoved, int alpha, int beta, int ply,
+                                    parallel::NodeKind kind) {
   if (!board) return records_.Search(counter, position, depth, justMoved, alpha, beta);
-  return parallel::Search(Team(), counter, *board, depth, SideOfPlayer(justMoved), alpha, beta,
-                          ply);
+  return parallel::Search(Team(), counter, *board, depth, SideOfPlayer(justMoved), alpha, beta, ply,
+                          kind);
 }
 
 int AlphaBetaSearch::AlphaBeta(const Position& position, int depth, int justMoved, int alpha,
@@ -99,8 +101,8 @@ int AlphaBetaSearch::AlphaBeta(const Position& position, int depth, int justMove
   depth = std::max(depth, 0);
   core::NodeCounter counter = Prepare(depth, captureValues);
   const std::uint64_t thrownBefore = ThrownAway();
-  const int value =
-      SearchPosition(counter, position, BoardOf(position), depth, justMoved, alpha, beta, 0);
+  const int value = SearchPosition(counter, position, BoardOf(position), depth, justMoved, alpha,
+                                   beta, 0, parallel::NodeKind::Pv);
   stats_ = SearchStats{counter.nodes, counter.stopped, ThrownAway() - thrownBefore};
   return counter.stopped ? 0 : value;
 }
@@ -126,12 +128,13 @@ RootChoice AlphaBetaSearch::SearchRoot(SearchProgress& progress, const Position&
     if (legal[i]) boards[i] = BoardOf(rootChildren_[i]);
   }
   RootChildren source(progress, std::span(legal, count), std::span(boards, count),
-                      [&](int child, core::NodeCounter& childCounter, int alpha, int beta) {
+                      [&](int child, parallel::NodeKind kind, core::NodeCounter& childCounter,
+                          int alpha, int beta) {
                         return SearchPosition(childCounter, rootChildren_[child], boards[child],
-                                              depth - 1, mover, alpha, beta, 1);
+                                              depth - 1, mover, alpha, beta, 1, kind);
                       });
-  const parallel::LoopOutcome outcome =
-      parallel::RunLoop(Team(), source, false, 0, -kScoreInfinity, kScoreInfinity, counter);
+  const parallel::LoopOutcome outcome = parallel::RunLoop(
+      Team(), source, parallel::NodeKind::Pv, false, 0, -kScoreInfinity, kScoreInfinity, counter);
   stats_ = SearchStats{counter.nodes, counter.stopped, ThrownAway() - thrownBefore};
 
   RootChoice choice{-kScoreInfinity, position.pieceCount[mover - 1] - 1, 1};

@@ -22,6 +22,7 @@ namespace loa {
 namespace parallel {
 class SearchThreads;
 struct Team;
+enum class NodeKind : std::uint8_t;
 }  // namespace parallel
 
 // The safety net against a search that would run for hours, as it can when few moves
@@ -121,7 +122,7 @@ class AlphaBetaSearch {
   // allows it.
   int SearchPosition(core::NodeCounter& counter, const Position& position,
                      const std::optional<SearchBoard>& board, int depth, int justMoved, int alpha,
-                     int beta, int ply);
+                     int beta, int ply, parallel::NodeKind kind);
 
   std::uint64_t limit_ = kDefaultNodeLimit;
   int threads_;
