@@ -43,22 +43,27 @@ class Referee {
     game_.positions.push_back(start.layout);
   }
 
-  RefereedGame Play(int moveCap) {
+  RefereedGame Play(std::span<const Move> opening, int moveCap) {
     for (const Colour colour : {Colour::White, Colour::Black}) {
       if (!Tell(colour, "new " + std::string(start_.cliName))) return game_;
     }
     Colour side = Colour::White;
-    for (game_.moves = 0; game_.moves < moveCap; side = Opponent(side)) {
+    for (const Move& move : opening) {
+      if (game_.moves == moveCap) return Ended(GameEnd::MoveCap, std::nullopt);
+      PlayOnBoard(move);
+      for (const Colour colour : {Colour::White, Colour::Black}) {
+        if (!Tell(colour, PlayCommand(side, move))) return game_;
+      }
+      side = Opponent(side);
+    }
+    for (; game_.moves < moveCap; side = Opponent(side)) {
       if (LegalMoves(position_, side).empty()) return Ended(GameEnd::NoLegalMove, std::nullopt);
       const std::optional<Move> move = AskMove(side);
       if (!move) return game_;
       if (const std::optional<Colour> winner = WinnerAfterMove(position_, side)) {
         return Ended(GameEnd::Connected, winner);
       }
-      if (!Tell(Opponent(side),
-                "play " + std::string(ColourName(side)) + " " + notation::MoveText(*move))) {
-        return game_;
-      }
+      if (!Tell(Opponent(side), PlayCommand(side, *move))) return game_;
     }
     return Ended(GameEnd::MoveCap, std::nullopt);
   }
@@ -107,10 +112,18 @@ class Referee {
       Forfeit(side, "played '" + messages::Printable(reply.text) + "', not a legal move");
       return std::nullopt;
     }
-    loa::Play(position_, *move, kCellsOnly);
+    PlayOnBoard(*move);
+    return move;
+  }
+
+  void PlayOnBoard(const Move& move) {
+    loa::Play(position_, move, kCellsOnly);
     ++game_.moves;
     game_.positions.push_back(LayoutOf(position_));
-    return move;
+  }
+
+  static std::string PlayCommand(Colour side, const Move& move) {
+    return "play " + std::string(ColourName(side)) + " " + notation::MoveText(move);
   }
 
   EngineLink* engines_[2];
@@ -122,8 +135,8 @@ class Referee {
 }  // namespace
 
 RefereedGame RefereeGame(EngineLink& white, EngineLink& black, const StartLayout& start,
-                         int moveCap) {
-  return Referee(white, black, start).Play(moveCap);
+                         std::span<const Move> opening, int moveCap) {
+  return Referee(white, black, start).Play(opening, moveCap);
 }
 
 }  // namespace loa::cli

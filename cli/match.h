@@ -1,12 +1,14 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/engine_link.h"
 #include "engine/colour.h"
+#include "engine/move.h"
 #include "engine/position.h"
 #include "engine/start_layouts.h"
 
@@ -28,10 +30,12 @@ struct RefereedGame {
   std::vector<Layout> positions;  // the start and the position after every move
 };
 
-// One game between two engines from the layout: the referee asks the side to move for
-// its move, checks it with the rules on a board of its own, passes it on to the other
-// engine and ends the game at a connection, a forfeit or the move cap.
+// One game between two engines from the layout: the referee plays the opening's moves
+// (legal ones that end nothing, white first) on its board and tells both engines of each,
+// then asks the side to move for its move, checks it with the rules, passes it on to the
+// other engine and ends the game at a connection, a forfeit or the move cap, which
+// counts the opening's moves too.
 RefereedGame RefereeGame(EngineLink& white, EngineLink& black, const StartLayout& start,
-                         int moveCap);
+                         std::span<const Move> opening, int moveCap);
 
 }  // namespace loa::cli

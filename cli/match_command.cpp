@@ -1,5 +1,6 @@
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -13,6 +14,7 @@
 #include "cli/engine_process.h"
 #include "cli/game_file_input.h"
 #include "cli/match.h"
+#include "cli/match_opening.h"
 #include "cli/options.h"
 #include "record/file_io.h"
 #include "record/sgf.h"
@@ -27,6 +29,8 @@ struct MatchOptions {
   long long games = 12;
   long long moveCap = 200;
   long long moveTimeout = 300;  // seconds for each answer
+  long long openingPlies = 0;
+  long long seed = 1;
   std::string folder = ".";
 };
 
@@ -35,11 +39,12 @@ struct Score {
   int draws = 0;
 };
 
-bool ReadNumber(std::string_view option, std::string_view text, long long high, long long& value) {
-  const std::optional<long long> number = ParseInteger(text, 1, high);
+bool ReadNumber(std::string_view option, std::string_view text, long long high, long long& value,
+                long long low = 1) {
+  const std::optional<long long> number = ParseInteger(text, low, high);
   if (!number) {
-    return Refuse(std::string(option) + " takes a whole number from 1 to " + std::to_string(high) +
-                  ", not '" + std::string(text) + "'");
+    return Refuse(std::string(option) + " takes a whole number from " + std::to_string(low) +
+                  " to " + std::to_string(high) + ", not '" + std::string(text) + "'");
   }
   value = *number;
   return true;
@@ -62,6 +67,8 @@ bool ReadOption(std::string_view option, std::string_view value, MatchOptions& o
   if (option == "--games") return ReadNumber(option, value, 10'000, options.games);
   if (option == "--max-moves") return ReadNumber(option, value, 100'000, options.moveCap);
   if (option == "--move-timeout") return ReadNumber(option, value, 86'400, options.moveTimeout);
+  if (option == "--opening-plies") return ReadNumber(option, value, 20, options.openingPlies, 0);
+  if (option == "--seed") return ReadNumber(option, value, 1'000'000'000, options.seed, 0);
   if (option == "--out") {
     options.folder = std::string(value);
     return true;
@@ -171,16 +178,21 @@ bool StartEngines(const MatchOptions& options, Engines& engines) {
 enum class Played { Game, Interrupted, Failed };
 
 // Game g (from 0) takes the layouts in menu order, each twice, engine1 playing white in
-// the first of the two and black in the second.
+// the first of the two and black in the second; both games of a pair begin with the same
+// opening, each pair's drawn from the seed and the pair's number.
 Played PlayOneGame(const MatchOptions& options, long long g, Score& score) {
   const StartLayout& start =
       StartLayouts()[static_cast<std::size_t>(g / 2) % StartLayouts().size()];
   const int whiteEngine = static_cast<int>(g % 2);
+  const std::uint64_t pairSeed =
+      static_cast<std::uint64_t>(options.seed) * 100'003u + static_cast<std::uint64_t>(g / 2);
+  const std::vector<Move> opening =
+      RandomOpening(start, static_cast<int>(options.openingPlies), pairSeed);
   Engines engines;
   if (!StartEngines(options, engines)) return Played::Failed;
   const RefereedGame game =
       RefereeGame(*engines.processes[whiteEngine], *engines.processes[1 - whiteEngine], start,
-                  static_cast<int>(options.moveCap));
+                  opening, static_cast<int>(options.moveCap));
   engines = Engines{};
   if (game.end == GameEnd::Interrupted) return Played::Interrupted;
   Count(game, whiteEngine, score);

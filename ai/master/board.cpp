@@ -86,16 +86,6 @@ constexpr Tables MakeTables() {
 
 constexpr Tables kTables = MakeTables();
 
-// The group of the set that holds the set's lowest square.
-SquareSet FirstGroup(SquareSet set) {
-  SquareSet group = set & (~set + 1);
-  for (;;) {
-    const SquareSet grown = (group | Neighbours(group)) & set;
-    if (grown == group) return group;
-    group = grown;
-  }
-}
-
 }  // namespace
 
 bool IsConnected(SquareSet set) {

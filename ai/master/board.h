@@ -7,6 +7,7 @@
 
 #include "engine/colour.h"
 #include "engine/position.h"
+#include "engine/square_set.h"
 
 namespace loa::master {
 
@@ -125,6 +126,16 @@ class Board {
   std::uint64_t key_ = 0;
   int toMove_ = 0;  // 0 white, 1 black
 };
+
+// The group of the set that holds the set's lowest square (none of an empty set).
+inline SquareSet FirstGroup(SquareSet set) {
+  SquareSet group = set & (~set + 1);
+  for (;;) {
+    const SquareSet grown = (group | Neighbours(group)) & set;
+    if (grown == group) return group;
+    group = grown;
+  }
+}
 
 // True when the pieces of the set form one group through the eight neighbouring squares;
 // a single piece is connected, an empty set is not.

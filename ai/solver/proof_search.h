@@ -43,7 +43,8 @@ struct Verdict {
 // and so does one whose side to move has no move at all: the game would pass the turn
 // there, a match calls it a draw, and a win that avoids such positions holds either way.
 //
-// Board needs: Move, kMaxMoves, SideToMove(), Moves(Move*), Play(Move), Undo(), Key()
+// Board needs: Move, kMaxMoves, SideToMove(), Moves(Move*), Look() (the side to move's
+// move count and whether a move of it joins its pieces), Play(Move), Undo(), Key()
 // (position and side to move) and Winner(lastMover).
 template <class Board>
 class ProofSearch {
@@ -247,16 +248,28 @@ class ProofSearch {
       SetSolved(node, false, 0);
       return;
     }
-    // A side with many moves is harder to pin down: an open node starts with its move
-    // count as the number it needs to be refuted (attacker to move) or proven.
-    Move moves[Board::kMaxMoves];
-    const Number count = static_cast<Number>(board_.Moves(moves));
-    if (count == 0) {
+    // A side that can join its pieces in one move wins by it: the attacker in one more
+    // ply, the defender before the attacker can. So with one ply left, an attacker that
+    // cannot join them has no win; nor has one whose opponent is to move and has a move
+    // that captures nothing, as that leaves the attacker's pieces apart as they are now.
+    const typename Board::Survey survey = board_.Look();
+    if (survey.connects) {
+      SetSolved(node, AttackerToMove(), 1);
+      return;
+    }
+    if (survey.moves == 0 || (remaining == 1 && (AttackerToMove() || survey.quiet))) {
       SetSolved(node, false, 0);
       return;
     }
-    node.proof = AttackerToMove() ? 1 : count;
-    node.disproof = AttackerToMove() ? count : 1;
+    // A side with many moves is harder to pin down: an open node starts with its move
+    // count as the number it needs to be refuted (attacker to move) or proven. But a side
+    // whose opponent could join its pieces next move has few moves that matter, those
+    // that stop it, and the node starts as one that a single move decides: the threats
+    // are looked at first.
+    const Number count = static_cast<Number>(survey.moves);
+    const bool threatened = board_.Threatens();
+    node.proof = AttackerToMove() || threatened ? 1 : count;
+    node.disproof = !AttackerToMove() || threatened ? 1 : count;
     int length = 0;
     switch (table_.Look(board_.Key(), attacker_, remaining, length)) {
       case ResultTable::Known::Win:

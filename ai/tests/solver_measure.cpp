@@ -1,10 +1,14 @@
-// Measures the endgame solver on the ends of recorded games (docs/computer-player.md, "The endgame solver"):
+// Measures the endgame solver on the ends of recorded games (docs/computer-player.md, "The endgame
+// solver"):
 //
 //   solver_measure [--nodes N] [--confirm-nodes N] [--check-plies N] [--max-plies N]
-//                  [--before N] GAME.loa...
+//                  [--before N] [--proof-only] [--endgames LIST [--games DIR]] GAME.loa...
 //
 // (--before N takes every game's position N plies before its end; --confirm-nodes 0 takes
-// the positions unconfirmed; --max-plies is the bound of the timed solves.)
+// the positions unconfirmed; --max-plies is the bound of the timed solves; --proof-only
+// leaves out the solves for the shortest win; --endgames names the endgames in a file,
+// one "GAME.loa PLIES" a line, PLIES before that game's end, the games found in DIR, as
+// ai/tests/solver_endgames.txt does.)
 // From the k-th game it takes the position 7, 9, 11 or 13 plies (k modulo 4) before the
 // move that ended the game. It keeps the position when a solve with --confirm-nodes
 // proves a forced win of at most 15 plies there: that is the endgame's known result.
@@ -12,13 +16,17 @@
 // for a proven win alone, once for the shortest win and the line of best play. The
 // result must be the one confirmed, the line must play out, and a win of at most
 // --check-plies is checked by the exhaustive search. One line per endgame, then a
-// summary with the median and the longest time of both solves.
+// summary with the median and the longest time of both solves, and the nodes a second
+// of all the solves.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ai/solver/solver.h"
@@ -140,7 +148,11 @@ int main(int argc, char** argv) {
   int checkPlies = 5;
   int maxPlies = loa::SolveLimits{}.maxPlies;
   int before = 0;
-  std::vector<std::string> files;
+  bool proofOnly = false;
+  std::string endgameList;
+  std::string gameFolder;
+  // Each game with the plies before its end, 0 for --before or the rule by game index.
+  std::vector<std::pair<std::string, int>> games;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--nodes" && i + 1 < argc)
@@ -151,22 +163,50 @@ int main(int argc, char** argv) {
       maxPlies = std::atoi(argv[++i]);
     else if (arg == "--before" && i + 1 < argc)
       before = std::atoi(argv[++i]);
+    else if (arg == "--proof-only")
+      proofOnly = true;
     else if (arg == "--check-plies" && i + 1 < argc)
       checkPlies = std::atoi(argv[++i]);
+    else if (arg == "--endgames" && i + 1 < argc)
+      endgameList = argv[++i];
+    else if (arg == "--games" && i + 1 < argc)
+      gameFolder = argv[++i];
     else
-      files.push_back(arg);
+      games.emplace_back(arg, 0);
   }
+  if (!endgameList.empty()) {
+    std::ifstream list(endgameList);
+    if (!list) {
+      std::fprintf(stderr, "%s: cannot read\n", endgameList.c_str());
+      return 2;
+    }
+    // Lines starting with # are comments.
+    for (std::string line; std::getline(list, line);) {
+      std::istringstream fields(line);
+      std::string name;
+      int plies = 0;
+      if (line.empty() || line[0] == '#' || !(fields >> name >> plies)) continue;
+      games.emplace_back(gameFolder.empty() ? name : gameFolder + "/" + name, plies);
+    }
+  }
+  std::uint64_t solvedNodes = 0;
+  double solvingMs = 0;
   std::vector<double> proofMs, fullMs;
   int endgames = 0, proven = 0, shortest = 0, wrong = 0, checked = 0;
-  for (std::size_t k = 0; k < files.size(); ++k) {
-    const std::optional<Endgame> endgame = ConfirmedEndgame(
-        files[k], before > 0 ? before : 7 + 2 * static_cast<int>(k % 4), confirmNodes);
+  for (std::size_t k = 0; k < games.size(); ++k) {
+    const int plies = games[k].second > 0 ? games[k].second
+                      : before > 0        ? before
+                                          : 7 + 2 * static_cast<int>(k % 4);
+    const std::optional<Endgame> endgame = ConfirmedEndgame(games[k].first, plies, confirmNodes);
     if (!endgame) continue;
     ++endgames;
     const Timed proof = TimedSolve(*endgame, loa::SolveLimits{nodes, maxPlies, false});
-    const Timed full = TimedSolve(*endgame, loa::SolveLimits{nodes, maxPlies, true});
+    const Timed full =
+        proofOnly ? Timed{} : TimedSolve(*endgame, loa::SolveLimits{nodes, maxPlies, true});
     proofMs.push_back(proof.ms);
     fullMs.push_back(full.ms);
+    solvedNodes += proof.result.nodes + full.result.nodes;
+    solvingMs += proof.ms + full.ms;
     proven += proof.result.outcome != loa::SolveOutcome::Unknown ? 1 : 0;
     shortest += full.result.shortest ? 1 : 0;
     const std::string problem = Problem(*endgame, proof.result, checkPlies, checked) +
@@ -184,8 +224,8 @@ int main(int argc, char** argv) {
   }
   std::printf(
       "%d endgames: %d proven, %d wrong, %d shown shortest, %d checked exhaustively; "
-      "proof median %.0f ms, max %.0f ms; full median %.0f ms, max %.0f ms\n",
+      "proof median %.0f ms, max %.0f ms; full median %.0f ms, max %.0f ms; %.2f M nodes/s\n",
       endgames, proven, wrong, shortest, checked, Median(proofMs), Longest(proofMs), Median(fullMs),
-      Longest(fullMs));
+      Longest(fullMs), solvingMs > 0 ? static_cast<double>(solvedNodes) / solvingMs / 1000 : 0.0);
   return wrong == 0 ? 0 : 1;
 }

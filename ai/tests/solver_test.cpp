@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <optional>
 #include <ostream>
@@ -9,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "ai/solver/solver_board.h"
 #include "ai/tests/solver_exhaustive.h"
 #include "engine/connection.h"
 #include "engine/legal_moves.h"
+#include "engine/start_layouts.h"
 #include "testing/positions.h"
 
 namespace loa {
@@ -22,6 +25,115 @@ using testing::LineProblem;
 using testing::PositionWith;
 
 constexpr SolveLimits kAmple{2'000'000, 20};
+
+// Pieces of both colours on random free squares: `fewest` to `fewest + spread - 1` a
+// colour, each on a cell that `cellOf` draws.
+template <class CellOf>
+Position RandomPieces(std::mt19937& random, int fewest, int spread, CellOf cellOf) {
+  std::vector<testing::PlacedPiece> pieces;
+  bool taken[64] = {};
+  for (const char colour : {'1', '2'}) {
+    const int pieceCount = fewest + static_cast<int>(random() % spread);
+    for (int placed = 0; placed < pieceCount;) {
+      const int cell = cellOf(random);
+      if (taken[cell]) continue;
+      taken[cell] = true;
+      pieces.emplace_back(cell / 8, cell % 8, colour);
+      ++placed;
+    }
+  }
+  return testing::WithPieces(pieces);
+}
+
+// Whether a move of `side` joins its pieces, by the engine.
+bool CanJoin(const Position& position, Colour side) {
+  for (const loa::Move& move : LegalMoves(position, side)) {
+    Position after = position;
+    Play(after, move, {0, 0});
+    if (IsConnected(after, side == Colour::White ? kWhite : kBlack)) return true;
+  }
+  return false;
+}
+
+// The solver's board, checked at one position against the engine: its moves in cell
+// order, its move count, whether one of its moves joins the side's pieces, whether one
+// captures nothing, whether one of the other side's would join those, and its key against the
+// Master board's. True when some move joins them.
+bool ExpectBoardAgrees(const solver::SolverBoard& board, const Position& position, Colour side) {
+  std::vector<master::Move> expected;
+  for (const loa::Move& move : LegalMoves(position, side))
+    expected.push_back(master::Move{static_cast<std::uint8_t>(CellIndex(move.from.x, move.from.y)),
+                                    static_cast<std::uint8_t>(CellIndex(move.to.x, move.to.y))});
+  const bool connects = CanJoin(position, side);
+  EXPECT_EQ(board.Threatens(), CanJoin(position, Opponent(side)));
+  std::sort(expected.begin(), expected.end(), [](master::Move a, master::Move b) {
+    return a.from != b.from ? a.from < b.from : a.to < b.to;
+  });
+  master::Move moves[solver::SolverBoard::kMaxMoves];
+  const int count = board.Moves(moves);
+  EXPECT_EQ(std::vector<master::Move>(moves, moves + count), expected);
+  const solver::SolverBoard::Survey survey = board.Look();
+  EXPECT_EQ(survey.connects, connects);
+  if (!connects) {
+    EXPECT_EQ(survey.moves, count);
+    const master::SquareSet enemy = board.Pieces(Opponent(side));
+    EXPECT_EQ(survey.quiet, std::any_of(moves, moves + count, [&](master::Move move) {
+                return (enemy & master::BitOf(move.to)) == 0;
+              }));
+  }
+  EXPECT_EQ(board.SideToMove(), side);
+  EXPECT_EQ(board.Key(), master::Board::FromPosition(position, side).Key());
+  return connects;
+}
+
+// Plays random moves on the solver's board and the engine's position side by side,
+// checking every position reached, the winner after each move and that Undo gives back
+// the position before; stops when the game is over or after `plies`.
+int PlayAlong(Position position, Colour side, int plies, std::mt19937& random) {
+  solver::SolverBoard board(master::Board::FromPosition(position, side));
+  int connecting = 0;
+  for (int ply = 0; ply < plies && !::testing::Test::HasFailure(); ++ply) {
+    connecting += ExpectBoardAgrees(board, position, side) ? 1 : 0;
+    const MoveList legal = LegalMoves(position, side);
+    if (legal.empty()) break;
+    const loa::Move move = legal[random() % legal.size()];
+    const master::Move step{static_cast<std::uint8_t>(CellIndex(move.from.x, move.from.y)),
+                            static_cast<std::uint8_t>(CellIndex(move.to.x, move.to.y))};
+    const std::uint64_t before = board.Key();
+    board.Play(step);
+    board.Undo();
+    EXPECT_EQ(board.Key(), before);
+    board.Play(step);
+    Play(position, move, {0, 0});
+    EXPECT_EQ(board.Winner(side), WinnerAfterMove(position, side));
+    if (WinnerAfterMove(position, side)) break;
+    side = Opponent(side);
+  }
+  return connecting;
+}
+
+// Along random games from every layout, and from random sparse endgames with pieces on
+// the edges too, where most joining moves and captures happen.
+TEST(SolverBoard, AgreesWithTheEngine) {
+  std::mt19937 random(777);
+  int connecting = 0;
+  for (const StartLayout& start : StartLayouts()) {
+    for (int game = 0; game < 10; ++game) {
+      SCOPED_TRACE(std::string(start.cliName) + " game " + std::to_string(game));
+      connecting += PlayAlong(testing::FromLayout(start.layout),
+                              game % 2 == 0 ? Colour::White : Colour::Black, 150, random);
+    }
+  }
+  for (int game = 0; game < 300; ++game) {
+    SCOPED_TRACE("endgame " + std::to_string(game));
+    const Position position = RandomPieces(
+        random, 2, 7, [](std::mt19937& draw) { return static_cast<int>(draw() % 64); });
+    if (IsConnected(position, kWhite) || IsConnected(position, kBlack)) continue;
+    connecting += PlayAlong(position, game % 2 == 0 ? Colour::White : Colour::Black, 40, random);
+  }
+  // Enough positions with a joining move to test its detection.
+  EXPECT_GT(connecting, 100);
+}
 
 Colour Winner(const SolveResult& result, Colour toMove) {
   return result.outcome == SolveOutcome::Win ? toMove : Opponent(toMove);
@@ -117,20 +229,9 @@ std::vector<Position> SmallEndgames(int count) {
   std::mt19937 random(20261222);
   std::vector<Position> positions;
   while (static_cast<int>(positions.size()) < count) {
-    std::vector<testing::PlacedPiece> pieces;
-    bool taken[64] = {};
-    for (const char colour : {'1', '2'}) {
-      const int pieceCount = 3 + static_cast<int>(random() % 3);
-      for (int placed = 0; placed < pieceCount;) {
-        const int cell =
-            CellIndex(1 + static_cast<int>(random() % 6), 1 + static_cast<int>(random() % 6));
-        if (taken[cell]) continue;
-        taken[cell] = true;
-        pieces.emplace_back(cell / 8, cell % 8, colour);
-        ++placed;
-      }
-    }
-    const Position position = testing::WithPieces(pieces);
+    const Position position = RandomPieces(random, 3, 3, [](std::mt19937& draw) {
+      return CellIndex(1 + static_cast<int>(draw() % 6), 1 + static_cast<int>(draw() % 6));
+    });
     if (IsConnected(position, kWhite) || IsConnected(position, kBlack)) continue;
     positions.push_back(position);
   }

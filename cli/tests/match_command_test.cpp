@@ -16,7 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/match_opening.h"
 #include "cli/tests/command_fixture.h"
+#include "engine/connection.h"
+#include "engine/legal_moves.h"
 #include "engine/position.h"
 #include "messages/printable.h"
 #include "record/sgf.h"
@@ -78,6 +81,51 @@ TEST_F(CommandTest, MatchPlaysTwoLevelsAndWritesEveryGameAsSgf) {
     ASSERT_EQ(read.record.positions.size(), static_cast<std::size_t>(moves) + 1) << text;
     EXPECT_EQ(read.record.positions.front(), NormalLayout);
     EXPECT_NE(text.find("PW[" + (game == 0 ? level1 : level2) + "]"), std::string::npos) << text;
+  }
+}
+
+// The positions of a match's game file, from the start.
+std::vector<Layout> GamePositions(const std::string& path) {
+  const sgf::Game read = sgf::ReadSgf(ReadBytes(path));
+  EXPECT_EQ(read.problem, sgf::Problem::None) << read.message;
+  return read.record.positions;
+}
+
+// Both games of a layout begin with the same random moves, a seed's own: level 1 alone
+// would play the same game every time.
+TEST_F(CommandTest, MatchOpeningsAreSharedByAPairOfGamesAndDrawnFromTheSeed) {
+  const std::string level1 = kEngine + " --level 1";
+  std::vector<Layout> openings[2];
+  for (const int seed : {5, 6}) {
+    const std::string out = PathOf("games-" + std::to_string(seed));
+    const Outcome outcome =
+        Run({"match", "--engine1", level1, "--engine2", level1, "--games", "2", "--max-moves", "4",
+             "--opening-plies", "3", "--seed", std::to_string(seed), "--out", out});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const std::vector<Layout> first = GamePositions(out + "/game-001.sgf");
+    const std::vector<Layout> second = GamePositions(out + "/game-002.sgf");
+    ASSERT_EQ(first.size(), 5u);
+    ASSERT_EQ(second.size(), 5u);
+    EXPECT_EQ(std::vector<Layout>(first.begin(), first.begin() + 4),
+              std::vector<Layout>(second.begin(), second.begin() + 4));
+    openings[seed - 5] = std::vector<Layout>(first.begin(), first.begin() + 4);
+  }
+  EXPECT_NE(openings[0], openings[1]);
+}
+
+TEST(RandomOpeningTest, IsLegalEndsNothingAndComesBackWithItsSeed) {
+  for (const StartLayout& start : StartLayouts()) {
+    const std::vector<Move> opening = RandomOpening(start, 20, 42);
+    EXPECT_EQ(opening, RandomOpening(start, 20, 42)) << start.cliName;
+    Position position{};
+    SetupPosition(position, start.layout);
+    Colour side = Colour::White;
+    for (const Move& move : opening) {
+      ASSERT_TRUE(FindMove(position, side, move.from, move.to)) << start.cliName;
+      Play(position, move, CaptureValues{0, 0});
+      EXPECT_FALSE(WinnerAfterMove(position, side)) << start.cliName;
+      side = Opponent(side);
+    }
   }
 }
 
