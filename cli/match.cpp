@@ -11,9 +11,6 @@ namespace loa::cli {
 
 namespace {
 
-// The referee's board is about where pieces stand; scores play no part.
-constexpr CaptureValues kCellsOnly = {0, 0};
-
 std::string Failure(const EngineReply& reply, const std::string& command) {
   const std::string to = " to '" + command + "'";
   switch (reply.fault) {

@@ -9,9 +9,6 @@ namespace loa::cli {
 
 namespace {
 
-// Only where the pieces stand matters to the opening.
-constexpr CaptureValues kCellsOnly = {0, 0};
-
 MoveList MovesThatLeaveTheGameOpen(const Position& position, Colour side) {
   MoveList open;
   for (const Move& move : LegalMoves(position, side)) {

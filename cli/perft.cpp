@@ -4,13 +4,6 @@
 
 namespace loa::cli {
 
-namespace {
-
-// Counting moves looks at no score.
-constexpr CaptureValues kNoCaptureValues = {0, 0};
-
-}  // namespace
-
 // The last ply counts its moves without playing them: most of the work of a count lies
 // there.
 std::uint64_t CountMoveSequences(const Position& position, Colour sideToMove, int depth) {
@@ -20,7 +13,7 @@ std::uint64_t CountMoveSequences(const Position& position, Colour sideToMove, in
   std::uint64_t count = 0;
   for (const Move& move : moves) {
     Position child = position;
-    Play(child, move, kNoCaptureValues);
+    Play(child, move, kCellsOnly);
     count += CountMoveSequences(child, Opponent(sideToMove), depth - 1);
   }
   return count;

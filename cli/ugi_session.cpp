@@ -25,9 +25,6 @@ constexpr std::string_view kNoMove = "0000";
 // increment, but never so much that the clock would run out.
 constexpr long long kMovesToPlan = 30;
 constexpr long long kClockReserveMs = 50;
-// The positions that check the moves of "position" count cells only, not what captures
-// are worth.
-constexpr CaptureValues kCellsOnly = {0, 0};
 
 std::string Quote(std::string_view text) {
   std::string quoted = "'";

@@ -4,9 +4,6 @@ namespace loa {
 
 namespace {
 
-// Which moves exist depends on where pieces stand, never on what captures are worth.
-constexpr CaptureValues kCellsOnly = {0, 0};
-
 constexpr int kFirstDirection = kUpRight;
 constexpr int kLastDirection = kDownLeft;
 

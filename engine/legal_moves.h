@@ -19,6 +19,10 @@ MoveList LegalMoves(const Position& position, Colour colour);
 // never reached, and a square holding one of the colour's own pieces never either.
 std::optional<Move> FindMove(const Position& position, Colour colour, Square from, Square to);
 
+// Capture values for a position played only for where its pieces stand, as the rules,
+// the files and the referees play them: the scores that captures adjust play no part.
+inline constexpr CaptureValues kCellsOnly = {0, 0};
+
 // Plays a move found in this position, capture included; a capture credits the captured
 // colour with its capture value. Returns the rules' result, which for such a move is
 // always Moved or Captured.

@@ -18,6 +18,25 @@ int ForWhite(Colour colour, int value) {
   return colour == Colour::White ? value : -value;
 }
 
+// A value beyond master::kWinBound is a win by force, in as many plies as it tells.
+void MarkDecided(NodeEvaluation& evaluation) {
+  const int value = evaluation.whiteValue;
+  if (value <= master::kWinBound && value >= -master::kWinBound) return;
+  evaluation.provenWinner = value > 0 ? Colour::White : Colour::Black;
+  evaluation.pliesToEnd = master::PliesToEnd(value);
+}
+
+// The value a game file noted of the step, as an evaluation.
+std::optional<NodeEvaluation> NotedValue(const HistoryStep& step, int node) {
+  if (!step.note.whiteValue) return std::nullopt;
+  NodeEvaluation evaluation;
+  evaluation.node = node;
+  evaluation.position = step.position;
+  evaluation.whiteValue = *step.note.whiteValue;
+  MarkDecided(evaluation);
+  return evaluation;
+}
+
 // The mover's value, held within the cap: past it the game is decided either way.
 int CappedFor(Colour mover, const NodeEvaluation& evaluation) {
   return std::clamp(ForWhite(mover, evaluation.whiteValue), -kMistakeCap, kMistakeCap);
@@ -129,11 +148,7 @@ NodeEvaluation Analysis::Evaluate(const AnalysisTask& task) {
       player_.ChooseMove(task.position, task.toMove, budget_, nullptr, &cancel_);
   evaluation.whiteValue = ForWhite(task.toMove, choice.score);
   evaluation.best = choice.move;
-  const int plies = master::PliesToEnd(choice.score);
-  if (choice.score > master::kWinBound || choice.score < -master::kWinBound) {
-    evaluation.provenWinner = choice.score > 0 ? task.toMove : Opponent(task.toMove);
-    evaluation.pliesToEnd = plies;
-  }
+  MarkDecided(evaluation);
   return evaluation;
 }
 
@@ -150,23 +165,6 @@ std::optional<NodeEvaluation> Analysis::ResultFor(const History& history, int no
     if (evaluation.node == node && SameCells(evaluation.position, position)) return evaluation;
   return std::nullopt;
 }
-
-namespace {
-
-std::optional<NodeEvaluation> NotedValue(const HistoryStep& step, int node) {
-  if (!step.note.whiteValue) return std::nullopt;
-  NodeEvaluation evaluation;
-  evaluation.node = node;
-  evaluation.position = step.position;
-  evaluation.whiteValue = *step.note.whiteValue;
-  if (evaluation.whiteValue > master::kWinBound || evaluation.whiteValue < -master::kWinBound) {
-    evaluation.provenWinner = evaluation.whiteValue > 0 ? Colour::White : Colour::Black;
-    evaluation.pliesToEnd = master::PliesToEnd(evaluation.whiteValue);
-  }
-  return evaluation;
-}
-
-}  // namespace
 
 std::optional<NodeEvaluation> NotedEvaluation(const History& history, int node) {
   if (node < 0 || node > history.LastPlace()) return std::nullopt;

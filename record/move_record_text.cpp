@@ -17,9 +17,6 @@ namespace {
 using text_words::SameIgnoringCase;
 using text_words::Trimmed;
 
-// Playing out a record is about where pieces stand; the scores play no part.
-constexpr CaptureValues kCellsOnly = {0, 0};
-
 constexpr std::string_view kLayoutKey = "layout:";
 
 struct NamedStart {

@@ -9,9 +9,6 @@ namespace {
 
 using text_words::Lower;
 
-// Notation is about where pieces stand; the scores that captures adjust play no part.
-constexpr CaptureValues kCellsOnly = {0, 0};
-
 constexpr int kBoardSize = 8;
 
 bool IsAnnotation(char c) {

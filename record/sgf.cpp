@@ -21,9 +21,6 @@ using sgf_syntax::Property;
 using text_words::SameIgnoringCase;
 using text_words::Trimmed;
 
-// Setting up a board is about where pieces stand; the scores play no part.
-constexpr CaptureValues kCellsOnly = {0, 0};
-
 constexpr std::string_view kRoot = "(;FF[4]GM[9]SZ[8]AP[Lines Of Action:1.0]";
 constexpr Layout kEmptyBoard =
     MakeLayout("0000000000000000000000000000000000000000000000000000000000000000");

@@ -33,6 +33,9 @@ constexpr int LineIndex(int line, int square) {
   }
 }
 
+// The exact search's line tables (lines::kTables) say the same of a move, in tables six
+// times the size (55 KiB against 9); counting the moves of every new position, the solver
+// runs about a tenth faster with these, which fit the first-level cache.
 struct Tables {
   // [direction][square][n]: the square n steps away, or the square itself when that is
   // off the board (a piece never moves onto its own colour, so the target drops out).

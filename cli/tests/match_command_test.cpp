@@ -122,7 +122,7 @@ TEST(RandomOpeningTest, IsLegalEndsNothingAndComesBackWithItsSeed) {
     Colour side = Colour::White;
     for (const Move& move : opening) {
       ASSERT_TRUE(FindMove(position, side, move.from, move.to)) << start.cliName;
-      Play(position, move, CaptureValues{0, 0});
+      Play(position, move, kCellsOnly);
       EXPECT_FALSE(WinnerAfterMove(position, side)) << start.cliName;
       side = Opponent(side);
     }
