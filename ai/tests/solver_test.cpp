@@ -26,6 +26,21 @@ using testing::PositionWith;
 
 constexpr SolveLimits kAmple{2'000'000, 20};
 
+// Black's pieces on (0,0) and (0,2) are walled in by white's group on (0,1), (1,0), (1,1),
+// (1,2) and (1,3): the one on (0,0) has no move, the one on (0,2) only the one up its
+// column, as many squares as the column holds pieces. White's stray on (1,7) steps to
+// (0,6), joining nothing; column 0 then holds four pieces, so black's only move captures
+// the stray, which leaves white's pieces one group. Black loses by moving: a win in two
+// that no quiet defence can stop.
+const Position kBlackMustCaptureTheStray = PositionWith({{0, 0, kBlack},
+                                                         {0, 2, kBlack},
+                                                         {0, 1, kWhite},
+                                                         {1, 0, kWhite},
+                                                         {1, 1, kWhite},
+                                                         {1, 2, kWhite},
+                                                         {1, 3, kWhite},
+                                                         {1, 7, kWhite}});
+
 // Pieces of both colours on random free squares: `fewest` to `fewest + spread - 1` a
 // colour, each on a cell that `cellOf` draws.
 template <class CellOf>
@@ -124,6 +139,16 @@ TEST(SolverBoard, AgreesWithTheEngine) {
                               game % 2 == 0 ? Colour::White : Colour::Black, 150, random);
     }
   }
+  // Random games hardly ever meet a side whose every move captures; black's after
+  // white's stray has reached (0,6) here.
+  {
+    SCOPED_TRACE("black must capture");
+    Position position = kBlackMustCaptureTheStray;
+    const std::optional<loa::Move> stray = FindMove(position, Colour::White, {1, 7}, {0, 6});
+    ASSERT_TRUE(stray);
+    Play(position, *stray, {0, 0});
+    PlayAlong(position, Colour::Black, 2, random);
+  }
   for (int game = 0; game < 300; ++game) {
     SCOPED_TRACE("endgame " + std::to_string(game));
     const Position position = RandomPieces(
@@ -203,6 +228,10 @@ const Case kCases[] = {
                    {0, 6, kBlack},
                    {1, 6, kBlack}}),
      Colour::White, SolveOutcome::Unknown, 0},
+    // Under a bound of two plies, as the solve with the kept table has it, black has one
+    // ply left after white's move: the win is there only if a defender whose every move
+    // captures is not taken for one with a quiet move.
+    {"DefenceOfCapturesOnlyLoses", kBlackMustCaptureTheStray, Colour::White, SolveOutcome::Win, 2},
 };
 
 void PrintTo(const Case& c, std::ostream* out) {
@@ -219,6 +248,16 @@ TEST_P(SolverCase, GivesTheResultAndDistance) {
   EXPECT_EQ(result.plies, c.plies);
   ExhaustiveSolver exhaustive;
   ExpectSound(c.position, c.toMove, result, exhaustive);
+  // The table a solver keeps holds what a solve one ply short of the win could not find;
+  // that must not hide the win from the next solve, which has the ply.
+  if (c.outcome != SolveOutcome::Unknown && c.plies > 0) {
+    EndgameSolver kept;
+    EXPECT_EQ(kept.Solve(c.position, c.toMove, {kAmple.nodes, c.plies - 1}).outcome,
+              SolveOutcome::Unknown);
+    const SolveResult again = kept.Solve(c.position, c.toMove, {kAmple.nodes, c.plies});
+    EXPECT_EQ(again.outcome, c.outcome);
+    EXPECT_EQ(again.plies, c.plies);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Endgames, SolverCase, ::testing::ValuesIn(kCases),
@@ -239,34 +278,38 @@ std::vector<Position> SmallEndgames(int count) {
 }
 
 // On small endgames the solver's every claim holds, and within the depth that the
-// exhaustive search covers it misses no win either.
+// exhaustive search covers it misses no win either. The side to move mostly wins by its
+// own move, in an odd number of plies, and its opponent in an even number: under an even
+// bound the opponent's wins may use every ply and the side to move's have one to spare,
+// under an odd bound the other way round.
 TEST(Solver, AgreesWithExhaustiveSearchOnSmallEndgames) {
-  constexpr int kDepth = 6;
-  int decided = 0;
-  int index = 0;
-  for (const Position& position : SmallEndgames(40)) {
-    const Colour toMove = index++ % 2 == 0 ? Colour::White : Colour::Black;
-    SCOPED_TRACE("endgame " + std::to_string(index));
-    EndgameSolver solver;
-    const SolveResult result = solver.Solve(position, toMove, SolveLimits{300'000, kDepth});
-    ExhaustiveSolver exhaustive;
-    ExpectSound(position, toMove, result, exhaustive);
-    const std::optional<int> win = exhaustive.ShortestWin(position, toMove, toMove, kDepth);
-    const std::optional<int> loss =
-        exhaustive.ShortestWin(position, toMove, Opponent(toMove), kDepth);
-    if (win) {
-      EXPECT_EQ(result.outcome, SolveOutcome::Win);
-      EXPECT_EQ(result.plies, *win);
-    } else if (loss) {
-      EXPECT_EQ(result.outcome, SolveOutcome::Loss);
-      EXPECT_EQ(result.plies, *loss);
-    } else {
-      EXPECT_EQ(result.outcome, SolveOutcome::Unknown);
+  for (const int depth : {6, 5}) {
+    int decided = 0;
+    int index = 0;
+    for (const Position& position : SmallEndgames(40)) {
+      const Colour toMove = index++ % 2 == 0 ? Colour::White : Colour::Black;
+      SCOPED_TRACE("depth " + std::to_string(depth) + " endgame " + std::to_string(index));
+      EndgameSolver solver;
+      const SolveResult result = solver.Solve(position, toMove, SolveLimits{300'000, depth});
+      ExhaustiveSolver exhaustive;
+      ExpectSound(position, toMove, result, exhaustive);
+      const std::optional<int> win = exhaustive.ShortestWin(position, toMove, toMove, depth);
+      const std::optional<int> loss =
+          exhaustive.ShortestWin(position, toMove, Opponent(toMove), depth);
+      if (win) {
+        EXPECT_EQ(result.outcome, SolveOutcome::Win);
+        EXPECT_EQ(result.plies, *win);
+      } else if (loss) {
+        EXPECT_EQ(result.outcome, SolveOutcome::Loss);
+        EXPECT_EQ(result.plies, *loss);
+      } else {
+        EXPECT_EQ(result.outcome, SolveOutcome::Unknown);
+      }
+      if (win || loss) ++decided;
     }
-    if (win || loss) ++decided;
+    // The sample must hold enough decided endgames to test anything.
+    EXPECT_GE(decided, 10);
   }
-  // The sample must hold enough decided endgames to test anything.
-  EXPECT_GE(decided, 10);
 }
 
 TEST(Solver, IsUnknownWhenTheBudgetIsTooSmall) {
