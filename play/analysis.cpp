@@ -42,6 +42,14 @@ int CappedFor(Colour mover, const NodeEvaluation& evaluation) {
   return std::clamp(ForWhite(mover, evaluation.whiteValue), -kMistakeCap, kMistakeCap);
 }
 
+// The step of the history, named as a task names a position to look it up by.
+AnalysisTask StepTask(const History& history, int node) {
+  AnalysisTask task;
+  task.node = node;
+  task.position = history.Steps()[static_cast<std::size_t>(node)].position;
+  return task;
+}
+
 }  // namespace
 
 std::vector<AnalysisTask> AnalysisTasksOf(const History& history) {
@@ -159,10 +167,15 @@ std::vector<NodeEvaluation> Analysis::Results() const {
 
 std::optional<NodeEvaluation> Analysis::ResultFor(const History& history, int node) const {
   if (node < 0 || node > history.LastPlace()) return std::nullopt;
-  const Position& position = history.Steps()[static_cast<std::size_t>(node)].position;
+  return ResultFor(StepTask(history, node));
+}
+
+std::optional<NodeEvaluation> Analysis::ResultFor(const AnalysisTask& task) const {
   const std::lock_guard<std::mutex> lock(mutex_);
-  for (const NodeEvaluation& evaluation : results_)
-    if (evaluation.node == node && SameCells(evaluation.position, position)) return evaluation;
+  for (const NodeEvaluation& evaluation : results_) {
+    if (evaluation.node == task.node && SameCells(evaluation.position, task.position))
+      return evaluation;
+  }
   return std::nullopt;
 }
 
@@ -176,6 +189,29 @@ std::optional<NodeEvaluation> NotedEvaluation(const History& history, int node) 
       NotedValue(steps[static_cast<std::size_t>(node) - 1], node - 1);
   if (before) evaluation->mistake = IsMistake(step.move->mover, *before, *evaluation);
   return evaluation;
+}
+
+std::optional<NodeEvaluation> ShownEvaluation(const History& history, const AnalysisTask& task,
+                                              const Analysis* analysis) {
+  std::optional<NodeEvaluation> evaluation;
+  if (analysis != nullptr) evaluation = analysis->ResultFor(task);
+  if (!evaluation) evaluation = NotedEvaluation(history, task.node);
+  return evaluation;
+}
+
+std::optional<NodeEvaluation> ShownEvaluation(const History& history, int node,
+                                              const Analysis* analysis) {
+  if (node < 0 || node > history.LastPlace()) return std::nullopt;
+  return ShownEvaluation(history, StepTask(history, node), analysis);
+}
+
+std::vector<NodeEvaluation> ShownEvaluations(const History& history, const Analysis* analysis) {
+  std::vector<NodeEvaluation> shown;
+  for (const AnalysisTask& task : AnalysisTasksOf(history)) {
+    if (std::optional<NodeEvaluation> evaluation = ShownEvaluation(history, task, analysis))
+      shown.push_back(*evaluation);
+  }
+  return shown;
 }
 
 std::vector<PositionNote> NotesOf(const Analysis& analysis, const History& history) {

@@ -60,9 +60,6 @@ std::vector<AnalysisTask> AnalysisTasksOf(const History& history);
 // before the move and after it.
 bool IsMistake(Colour mover, const NodeEvaluation& before, const NodeEvaluation& after);
 
-// The analysis of a game: the Master search evaluates each of its positions in turn on a
-// worker thread of its own, with the same budget for each, while the thread that started
-// it goes on. A new start or Cancel stops the work at once.
 // The evaluations as notes of the history's steps, which a game file keeps: white's
 // value and "best: " and the best move in notation; an empty note for a step without one.
 class Analysis;
@@ -73,6 +70,23 @@ std::vector<PositionNote> NotesOf(const Analysis& analysis, const History& histo
 // step a mistake when the value noted of the step before fell as IsMistake says.
 std::optional<NodeEvaluation> NotedEvaluation(const History& history, int node);
 
+// The evaluation that the move list and the graph show of a position of the game: the
+// analysis's, when it holds one of that very position, else the one the game file noted.
+// The task names the position (node -1 before a standard game's first move, as
+// AnalysisTasksOf has it); the analysis may be null.
+std::optional<NodeEvaluation> ShownEvaluation(const History& history, const AnalysisTask& task,
+                                              const Analysis* analysis);
+// The same for a step of the history.
+std::optional<NodeEvaluation> ShownEvaluation(const History& history, int node,
+                                              const Analysis* analysis);
+
+// What the graph plots: the shown evaluation of each position of the game that the
+// history's cursor lies in, in the game's order, leaving out the positions without one.
+std::vector<NodeEvaluation> ShownEvaluations(const History& history, const Analysis* analysis);
+
+// The analysis of a game: the Master search evaluates each of its positions in turn on a
+// worker thread of its own, with the same budget for each, while the thread that started
+// it goes on. A new start or Cancel stops the work at once.
 class Analysis {
  public:
   // Called on the worker thread after each position, with how many are done of how many.
@@ -104,6 +118,8 @@ class Analysis {
   // The evaluation of the history's step, when the analysis holds one for that very
   // position; none for a step recorded again since.
   std::optional<NodeEvaluation> ResultFor(const History& history, int node) const;
+  // The evaluation of the task's position, when the analysis holds one of it at that node.
+  std::optional<NodeEvaluation> ResultFor(const AnalysisTask& task) const;
 
  private:
   void Run(std::vector<AnalysisTask> tasks, Progress progress, Done done);

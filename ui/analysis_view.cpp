@@ -94,28 +94,31 @@ GameAnalysis& GameWindow::AnalysisState() {
   return *analysis_;
 }
 
-// The graph has a column per position evaluated, the one shown marked.
+// The graph of the game shown has a column per position with a value, the move list's
+// value, the one shown marked.
 void GameWindow::ShowAnalysis() {
   if (!analysis_) return;
   GameAnalysis& state = *analysis_;
   std::vector<platform::ChartPoint> points;
   std::optional<int> shown;
+  state.columns.clear();
   const int cursor = game_.Record().CursorPlace();
-  for (const NodeEvaluation& evaluation : state.analysis.Results()) {
+  for (const NodeEvaluation& evaluation : ShownEvaluations(game_.Record(), &state.analysis)) {
     if (evaluation.node == cursor) shown = static_cast<int>(points.size());
     points.push_back(ChartPointOf(evaluation));
+    state.columns.push_back(evaluation.node);
   }
   state.chart.SetPoints(points, shown);
   state.chart.SetTitle(AnalysisTitle(state));
 }
 
+// The position before a standard game's first move is no step to go to.
 void GameWindow::GoToAnalysedMove(int index) {
   if (!analysis_) return;
-  const std::vector<NodeEvaluation> results = analysis_->analysis.Results();
-  if (index < 0 || index >= static_cast<int>(results.size())) return;
-  const NodeEvaluation& evaluation = results[static_cast<std::size_t>(index)];
-  if (!analysis_->analysis.ResultFor(game_.Record(), evaluation.node)) return;
-  if (!game_.GoToNode(evaluation.node)) return;
+  const std::vector<int>& columns = analysis_->columns;
+  if (index < 0 || index >= static_cast<int>(columns.size())) return;
+  const int node = columns[static_cast<std::size_t>(index)];
+  if (node < 0 || !game_.GoToNode(node)) return;
   LeaveEditor();
   selection_.Clear();
   RepaintBoard();

@@ -10,8 +10,8 @@
 
 namespace loa {
 
-// What the window keeps of the game's analysis: the analysis itself, the graph of its
-// values in a window of its own, and how far the work has got. A token that each start
+// What the window keeps of the game's analysis: the analysis itself, the graph of the
+// game's values in a window of its own, and how far the work has got. A token that each start
 // renews tells the results that reach the window's thread from an earlier start, or
 // after the window has gone, from the current ones.
 struct GameAnalysis {
@@ -21,6 +21,7 @@ struct GameAnalysis {
   Analysis analysis;
   platform::ChartWindow chart;
   std::shared_ptr<int> token = std::make_shared<int>(0);
+  std::vector<int> columns;  // the history's step of each column of the graph shown
   int done = 0;
   int total = 0;
   bool running = false;

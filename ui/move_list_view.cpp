@@ -23,9 +23,7 @@ struct MoveListTable {
 // is one: the analysis's, else the one its game file noted.
 std::string CellText(const History& history, const MoveListEntry& entry, const Analysis* analysis) {
   std::string text = entry.notation.value_or(std::string(messages::kNotAMove));
-  std::optional<NodeEvaluation> evaluation;
-  if (analysis != nullptr) evaluation = analysis->ResultFor(history, entry.node);
-  if (!evaluation) evaluation = NotedEvaluation(history, entry.node);
+  const std::optional<NodeEvaluation> evaluation = ShownEvaluation(history, entry.node, analysis);
   if (evaluation) {
     text += ' ';
     text += EvaluationText(*evaluation);

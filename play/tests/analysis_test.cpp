@@ -155,5 +155,64 @@ TEST_F(AnalysisOfAGame, ForgetsAPositionRecordedAgainSinceTheAnalysis) {
   EXPECT_FALSE(analysis.ResultFor(game->Record(), 3).has_value());
 }
 
+// The position after the mover's move from one square to the other.
+Position After(const Position& from, Colour mover, Square a, Square b) {
+  const std::optional<Move> move = FindMove(from, mover, a, b);
+  EXPECT_TRUE(move.has_value());
+  Position after = from;
+  if (move) Play(after, *move, {0, 0});
+  return after;
+}
+
+// A loaded game of three positions, the middle one noted with nothing, between the first
+// game and another one: the graph plots the game the cursor is in, each position's
+// analysed value where the analysis holds one, else its noted one.
+TEST(ShownEvaluations, TakeEachPositionsAnalysedValueElseItsNotedOne) {
+  const Position start = testing::StartPosition();
+  const Position second = After(start, Colour::White, SquareAt(1, 0), SquareAt(1, 2));
+  const Position third = After(second, Colour::Black, SquareAt(0, 1), SquareAt(2, 1));
+  History history(start, "First game");
+  history.Record(start, std::nullopt, "Loaded", Colour::White, PositionNote{5000, ""});
+  history.Record(second, std::nullopt, "", Colour::Black);
+  history.Record(third, std::nullopt, "", Colour::White, PositionNote{-5000, "best: d1-d3"});
+  history.Record(start, std::nullopt, "Next", Colour::White, PositionNote{77, ""});
+  history.StepBack();
+
+  const auto valuesOf = [](const std::vector<NodeEvaluation>& evaluations) {
+    std::vector<std::pair<int, int>> values;
+    for (const NodeEvaluation& evaluation : evaluations)
+      values.emplace_back(evaluation.node, evaluation.whiteValue);
+    return values;
+  };
+  using Values = std::vector<std::pair<int, int>>;
+  EXPECT_EQ(valuesOf(ShownEvaluations(history, nullptr)), (Values{{1, 5000}, {3, -5000}}));
+
+  Analysis analysis(NodeBudget(), std::size_t{1} << 20);
+  analysis.Start(AnalysisTasksOf(history));
+  analysis.Wait();
+  const std::vector<NodeEvaluation> results = analysis.Results();
+  ASSERT_EQ(results.size(), 3u);
+  EXPECT_EQ(valuesOf(ShownEvaluations(history, &analysis)), valuesOf(results));
+
+  // The last position recorded again since: its analysed value no longer belongs to it.
+  history.StepBack();
+  history.Record(second, std::nullopt, "", Colour::White, PositionNote{-70, ""});
+  EXPECT_EQ(valuesOf(ShownEvaluations(history, &analysis)),
+            (Values{{1, results[0].whiteValue}, {2, results[1].whiteValue}, {3, -70}}));
+}
+
+TEST_F(AnalysisOfAGame, ShowsTheValueOfTheStartBeforeAStandardGamesFirstMove) {
+  game->NewGame(LayoutNamed("Normal"));
+  PlayMove(0, kDown);
+  EXPECT_TRUE(ShownEvaluations(game->Record(), nullptr).empty());
+  Analysis analysis(NodeBudget(), std::size_t{1} << 20);
+  analysis.Start(AnalysisTasksOf(game->Record()));
+  analysis.Wait();
+  const std::vector<NodeEvaluation> shown = ShownEvaluations(game->Record(), &analysis);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].node, -1);
+  EXPECT_EQ(shown[1].node, 1);
+}
+
 }  // namespace
 }  // namespace loa

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "platform/chart_window.h"
@@ -62,11 +63,17 @@ class AnalysisTest : public GameWindowTest {
 
   driver::ChartSeen Chart() { return driver::ReadChart(state().chart); }
 
-  // The colour in the middle of the value's column, a quarter of the height from the top
-  // or from the bottom.
-  platform::Colour ColumnColour(int index, bool top) {
+  // Writes the text as a file in the test's folder; its path.
+  std::string WriteFile(const std::string& name, const std::string& text) {
+    const std::string path = folder_.PathOf(name);
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+
+  // The colour in the middle of the value's column, of count columns, a quarter of the
+  // height from the top or from the bottom.
+  platform::Colour ColumnColour(int count, int index, bool top) {
     const driver::ChartSeen seen = Chart();
-    const int count = static_cast<int>(state().analysis.Results().size());
     const platform::Point centre =
         platform::ChartColumnCentre(seen.pixels.width, seen.pixels.height, count, index);
     return seen.pixels.At(centre.x - 2, top ? seen.pixels.height / 4 : seen.pixels.height * 3 / 4);
@@ -92,11 +99,11 @@ TEST_F(AnalysisTest, ShowsEachMovesValueAndMarksTheMistakeInTheMoveListAndTheGra
   EXPECT_EQ(Chart().title, "Analysis");
   EXPECT_FALSE(window->IsMenuItemChecked(commands::kAnalyseGame));
   // White's win in hand at the top edge; then black's, the game won, at the bottom.
-  EXPECT_EQ(ColumnColour(0, true), platform::kChartTopDecided);
-  EXPECT_EQ(ColumnColour(0, false), platform::kChartBackground);
+  EXPECT_EQ(ColumnColour(3, 0, true), platform::kChartTopDecided);
+  EXPECT_EQ(ColumnColour(3, 0, false), platform::kChartBackground);
   for (const int index : {1, 2}) {
-    EXPECT_EQ(ColumnColour(index, false), platform::kChartBottomDecided) << index;
-    EXPECT_EQ(ColumnColour(index, true), platform::kChartBackground) << index;
+    EXPECT_EQ(ColumnColour(3, index, false), platform::kChartBottomDecided) << index;
+    EXPECT_EQ(ColumnColour(3, index, true), platform::kChartBackground) << index;
   }
 }
 
@@ -154,6 +161,52 @@ TEST_F(AnalysisTest, AGameLoadedFromAnAnalysedFileShowsItsValuesInTheMoveList) {
   const driver::TableSeen table = driver::ReadTable(window->MoveList());
   ASSERT_FALSE(table.rows.empty());
   EXPECT_EQ(table.rows.back().cells, (std::vector<std::string>{"a8-b8 -#1 ?", "h3-g2 0-1"}));
+}
+
+// The standard start, then three moves, each position with a value noted (positive for
+// black): white 0.5 down, then 4.5 up, then lost in 3 plies, then 5.4 up.
+constexpr char kAnalysedFile[] =
+    "(;GM[9]SU[Standard]V[0.5];B[b1-b3]V[-4.5];W[a2-c2]V[299.97];B[d1-d3]V[-5.4])";
+
+// Before any analysis of the game loaded and shown, the graph plots the values the file noted, as the
+// move list shows them, and clicking one of them goes to its position; an analysis then
+// puts its own values in their place.
+TEST_F(AnalysisTest, TheGraphPlotsAGameFilesValuesUntilAnAnalysisReplacesThem) {
+  files.answers.push_back(WriteFile("noted.sgf", kAnalysedFile));
+  Choose(commands::kLoadGame);
+  ASSERT_EQ(game().Record().LastPlace(), 4);
+  Choose(commands::kReplay);  // from the history's first position to the file's
+  ASSERT_EQ(game().Record().CursorPlace(), 1);
+  // A search without limit: the graph opens on the noted values, and no result reaches it.
+  state().budget = master::SearchLimits{};
+  state().budget.threads = 1;
+  Choose(commands::kAnalyseGame);
+  Choose(commands::kAnalyseGame);
+  WaitForTheAnalysis();
+  ASSERT_TRUE(state().analysis.Results().empty());
+  const driver::ChartSeen seen = Chart();
+  ASSERT_TRUE(seen.shown);
+  int curve = 0;
+  for (int y = 0; y < seen.pixels.height; ++y)
+    for (int x = 0; x < seen.pixels.width; ++x)
+      curve += seen.pixels.At(x, y) == platform::kChartLine;
+  EXPECT_GT(curve, 0);
+  const platform::Colour top = platform::kChartTopBar, bottom = platform::kChartBottomDecided;
+  const platform::Colour none = platform::kChartBackground;
+  const platform::Colour expected[][2] = {{none, none}, {top, none}, {none, bottom}, {top, none}};
+  for (int index = 0; index < 4; ++index) {
+    EXPECT_EQ(ColumnColour(4, index, true), expected[index][0]) << index;
+    EXPECT_EQ(ColumnColour(4, index, false), expected[index][1]) << index;
+  }
+  driver::ClickChartColumn(state().chart, 1);
+  EXPECT_EQ(game().Record().CursorPlace(), 2);
+
+  state().budget.nodes = 20000;
+  Choose(commands::kAnalyseGame);
+  WaitForTheAnalysis();
+  ASSERT_EQ(state().analysis.Results().size(), 4u);
+  // Three moves into the game nothing is decided yet.
+  EXPECT_EQ(ColumnColour(4, 2, false), none);
 }
 
 TEST(EvaluationText, WordsValuesWinsAndMistakes) {
