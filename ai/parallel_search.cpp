@@ -5,6 +5,11 @@
 #include <chrono>
 #include <cstdint>
 #include <system_error>
+#include <thread>
+
+#if defined(__x86_64__) || defined(__i386__) || defined(_M_X64) || defined(_M_IX86)
+#include <immintrin.h>
+#endif
 
 #include "ai/search_values.h"
 
@@ -37,6 +42,31 @@ float ChangeChance(int table, int calm) {
 // helpers idle less but throw more away: on the level-6 self-play, at 0.6 a quarter of
 // the nodes searched are thrown away and at 0.65 less than that, in about the same time.
 constexpr float kLeastChance = 0.65f;
+
+// How long a thread without work looks for it before it sleeps. Waking a sleeping
+// processor takes longer than most pauses between two offers, most of all on a virtual
+// machine: on the level-6 self-play, looking this long before sleeping made 8 threads
+// about a tenth faster.
+constexpr std::chrono::microseconds kAwaitBriefly{2000};
+
+void PauseProcessor() {
+#if defined(__x86_64__) || defined(__i386__) || defined(_M_X64) || defined(_M_IX86)
+  _mm_pause();
+#else
+  std::this_thread::yield();
+#endif
+}
+
+// Whether the condition came true within kAwaitBriefly, looking without sleeping.
+template <typename Condition>
+bool AwaitBriefly(Condition condition) {
+  const auto until = std::chrono::steady_clock::now() + kAwaitBriefly;
+  for (int look = 1;; ++look) {
+    if (condition()) return true;
+    PauseProcessor();
+    if (look % 64 == 0 && std::chrono::steady_clock::now() >= until) return false;
+  }
+}
 
 enum class TaskState { Idle, Running, Done, Taken };
 
@@ -82,7 +112,7 @@ struct SplitPoint {
   CaptureValues captureValues{};
   Place parent;
   int helpers = 0;
-  unsigned finishedTasks = 0;  // counts up as each task's search returns
+  std::atomic<unsigned> finishedTasks{0};  // counts up as each task's search returns
   bool open = true;
   // Guards the point's fields; a helper that looks for work takes the threads' lock
   // first and then this one, never the other way round.
@@ -267,10 +297,26 @@ SearchThreads::~SearchThreads() {
   for (std::thread& thread : threads_) thread.join();
 }
 
+// A sleeper counts itself in before it looks at the news one last time, and news is
+// made before the sleepers are counted: so either the sleeper sees the news, or the
+// waker sees the sleeper and, by taking the lock it sleeps with, reaches it asleep.
 void SearchThreads::WakeOne() {
-  if (waiting_.load() == 0) return;
+  news_.fetch_add(1);
+  if (sleeping_.load() == 0) return;
   { std::lock_guard lock(mutex_); }
   work_.notify_one();
+}
+
+void SearchThreads::Sleep(std::unique_lock<std::mutex>& lock, unsigned seen) {
+  sleeping_.fetch_add(1);
+  if (news_.load() == seen && !quit_) {
+    if (open_.empty()) {
+      work_.wait(lock);
+    } else {
+      work_.wait_for(lock, std::chrono::milliseconds(1));
+    }
+  }
+  sleeping_.fetch_sub(1);
 }
 
 // With the threads' lock held: the child, of all open split points, whose search is the
@@ -317,19 +363,20 @@ void SearchThreads::Serve() {
     SplitPoint* point = nullptr;
     int child = 0;
     std::unique_lock<std::mutex> pointLock;
-    waiting_.fetch_add(1);
-    const bool found = FindWork(point, child, pointLock, Place{});
-    if (!found) {
-      // A wake-up may pass between the look and the wait; the timeout bounds its cost.
-      work_.wait_for(lock, std::chrono::milliseconds(1));
-      waiting_.fetch_sub(1);
+    const unsigned seen = News();
+    if (!FindWork(point, child, pointLock, Place{})) {
+      lock.unlock();
+      const bool news = AwaitBriefly([&] { return News() != seen; });
+      lock.lock();
+      if (!news) Sleep(lock, seen);
       continue;
     }
-    waiting_.fetch_sub(1);
     lock.unlock();
-    // More work may be on offer: another helper looks, without the threads' lock, which
-    // would come after a split point's.
-    if (waiting_.load() > 0) work_.notify_one();
+    // More work may be on offer: another helper looks. The threads' lock would come after
+    // a split point's, so this call goes without it, and may miss a helper that falls
+    // asleep just then; while splits are open, that one sleeps a moment only.
+    news_.fetch_add(1);
+    if (sleeping_.load() > 0) work_.notify_one();
     Help(*point, child, pointLock);
     lock.lock();
   }
@@ -428,9 +475,16 @@ class Loop {
         continue;
       }
       const unsigned finished = point_.finishedTasks;
+      const unsigned seen = threads_->News();
       if (HelpBelow(child, lock)) continue;
-      // Waits for the helper, looking again now and then for work below the child.
-      if (point_.finishedTasks == finished)
+      // Waits for the helper, looking again for work below the child when news comes.
+      lock.unlock();
+      const bool news = AwaitBriefly([&] {
+        return point_.finishedTasks.load(std::memory_order_acquire) != finished ||
+               threads_->News() != seen;
+      });
+      lock.lock();
+      if (!news && point_.finishedTasks == finished)
         point_.finished.wait_for(lock, std::chrono::microseconds(500));
     }
   }

@@ -55,14 +55,21 @@ class SearchThreads {
   // Searches a child that FindWork found, then counts the helper out of its split point
   // and lets go of the point's lock.
   void Help(SplitPoint& point, int child, std::unique_lock<std::mutex>& pointLock);
-  // Wakes a helper when one waits: called without any split point's lock.
+  // Tells the helpers that work may have come on offer, and wakes one of them if any
+  // sleeps: called without any split point's lock.
   void WakeOne();
+  unsigned News() const { return news_.load(std::memory_order_acquire); }
+  // With the threads' lock held: sleeps until news after `seen`, or for at most a moment
+  // while splits are open (an offer that makes no news, such as a search abandoned by
+  // its plan, is seen then).
+  void Sleep(std::unique_lock<std::mutex>& lock, unsigned seen);
 
   std::mutex mutex_;              // guards the list of open split points
-  std::condition_variable work_;  // helpers wait here for children to search
+  std::condition_variable work_;  // helpers sleep here for children to search
   std::vector<SplitPoint*> open_;
   bool quit_ = false;
-  std::atomic<int> waiting_{0};
+  std::atomic<unsigned> news_{0};  // counts up whenever work may have come on offer
+  std::atomic<int> sleeping_{0};
   std::atomic<std::uint64_t> thrownAway_{0};
   std::vector<std::thread> threads_;
 };
