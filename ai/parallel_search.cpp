@@ -57,14 +57,18 @@ void PauseProcessor() {
 #endif
 }
 
-// Whether the condition came true within kAwaitBriefly, looking without sleeping.
+// Whether the condition came true within kAwaitBriefly, looking without sleeping; now
+// and then the processor is offered to other threads, in case more threads than
+// processors run.
 template <typename Condition>
 bool AwaitBriefly(Condition condition) {
   const auto until = std::chrono::steady_clock::now() + kAwaitBriefly;
   for (int look = 1;; ++look) {
     if (condition()) return true;
     PauseProcessor();
-    if (look % 64 == 0 && std::chrono::steady_clock::now() >= until) return false;
+    if (look % 64 != 0) continue;
+    if (std::chrono::steady_clock::now() >= until) return false;
+    std::this_thread::yield();
   }
 }
 
