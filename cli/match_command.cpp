@@ -14,8 +14,8 @@
 #include "cli/engine_process.h"
 #include "cli/game_file_input.h"
 #include "cli/match.h"
-#include "cli/match_opening.h"
 #include "cli/options.h"
+#include "engine/random_opening.h"
 #include "record/file_io.h"
 #include "record/sgf.h"
 
@@ -184,10 +184,9 @@ Played PlayOneGame(const MatchOptions& options, long long g, Score& score) {
   const StartLayout& start =
       StartLayouts()[static_cast<std::size_t>(g / 2) % StartLayouts().size()];
   const int whiteEngine = static_cast<int>(g % 2);
-  const std::uint64_t pairSeed =
-      static_cast<std::uint64_t>(options.seed) * 100'003u + static_cast<std::uint64_t>(g / 2);
-  const std::vector<Move> opening =
-      RandomOpening(start, static_cast<int>(options.openingPlies), pairSeed);
+  const std::vector<Move> opening = RandomOpening(
+      start, static_cast<int>(options.openingPlies),
+      PairSeed(static_cast<std::uint64_t>(options.seed), static_cast<std::uint64_t>(g / 2)));
   Engines engines;
   if (!StartEngines(options, engines)) return Played::Failed;
   const RefereedGame game =

@@ -26,6 +26,7 @@
 #include "engine/connection.h"
 #include "engine/legal_moves.h"
 #include "engine/move_rules.h"
+#include "engine/random_opening.h"
 #include "engine/start_layouts.h"
 
 namespace loa::tuning {
@@ -50,6 +51,7 @@ struct Options {
   std::optional<master::SearchSettings> opponentSettings;
   int opponentMs = 0;
   int opponentThreads = 0;
+  int openingPlies = 0;  // random moves that each pair of match games begins with
 };
 
 // The longest a move of the Master player took beyond its time, in milliseconds.
@@ -94,6 +96,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       options.opponentSettings = settings;
     } else if (name == "--opponent-ms") {
       options.opponentMs = std::stoi(value);
+    } else if (name == "--opening-plies") {
+      options.openingPlies = std::stoi(value);
     } else if (name == "--opponent-threads") {
       options.opponentThreads = std::stoi(value);
     } else if (name == "--weights") {
@@ -352,7 +356,8 @@ bool PlayMasterMove(MasterPlayer& player, Position& position, Colour side, int m
 }
 
 // Master at a time a move against a specified level, or against another Master player
-// (other weights, time or threads); colours and layouts alternate.
+// (other weights, time or threads); colours and layouts alternate, and both games of a
+// pair may begin with the same random opening.
 int Match(const Options& options) {
   const CaptureValues values = CaptureValuesFor(kNormalStyle, {false, false});
   const bool againstMaster = !options.weights.empty() || options.opponentMs > 0 ||
@@ -366,15 +371,18 @@ int Match(const Options& options) {
     const Colour masterColour = game % 2 == 0 ? Colour::White : Colour::Black;
     Position position{};
     SetupPosition(position, start.layout);
+    const std::vector<Move> opening = RandomOpening(
+        start, options.openingPlies, PairSeed(options.seed, static_cast<std::uint64_t>(game / 2)));
+    for (const Move& move : opening) Play(position, move, values);
     MasterPlayer master;
     MasterPlayer opponentMaster;
     if (opponentWeights) opponentMaster.Search().SetWeights(*opponentWeights);
     if (options.opponentSettings) opponentMaster.Search().SetSettings(*options.opponentSettings);
     ComputerPlayer computer;
     SilentComputerPlayerView view;
-    Colour side = Colour::White;
+    Colour side = opening.size() % 2 == 0 ? Colour::White : Colour::Black;
     std::optional<Colour> winner;
-    int ply = 0;
+    int ply = static_cast<int>(opening.size());
     for (; ply < 400 && !winner; ++ply) {
       if (side == masterColour) {
         if (!PlayMasterMove(master, position, side, options.ms, options.threads, values)) {
@@ -440,6 +448,6 @@ int main(int argc, char** argv) {
          "                         [--weights FILE] [--opponent-ms N] [--opponent-threads N]\n"
          "                         [--opponent-without null-move,reductions,leaf-connections,\n"
          "                          captures-first]\n"
-         "                         [--first-game N] [--verbose 1]\n";
+         "                         [--opening-plies N [--seed N]] [--first-game N] [--verbose 1]\n";
   return 2;
 }

@@ -16,10 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/match_opening.h"
 #include "cli/tests/command_fixture.h"
-#include "engine/connection.h"
-#include "engine/legal_moves.h"
 #include "engine/position.h"
 #include "messages/printable.h"
 #include "record/sgf.h"
@@ -111,22 +108,6 @@ TEST_F(CommandTest, MatchOpeningsAreSharedByAPairOfGamesAndDrawnFromTheSeed) {
     openings[seed - 5] = std::vector<Layout>(first.begin(), first.begin() + 4);
   }
   EXPECT_NE(openings[0], openings[1]);
-}
-
-TEST(RandomOpeningTest, IsLegalEndsNothingAndComesBackWithItsSeed) {
-  for (const StartLayout& start : StartLayouts()) {
-    const std::vector<Move> opening = RandomOpening(start, 20, 42);
-    EXPECT_EQ(opening, RandomOpening(start, 20, 42)) << start.cliName;
-    Position position{};
-    SetupPosition(position, start.layout);
-    Colour side = Colour::White;
-    for (const Move& move : opening) {
-      ASSERT_TRUE(FindMove(position, side, move.from, move.to)) << start.cliName;
-      Play(position, move, kCellsOnly);
-      EXPECT_FALSE(WinnerAfterMove(position, side)) << start.cliName;
-      side = Opponent(side);
-    }
-  }
 }
 
 // An engine that breaks the protocol in the given way (see hostile_engine.cpp).

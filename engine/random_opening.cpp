@@ -1,11 +1,11 @@
-#include "cli/match_opening.h"
+#include "engine/random_opening.h"
 
 #include <random>
 
 #include "engine/connection.h"
 #include "engine/legal_moves.h"
 
-namespace loa::cli {
+namespace loa {
 
 namespace {
 
@@ -38,4 +38,4 @@ std::vector<Move> RandomOpening(const StartLayout& start, int plies, std::uint64
   return opening;
 }
 
-}  // namespace loa::cli
+}  // namespace loa
