@@ -304,9 +304,13 @@ SearchThreads::~SearchThreads() {
 // A sleeper counts itself in before it looks at the news one last time, and news is
 // made before the sleepers are counted: so either the sleeper sees the news, or the
 // waker sees the sleeper and, by taking the lock it sleeps with, reaches it asleep.
-void SearchThreads::WakeOne() {
+bool SearchThreads::Announce() {
   news_.fetch_add(1);
-  if (sleeping_.load() == 0) return;
+  return sleeping_.load() > 0;
+}
+
+void SearchThreads::WakeOne() {
+  if (!Announce()) return;
   { std::lock_guard lock(mutex_); }
   work_.notify_one();
 }
@@ -379,8 +383,7 @@ void SearchThreads::Serve() {
     // More work may be on offer: another helper looks. The threads' lock would come after
     // a split point's, so this call goes without it, and may miss a helper that falls
     // asleep just then; while splits are open, that one sleeps a moment only.
-    news_.fetch_add(1);
-    if (sleeping_.load() > 0) work_.notify_one();
+    if (Announce()) work_.notify_one();
     Help(*point, child, pointLock);
     lock.lock();
   }

@@ -32,8 +32,8 @@ constexpr NodeKind ChildKind(NodeKind parent, bool first) {
   return parent == NodeKind::Cut ? NodeKind::All : NodeKind::Cut;
 }
 
-// Helper threads that join the searches of one search object. They wait, asleep, for
-// a node whose children they may search ahead of their turn.
+// Helper threads that join the searches of one search object. They wait for a node whose
+// children they may search ahead of their turn: looking for a moment, then asleep.
 class SearchThreads {
  public:
   explicit SearchThreads(int helpers);
@@ -55,8 +55,9 @@ class SearchThreads {
   // Searches a child that FindWork found, then counts the helper out of its split point
   // and lets go of the point's lock.
   void Help(SplitPoint& point, int child, std::unique_lock<std::mutex>& pointLock);
-  // Tells the helpers that work may have come on offer, and wakes one of them if any
-  // sleeps: called without any split point's lock.
+  // Tells the helpers that work may have come on offer; true when one of them sleeps.
+  bool Announce();
+  // Announces, and wakes a sleeping helper: called without any split point's lock.
   void WakeOne();
   unsigned News() const { return news_.load(std::memory_order_acquire); }
   // With the threads' lock held: sleeps until news after `seen`, or for at most a moment

@@ -50,6 +50,21 @@ AnalysisTask StepTask(const History& history, int node) {
   return task;
 }
 
+// The evaluation that the game file a step was read from noted of it, when it noted a
+// value: a value beyond master::kWinBound is a proven win, and the move that led to the
+// step a mistake when the value noted of the step before fell as IsMistake says.
+std::optional<NodeEvaluation> NotedEvaluation(const History& history, int node) {
+  if (node < 0 || node > history.LastPlace()) return std::nullopt;
+  const std::span<const HistoryStep> steps = history.Steps();
+  const HistoryStep& step = steps[static_cast<std::size_t>(node)];
+  std::optional<NodeEvaluation> evaluation = NotedValue(step, node);
+  if (!evaluation || !step.move || !step.gameTitle.empty() || node == 0) return evaluation;
+  const std::optional<NodeEvaluation> before =
+      NotedValue(steps[static_cast<std::size_t>(node) - 1], node - 1);
+  if (before) evaluation->mistake = IsMistake(step.move->mover, *before, *evaluation);
+  return evaluation;
+}
+
 }  // namespace
 
 std::vector<AnalysisTask> AnalysisTasksOf(const History& history) {
@@ -177,18 +192,6 @@ std::optional<NodeEvaluation> Analysis::ResultFor(const AnalysisTask& task) cons
       return evaluation;
   }
   return std::nullopt;
-}
-
-std::optional<NodeEvaluation> NotedEvaluation(const History& history, int node) {
-  if (node < 0 || node > history.LastPlace()) return std::nullopt;
-  const std::span<const HistoryStep> steps = history.Steps();
-  const HistoryStep& step = steps[static_cast<std::size_t>(node)];
-  std::optional<NodeEvaluation> evaluation = NotedValue(step, node);
-  if (!evaluation || !step.move || !step.gameTitle.empty() || node == 0) return evaluation;
-  const std::optional<NodeEvaluation> before =
-      NotedValue(steps[static_cast<std::size_t>(node) - 1], node - 1);
-  if (before) evaluation->mistake = IsMistake(step.move->mover, *before, *evaluation);
-  return evaluation;
 }
 
 std::optional<NodeEvaluation> ShownEvaluation(const History& history, const AnalysisTask& task,

@@ -65,11 +65,6 @@ bool IsMistake(Colour mover, const NodeEvaluation& before, const NodeEvaluation&
 class Analysis;
 std::vector<PositionNote> NotesOf(const Analysis& analysis, const History& history);
 
-// The evaluation that the game file a step was read from noted of it, when it noted a
-// value: a value beyond master::kWinBound is a proven win, and the move that led to the
-// step a mistake when the value noted of the step before fell as IsMistake says.
-std::optional<NodeEvaluation> NotedEvaluation(const History& history, int node);
-
 // The evaluation that the move list and the graph show of a position of the game: the
 // analysis's, when it holds one of that very position, else the one the game file noted.
 // The task names the position (node -1 before a standard game's first move, as

@@ -51,7 +51,7 @@ MasterChoice MasterPlayer::ChooseMove(const Position& position, Colour mover,
         FindMove(line, side, SquareOfCell(move.from), SquareOfCell(move.to));
     if (!found) break;
     choice.pv.push_back(*found);
-    Play(line, *found, {0, 0});
+    Play(line, *found, kCellsOnly);
     side = Opponent(side);
   }
   if (!choice.pv.empty()) choice.move = choice.pv.front();

@@ -40,7 +40,7 @@ SolveResult EndgameSolver::Solve(const master::Board& start, Position position,
     };
     const std::optional<Move> move = FindMove(position, mover, square(step.from), square(step.to));
     if (!move) break;
-    Play(position, *move, {0, 0});
+    Play(position, *move, kCellsOnly);
     result.line.push_back(*move);
     mover = Opponent(mover);
   }

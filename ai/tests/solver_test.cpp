@@ -64,7 +64,7 @@ Position RandomPieces(std::mt19937& random, int fewest, int spread, CellOf cellO
 bool CanJoin(const Position& position, Colour side) {
   for (const loa::Move& move : LegalMoves(position, side)) {
     Position after = position;
-    Play(after, move, {0, 0});
+    Play(after, move, kCellsOnly);
     if (IsConnected(after, side == Colour::White ? kWhite : kBlack)) return true;
   }
   return false;
@@ -119,7 +119,7 @@ int PlayAlong(Position position, Colour side, int plies, std::mt19937& random) {
     board.Undo();
     EXPECT_EQ(board.Key(), before);
     board.Play(step);
-    Play(position, move, {0, 0});
+    Play(position, move, kCellsOnly);
     EXPECT_EQ(board.Winner(side), WinnerAfterMove(position, side));
     if (WinnerAfterMove(position, side)) break;
     side = Opponent(side);
@@ -146,7 +146,7 @@ TEST(SolverBoard, AgreesWithTheEngine) {
     Position position = kBlackMustCaptureTheStray;
     const std::optional<loa::Move> stray = FindMove(position, Colour::White, {1, 7}, {0, 6});
     ASSERT_TRUE(stray);
-    Play(position, *stray, {0, 0});
+    Play(position, *stray, kCellsOnly);
     PlayAlong(position, Colour::Black, 2, random);
   }
   for (int game = 0; game < 300; ++game) {

@@ -73,7 +73,7 @@ TEST(AnalysisTasks, TakeTheSideToMoveFromTheMoveMadeFromThePosition) {
   const std::optional<Move> move = FindMove(start, Colour::Black, SquareAt(0, 1), SquareAt(2, 1));
   ASSERT_TRUE(move.has_value());
   Position after = start;
-  Play(after, *move, {0, 0});
+  Play(after, *move, kCellsOnly);
   history.Record(after, move);
   const std::vector<AnalysisTask> tasks = AnalysisTasksOf(history);
   ASSERT_EQ(tasks.size(), 2u);
@@ -160,7 +160,7 @@ Position After(const Position& from, Colour mover, Square a, Square b) {
   const std::optional<Move> move = FindMove(from, mover, a, b);
   EXPECT_TRUE(move.has_value());
   Position after = from;
-  if (move) Play(after, *move, {0, 0});
+  if (move) Play(after, *move, kCellsOnly);
   return after;
 }
 
