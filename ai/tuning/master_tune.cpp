@@ -52,12 +52,8 @@ struct Options {
   int opponentMs = 0;
   int opponentThreads = 0;
   int openingPlies = 0;  // random moves that each pair of match games begins with
+  bool verbose = false;  // each Master move of a match shown with its score and depth
 };
-
-// The longest a move of the Master player took beyond its time, in milliseconds.
-double longestOverrun = 0;
-// Each Master move shown with its score and depth.
-bool verbose = false;
 
 bool ParseOptions(int argc, char** argv, Options& options) {
   for (int i = 2; i < argc; ++i) {
@@ -82,7 +78,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     } else if (name == "--depth") {
       options.depth = std::stoi(value);
     } else if (name == "--verbose") {
-      verbose = value == "1";
+      options.verbose = value == "1";
     } else if (name == "--first-game") {
       options.firstGame = std::stoi(value);
     } else if (name == "--opponent-without") {
@@ -335,21 +331,27 @@ std::optional<master::Weights> ReadWeights(const std::string& file) {
   return weights;
 }
 
+// What a match notes of the Master players' moves as it goes.
+struct MoveLog {
+  bool verbose = false;
+  double longestOverrun = 0;  // the longest a move took beyond its time, in milliseconds
+};
+
 // Plays the Master player's move on the position; false when it has none.
 bool PlayMasterMove(MasterPlayer& player, Position& position, Colour side, int ms, int threads,
-                    const CaptureValues& values) {
+                    const CaptureValues& values, MoveLog& log) {
   master::SearchLimits limits;
   limits.time = std::chrono::milliseconds(ms);
   limits.threads = threads;
   const auto begin = std::chrono::steady_clock::now();
   const MasterChoice choice = player.ChooseMove(position, side, limits);
-  if (verbose && choice.move) {
+  if (log.verbose && choice.move) {
     std::printf("  (%d,%d)-(%d,%d) score %d depth %d\n", choice.move->from.x, choice.move->from.y,
                 choice.move->to.x, choice.move->to.y, choice.score, choice.depth);
   }
   const double took =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
-  longestOverrun = std::max(longestOverrun, took - ms);
+  log.longestOverrun = std::max(log.longestOverrun, took - ms);
   if (!choice.move) return false;
   Play(position, *choice.move, values);
   return true;
@@ -366,6 +368,7 @@ int Match(const Options& options) {
   if (!options.weights.empty() && !(opponentWeights = ReadWeights(options.weights))) return 1;
   double points = 0;
   int wins = 0, losses = 0, unfinished = 0;
+  MoveLog log{options.verbose};
   for (int game = options.firstGame; game < options.firstGame + options.games; ++game) {
     const StartLayout& start = StartLayouts()[(game / 2) % StartLayouts().size()];
     const Colour masterColour = game % 2 == 0 ? Colour::White : Colour::Black;
@@ -385,14 +388,14 @@ int Match(const Options& options) {
     int ply = static_cast<int>(opening.size());
     for (; ply < 400 && !winner; ++ply) {
       if (side == masterColour) {
-        if (!PlayMasterMove(master, position, side, options.ms, options.threads, values)) {
+        if (!PlayMasterMove(master, position, side, options.ms, options.threads, values, log)) {
           winner = Opponent(side);
           break;
         }
       } else if (againstMaster) {
         const int ms = options.opponentMs > 0 ? options.opponentMs : options.ms;
         const int threads = options.opponentThreads > 0 ? options.opponentThreads : options.threads;
-        if (!PlayMasterMove(opponentMaster, position, side, ms, threads, values)) {
+        if (!PlayMasterMove(opponentMaster, position, side, ms, threads, values, log)) {
           winner = Opponent(side);
           break;
         }
@@ -423,7 +426,7 @@ int Match(const Options& options) {
   }
   std::printf("master %d wins, %d losses, %d unfinished: %.1f %% of the points\n", wins, losses,
               unfinished, 100.0 * points / options.games);
-  std::printf("longest move beyond its time: %.1f ms\n", longestOverrun);
+  std::printf("longest move beyond its time: %.1f ms\n", log.longestOverrun);
   return 0;
 }
 
