@@ -99,6 +99,8 @@ struct ChartSeen {
 ChartSeen ReadChart(ChartWindow& window);
 // A click in the middle of the value's column, as the user makes it.
 void ClickChartColumn(ChartWindow& window, int index);
+// Closes the chart through its title bar, as the user does.
+void CloseChartWindow(ChartWindow& window);
 // The table window's client area as the screen shows it, for pictures of the program.
 Image ShownTable(TableWindow& window);
 

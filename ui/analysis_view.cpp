@@ -60,6 +60,7 @@ void GameWindow::ToggleAnalysis() {
   state.cancelled = false;
   SetMenuItemChecked(commands::kAnalyseGame, true);
   if (!state.chart.IsShown()) state.chart.ShowBeside(*this);
+  SetMenuItemChecked(commands::kAnalysisGraph, true);
   ShowAnalysis();
   state.analysis.SetBudget(state.budget);
   state.analysis.Start(
@@ -84,12 +85,24 @@ void GameWindow::ToggleAnalysis() {
       });
 }
 
+void GameWindow::ToggleAnalysisGraph() {
+  GameAnalysis& state = AnalysisState();
+  if (state.chart.IsShown()) {
+    state.chart.Hide();
+  } else {
+    state.chart.ShowBeside(*this);
+    ShowAnalysis();
+  }
+  SetMenuItemChecked(commands::kAnalysisGraph, state.chart.IsShown());
+}
+
 GameAnalysis& GameWindow::AnalysisState() {
   if (!analysis_) {
     analysis_ = std::make_unique<GameAnalysis>();
     analysis_->chart.onChoose = [this](int index) {
       RunOrHold([this, index] { GoToAnalysedMove(index); }, false);
     };
+    analysis_->chart.onClosed = [this] { SetMenuItemChecked(commands::kAnalysisGraph, false); };
   }
   return *analysis_;
 }

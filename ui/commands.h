@@ -25,6 +25,7 @@ enum : int {
   kAnalyseGame,
   kCoordinates,
   kSetUpPosition,
+  kAnalysisGraph,
 };
 
 constexpr int Player(Colour colour, bool human) {

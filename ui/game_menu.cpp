@@ -81,6 +81,7 @@ constexpr platform::MenuEntry kOptions[] = {
     Command("Hint", commands::kHint, platform::Key('H')),
     Command("Analyse game", commands::kAnalyseGame, false),
     Command("Coordinates", commands::kCoordinates),
+    Command("Analysis graph", commands::kAnalysisGraph),
 };
 
 constexpr platform::MenuEntry kHelp[] = {

@@ -132,6 +132,9 @@ class GameWindow final : public platform::Dialog, public ComputerPlayerView {
 
   // The analysis of the game shown, in the background, and its graph (ui/analysis_view.cpp).
   void ToggleAnalysis();
+  // Shows or hides the graph alone: the values of an analysis made before, or those a
+  // loaded file noted.
+  void ToggleAnalysisGraph();
   void ShowAnalysis();
   void GoToAnalysedMove(int index);
   std::vector<PositionNote> AnalysisNotes() const;

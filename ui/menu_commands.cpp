@@ -56,6 +56,7 @@ std::vector<GameWindow::Command> GameWindow::BuildCommands() {
       {commands::kMoveList, [this] { ToggleMoveList(); }},
       {commands::kHint, [this] { ShowHint(); }},
       {commands::kAnalyseGame, [this] { ToggleAnalysis(); }},
+      {commands::kAnalysisGraph, [this] { ToggleAnalysisGraph(); }},
       {commands::kCoordinates, [this] { ToggleCoordinates(); }},
       {commands::kSetUpPosition, [this] { SetUpPosition(); }},
   };

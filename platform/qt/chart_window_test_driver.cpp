@@ -1,3 +1,4 @@
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QTest>
 
@@ -23,6 +24,12 @@ void ClickChartColumn(ChartWindow& window, int index) {
                                          static_cast<int>(parts.points.size()), index);
   QTest::mouseClick(parts.frame->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                     QPoint(centre.x, centre.y));
+  QCoreApplication::processEvents();
+}
+
+void CloseChartWindow(ChartWindow& window) {
+  QCloseEvent close;
+  QCoreApplication::sendEvent(window.impl().frame->windowHandle(), &close);
   QCoreApplication::processEvents();
 }
 

@@ -48,6 +48,11 @@ void ClickChartColumn(ChartWindow& window, int index) {
   ProcessEvents();
 }
 
+void CloseChartWindow(ChartWindow& window) {
+  PostMessageW(window.impl().frame, WM_SYSCOMMAND, SC_CLOSE, 0);
+  ProcessEvents();
+}
+
 // The window paints itself and its controls into a bitmap of its client area.
 Image ShownTable(TableWindow& window) {
   HWND frame = window.impl().frame;

@@ -168,9 +168,9 @@ TEST_F(AnalysisTest, AGameLoadedFromAnAnalysedFileShowsItsValuesInTheMoveList) {
 constexpr char kAnalysedFile[] =
     "(;GM[9]SU[Standard]V[0.5];B[b1-b3]V[-4.5];W[a2-c2]V[299.97];B[d1-d3]V[-5.4])";
 
-// Before any analysis of the game loaded and shown, the graph plots the values the file noted, as the
-// move list shows them, and clicking one of them goes to its position; an analysis then
-// puts its own values in their place.
+// Before any analysis of the game loaded and shown, the graph plots the values the file noted, as
+// the move list shows them, and clicking one of them goes to its position; an analysis then puts
+// its own values in their place.
 TEST_F(AnalysisTest, TheGraphPlotsAGameFilesValuesUntilAnAnalysisReplacesThem) {
   files.answers.push_back(WriteFile("noted.sgf", kAnalysedFile));
   Choose(commands::kLoadGame);
@@ -207,6 +207,37 @@ TEST_F(AnalysisTest, TheGraphPlotsAGameFilesValuesUntilAnAnalysisReplacesThem) {
   ASSERT_EQ(state().analysis.Results().size(), 4u);
   // Three moves into the game nothing is decided yet.
   EXPECT_EQ(ColumnColour(4, 2, false), none);
+}
+
+// The graph alone opens on a loaded file's values without starting an analysis, and its
+// menu item follows the window, whether the menu or the title bar closes it.
+TEST_F(AnalysisTest, TheAnalysisGraphShowsAFilesValuesWithoutAnAnalysis) {
+  files.answers.push_back(WriteFile("noted.sgf", kAnalysedFile));
+  Choose(commands::kLoadGame);
+  Choose(commands::kReplay);
+  ASSERT_EQ(game().Record().CursorPlace(), 1);
+  Choose(commands::kAnalysisGraph);
+  EXPECT_FALSE(state().running);
+  EXPECT_TRUE(state().analysis.Results().empty());
+  ASSERT_TRUE(Chart().shown);
+  EXPECT_TRUE(window->IsMenuItemChecked(commands::kAnalysisGraph));
+  EXPECT_FALSE(window->IsMenuItemChecked(commands::kAnalyseGame));
+  EXPECT_EQ(ColumnColour(4, 1, true), platform::kChartTopBar);
+  EXPECT_EQ(ColumnColour(4, 2, false), platform::kChartBottomDecided);
+
+  Choose(commands::kAnalysisGraph);
+  EXPECT_FALSE(Chart().shown);
+  EXPECT_FALSE(window->IsMenuItemChecked(commands::kAnalysisGraph));
+
+  Choose(commands::kAnalysisGraph);
+  driver::CloseChartWindow(state().chart);
+  EXPECT_FALSE(Chart().shown);
+  EXPECT_FALSE(window->IsMenuItemChecked(commands::kAnalysisGraph));
+  // An analysis shows the graph again and checks its item.
+  Choose(commands::kAnalyseGame);
+  EXPECT_TRUE(window->IsMenuItemChecked(commands::kAnalysisGraph));
+  WaitForTheAnalysis();
+  EXPECT_TRUE(Chart().shown);
 }
 
 TEST(EvaluationText, WordsValuesWinsAndMistakes) {

@@ -71,7 +71,8 @@ TEST_F(MainWindowTest, HasTheMenuBarWithEveryItemIdAndCheckMark) {
                   Item("normal", commands::Style(2), true), Item("aggressor", commands::Style(3))}),
             Line(), Item("Move list", commands::kMoveList), Item("Hint", commands::kHint),
             Item("Analyse game", commands::kAnalyseGame),
-            Item("Coordinates", commands::kCoordinates)}),
+            Item("Coordinates", commands::kCoordinates),
+            Item("Analysis graph", commands::kAnalysisGraph)}),
       Menu("Help", {Item("Help", commands::kHelp), Line(), Item("About", commands::kAbout)}),
   };
   ExpectSameMenu(driver::MenuBar(*window), expected, "");
