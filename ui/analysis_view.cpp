@@ -59,9 +59,7 @@ void GameWindow::ToggleAnalysis() {
   state.running = true;
   state.cancelled = false;
   SetMenuItemChecked(commands::kAnalyseGame, true);
-  if (!state.chart.IsShown()) state.chart.ShowBeside(*this);
-  SetMenuItemChecked(commands::kAnalysisGraph, true);
-  ShowAnalysis();
+  ShowAnalysisGraph();
   state.analysis.SetBudget(state.budget);
   state.analysis.Start(
       std::move(tasks),
@@ -87,13 +85,20 @@ void GameWindow::ToggleAnalysis() {
 
 void GameWindow::ToggleAnalysisGraph() {
   GameAnalysis& state = AnalysisState();
-  if (state.chart.IsShown()) {
-    state.chart.Hide();
-  } else {
-    state.chart.ShowBeside(*this);
-    ShowAnalysis();
+  if (!state.chart.IsShown()) {
+    ShowAnalysisGraph();
+    return;
   }
-  SetMenuItemChecked(commands::kAnalysisGraph, state.chart.IsShown());
+  state.chart.Hide();
+  SetMenuItemChecked(commands::kAnalysisGraph, false);
+}
+
+// The graph window, up to date, and its menu item checked.
+void GameWindow::ShowAnalysisGraph() {
+  GameAnalysis& state = AnalysisState();
+  if (!state.chart.IsShown()) state.chart.ShowBeside(*this);
+  SetMenuItemChecked(commands::kAnalysisGraph, true);
+  ShowAnalysis();
 }
 
 GameAnalysis& GameWindow::AnalysisState() {

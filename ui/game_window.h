@@ -135,6 +135,7 @@ class GameWindow final : public platform::Dialog, public ComputerPlayerView {
   // Shows or hides the graph alone: the values of an analysis made before, or those a
   // loaded file noted.
   void ToggleAnalysisGraph();
+  void ShowAnalysisGraph();
   void ShowAnalysis();
   void GoToAnalysedMove(int index);
   std::vector<PositionNote> AnalysisNotes() const;
