@@ -51,6 +51,8 @@ class Dialog {
   Rect ClientRect() const;
   bool IsMinimised() const;
   void SetIcon(const Icon& icon);
+  // The title bar's text, which the template gave at the start.
+  void SetTitle(const std::string& title);
 
   void SetMenuItemChecked(int commandId, bool checked);
   bool IsMenuItemChecked(int commandId) const;

@@ -65,12 +65,29 @@ std::optional<NodeEvaluation> NotedEvaluation(const History& history, int node) 
   return evaluation;
 }
 
+// The step where the game of the node begins.
+int GameStartOf(std::span<const HistoryStep> steps, int node) {
+  while (node > 0 && steps[static_cast<std::size_t>(node)].gameTitle.empty()) --node;
+  return node;
+}
+
+// A game of its start position alone has nothing to analyse but that position, and is
+// where the cursor stands after a load (the history's first node): the game recorded
+// after it, the one a player steps into, is taken instead.
+int AnalysedGameStart(const History& history) {
+  const std::span<const HistoryStep> steps = history.Steps();
+  const int first = GameStartOf(steps, history.CursorPlace());
+  const std::size_t next = static_cast<std::size_t>(first) + 1;
+  const bool alone = !steps[static_cast<std::size_t>(first)].move &&
+                     (next == steps.size() || !steps[next].gameTitle.empty());
+  return alone && next < steps.size() ? static_cast<int>(next) : first;
+}
+
 }  // namespace
 
 std::vector<AnalysisTask> AnalysisTasksOf(const History& history) {
   const std::span<const HistoryStep> steps = history.Steps();
-  int first = history.CursorPlace();
-  while (first > 0 && steps[static_cast<std::size_t>(first)].gameTitle.empty()) --first;
+  const int first = AnalysedGameStart(history);
   std::vector<AnalysisTask> tasks;
   const HistoryStep& start = steps[static_cast<std::size_t>(first)];
   Colour toMove = Colour::White;

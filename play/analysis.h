@@ -53,7 +53,9 @@ struct AnalysisTask {
 
 // The positions of the game that the history's cursor lies in, from its start to its
 // last recorded step, each with its side to move: the colour of the move made from it,
-// else the turn passed on from the step before, white beginning every game.
+// else the turn passed on from the step before, white beginning every game. When that
+// game is its start position alone, as the history's first node is after a load, the
+// game recorded after it is taken instead.
 std::vector<AnalysisTask> AnalysisTasksOf(const History& history);
 
 // Whether the mover's value fell by more than kMistakeDrop between the two evaluations,
@@ -75,8 +77,8 @@ std::optional<NodeEvaluation> ShownEvaluation(const History& history, const Anal
 std::optional<NodeEvaluation> ShownEvaluation(const History& history, int node,
                                               const Analysis* analysis);
 
-// What the graph plots: the shown evaluation of each position of the game that the
-// history's cursor lies in, in the game's order, leaving out the positions without one.
+// What the graph plots: the shown evaluation of each position of the game that
+// AnalysisTasksOf takes, in the game's order, leaving out the positions without one.
 std::vector<NodeEvaluation> ShownEvaluations(const History& history, const Analysis* analysis);
 
 // The analysis of a game: the Master search evaluates each of its positions in turn on a

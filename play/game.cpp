@@ -260,9 +260,12 @@ std::optional<ProvenWin> Game::ProvenWinHere() const {
   return provenWin_;
 }
 
+bool Game::ThinksAsMaster() const {
+  return settings_.master.inForce && GameGoesOn(position_, sideToMove_);
+}
+
 ComputerPlan Game::PlanComputerMove(ComputerPlayerView& view, const std::atomic<bool>* stop) {
-  if (settings_.master.inForce && GameGoesOn(position_, sideToMove_))
-    return PlanMasterMove(view, stop);
+  if (ThinksAsMaster()) return PlanMasterMove(view, stop);
   ComputerPlan plan;
   plan.choice =
       computer_.ChooseMove(view, position_, sideToMove_, settings_.level, captureValues_, stop);
@@ -321,7 +324,7 @@ bool Game::GoToNode(int node) {
 
 MoveChoice Game::Hint(ComputerPlayerView& view, const std::atomic<bool>* stop) {
   const CaptureValues captureValues = CaptureValuesFor(*settings_.style, settings_.isHuman);
-  if (settings_.master.inForce && GameGoesOn(position_, sideToMove_)) {
+  if (ThinksAsMaster()) {
     if (!masterAdviser_) masterAdviser_ = std::make_unique<MasterPlayer>(kAdviserTableBytes);
     const master::SearchLimits limits = MasterLimits();
     MasterProgress progress(view, limits.time);

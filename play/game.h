@@ -132,6 +132,10 @@ class Game {
   // shown, counted from there; none once the position has changed.
   std::optional<ProvenWin> ProvenWinHere() const;
 
+  // Whether the computer's turn and the hint search with the Master player: its level is
+  // in force and the game in the position shown goes on.
+  bool ThinksAsMaster() const;
+
   // The computer's turn in two halves. Planning searches for the side to move and leaves
   // the position, the side to move and the history as they are, so that it may run on a
   // worker thread while the window's thread reads the game; only the computer player's

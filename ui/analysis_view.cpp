@@ -1,7 +1,8 @@
 #include "ui/analysis_view.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "platform/background_work.h"
 #include "record/notation.h"
@@ -9,6 +10,21 @@
 #include "ui/game_window.h"
 
 namespace loa {
+
+namespace {
+
+// Hundredths of a logit in tenths, rounded half away from zero, with the sign of the
+// side ahead; a value that rounds to nothing favours no side and has no sign.
+std::string TenthsText(int hundredths) {
+  const int tenths = (std::abs(hundredths) + 5) / 10;
+  std::string text = tenths == 0 ? "" : hundredths > 0 ? "+" : "-";
+  text += std::to_string(tenths / 10);
+  text += '.';
+  text += static_cast<char>('0' + tenths % 10);
+  return text;
+}
+
+}  // namespace
 
 std::string EvaluationText(const NodeEvaluation& evaluation) {
   std::string text;
@@ -18,9 +34,7 @@ std::string EvaluationText(const NodeEvaluation& evaluation) {
     text = (*evaluation.provenWinner == Colour::White ? "+#" : "-#") +
            std::to_string(evaluation.pliesToEnd);
   } else {
-    char number[16];
-    std::snprintf(number, sizeof number, "%+.1f", evaluation.whiteValue / 100.0);
-    text = number;
+    text = TenthsText(evaluation.whiteValue);
   }
   if (evaluation.mistake) text += " ?";
   return text;
@@ -40,6 +54,11 @@ std::string AnalysisTitle(const GameAnalysis& state) {
   if (state.running) return "Analysis: " + progress + " positions";
   if (state.cancelled) return "Analysis stopped at " + progress + " positions";
   return "Analysis";
+}
+
+std::string MainWindowTitle(const GameAnalysis& state) {
+  if (!state.running) return kApplicationName;
+  return std::string(kApplicationName) + " - " + AnalysisTitle(state);
 }
 
 // The first choice starts the analysis of the game shown, a second one while it runs
@@ -105,7 +124,7 @@ GameAnalysis& GameWindow::AnalysisState() {
   if (!analysis_) {
     analysis_ = std::make_unique<GameAnalysis>();
     analysis_->chart.onChoose = [this](int index) {
-      RunOrHold([this, index] { GoToAnalysedMove(index); }, false);
+      RunOrHold([this, index] { GoToAnalysedMove(index); }, StepStopsTheSearch());
     };
     analysis_->chart.onClosed = [this] { SetMenuItemChecked(commands::kAnalysisGraph, false); };
   }
@@ -128,6 +147,7 @@ void GameWindow::ShowAnalysis() {
   }
   state.chart.SetPoints(points, shown);
   state.chart.SetTitle(AnalysisTitle(state));
+  SetTitle(MainWindowTitle(state));
 }
 
 // The position before a standard game's first move is no step to go to.

@@ -29,7 +29,8 @@ struct GameAnalysis {
 };
 
 // The evaluation as the move list shows it beside a move: "+0.3" for white's value in
-// whole logits (hundredths of a logit rounded to tenths), "+#3" and "-#3" for a win by
+// whole logits (hundredths of a logit rounded to tenths; "0.0" when it rounds to
+// nothing), "+#3" and "-#3" for a win by
 // force of white or black in that many plies, "1-0" and "0-1" for a game won; a "?" after
 // a mistake.
 std::string EvaluationText(const NodeEvaluation& evaluation);
@@ -40,5 +41,9 @@ platform::ChartPoint ChartPointOf(const NodeEvaluation& evaluation);
 
 // The title of the graph's window: how far the analysis has got.
 std::string AnalysisTitle(const GameAnalysis& state);
+
+// The main window's title: the program's name, followed, while an analysis runs, by how
+// far it has got, which the graph's title tells only where the graph can be seen.
+std::string MainWindowTitle(const GameAnalysis& state);
 
 }  // namespace loa

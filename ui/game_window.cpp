@@ -32,6 +32,10 @@ bool StartsOver(int commandId) {
   return false;
 }
 
+bool GoesToAnotherStep(int commandId) {
+  return commandId == commands::kTakeBack || commandId == commands::kReplay;
+}
+
 // The commands that show a position of the game, so that the board being set up, if
 // any, is given up first.
 bool ShowsAnotherPosition(int commandId) {
@@ -57,7 +61,7 @@ GameWindow::GameWindow(std::optional<std::string> startFile)
       moveList_("Moves", {"White", "Black"}),
       startFile_(std::move(startFile)) {
   moveList_.onChoose = [this](platform::TableCell cell) {
-    RunOrHold([this, cell] { GoToMove(cell); }, false);
+    RunOrHold([this, cell] { GoToMove(cell); }, StepStopsTheSearch());
   };
   moveList_.onClosed = [this] { SetMenuItemChecked(commands::kMoveList, false); };
 }
@@ -96,7 +100,9 @@ void GameWindow::OnSize() {
 }
 
 void GameWindow::OnCommand(int commandId) {
-  RunOrHold([this, commandId] { RunCommand(commandId); }, StartsOver(commandId));
+  const bool stops =
+      StartsOver(commandId) || (GoesToAnotherStep(commandId) && StepStopsTheSearch());
+  RunOrHold([this, commandId] { RunCommand(commandId); }, stops);
 }
 
 void GameWindow::RunCommand(int commandId) {

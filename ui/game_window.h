@@ -94,6 +94,11 @@ class GameWindow final : public platform::Dialog, public ComputerPlayerView {
   // until the click or command that made it busy is done; one that starts over (a new
   // game, a load, the end) stops the computer's search first.
   void RunOrHold(std::function<void()> action, bool stopsTheSearch);
+  // Whether going to another step of the game (take back, replay, a choice in the move
+  // list or the graph) stops the search. The Master thinks for seconds, and a player who
+  // steps meanwhile means the position shown, so its search gives way; the six levels'
+  // think is waited for, as their clicks are.
+  bool StepStopsTheSearch() const { return game_.ThinksAsMaster(); }
   void RunHeld();
   void RunCommand(int commandId);
 

@@ -148,6 +148,10 @@ void Dialog::SetIcon(const Icon& icon) {
   if (icon.IsLoaded()) impl_->window->setWindowIcon(QIcon(icon.impl()->pixmap));
 }
 
+void Dialog::SetTitle(const std::string& title) {
+  impl_->window->setWindowTitle(qt::ToQString(title));
+}
+
 void Dialog::SetMenuItemChecked(int commandId, bool checked) {
   impl_->menu->SetChecked(commandId, checked);
 }

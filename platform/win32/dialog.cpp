@@ -2,6 +2,7 @@
 
 #include "platform/win32/dialog_impl.h"
 #include "platform/win32/images_impl.h"
+#include "platform/win32/text.h"
 
 namespace platform {
 
@@ -39,6 +40,10 @@ void Dialog::SetIcon(const Icon& icon) {
   SendMessageW(impl_->window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon.impl()->bigIcon));
   SendMessageW(impl_->window, WM_SETICON, ICON_SMALL,
                reinterpret_cast<LPARAM>(icon.impl()->smallIcon));
+}
+
+void Dialog::SetTitle(const std::string& title) {
+  SetWindowTextW(impl_->window, win32::Widen(title).c_str());
 }
 
 void Dialog::SetMenuItemChecked(int commandId, bool checked) {

@@ -81,6 +81,32 @@ TEST(AnalysisTasks, TakeTheSideToMoveFromTheMoveMadeFromThePosition) {
   EXPECT_EQ(tasks[1].toMove, Colour::White);
 }
 
+// A game of its start position alone, as the history's first node stands after a load,
+// gives way to the game recorded after it; a lone game with none after it stays.
+TEST(AnalysisTasks, PassOverAGameOfOnePositionToTheGameAfterIt) {
+  const Position start = testing::StartPosition();
+  const std::optional<Move> move = FindMove(start, Colour::White, SquareAt(1, 0), SquareAt(1, 2));
+  ASSERT_TRUE(move.has_value());
+  Position second = start;
+  Play(second, *move, kCellsOnly);
+  History history(start, "Normal");
+  history.Record(start, std::nullopt, "loaded.sgf");
+  history.Record(second, move);
+  history.Record(start, std::nullopt, "Border");
+  struct Case {
+    int cursor;
+    std::vector<int> nodes;
+  };
+  const Case cases[] = {{0, {1, 2}}, {1, {1, 2}}, {2, {1, 2}}, {3, {3}}};
+  for (const Case& c : cases) {
+    history.RewindToFirst();
+    for (int i = 0; i < c.cursor; ++i) history.StepForward();
+    std::vector<int> nodes;
+    for (const AnalysisTask& task : AnalysisTasksOf(history)) nodes.push_back(task.node);
+    EXPECT_EQ(nodes, c.nodes) << "cursor " << c.cursor;
+  }
+}
+
 // White could join its two pieces at once, (0, 2) to (1, 1), but moves (0, 0) to (1, 0)
 // instead, and black joins its own with (7, 5) to (6, 6).
 TEST_F(AnalysisOfAGame, MarksTheMoveThatThrowsAWinAwayAsAMistake) {

@@ -240,6 +240,63 @@ TEST_F(AnalysisTest, TheAnalysisGraphShowsAFilesValuesWithoutAnAnalysis) {
   EXPECT_TRUE(Chart().shown);
 }
 
+// Three moves from the standard start, without values.
+constexpr char kThreeMoves[] = "(;GM[9]SU[Standard];B[b1-b3];W[a2-c2];B[d1-d3])";
+
+// Load Game shows the history's first node, a game of that position alone; the analysis
+// takes the loaded game that follows it, as the move list shows it, every position of it.
+TEST_F(AnalysisTest, AnalysesTheLoadedGameRightAfterLoadGame) {
+  files.answers.push_back(WriteFile("moves.sgf", kThreeMoves));
+  Choose(commands::kLoadGame);
+  ASSERT_EQ(game().Record().CursorPlace(), 0);
+  ASSERT_EQ(game().Record().LastPlace(), 4);
+  Choose(commands::kMoveList);
+  Choose(commands::kAnalyseGame);
+  WaitForTheAnalysis();
+  std::vector<int> nodes;
+  for (const NodeEvaluation& evaluation : state().analysis.Results())
+    nodes.push_back(evaluation.node);
+  EXPECT_EQ(nodes, (std::vector<int>{1, 2, 3, 4}));
+  const driver::TableSeen table = driver::ReadTable(window->MoveList());
+  int valued = 0;
+  for (const platform::TableRow& row : table.rows) {
+    for (const std::string& cell : row.cells) {
+      if (cell.empty()) continue;
+      EXPECT_NE(cell.find(' '), std::string::npos) << cell << " has no value";
+      ++valued;
+    }
+  }
+  EXPECT_EQ(valued, 3);
+  EXPECT_EQ(state().columns, nodes) << "the graph's columns";
+}
+
+// While an analysis runs, the main window's title tells how far it has got, so that the
+// graph need not be brought to the front; the title is the program's own again once the
+// work ends, whether it is done or stopped.
+TEST_F(AnalysisTest, TheMainWindowsTitleTellsHowFarTheAnalysisHasGot) {
+  PlayTheBlunder();
+  EXPECT_EQ(driver::WindowTitle(*window), "Lines Of Action");
+  Choose(commands::kAnalyseGame);
+  int seen = 0;
+  while (state().running) {
+    EXPECT_EQ(driver::WindowTitle(*window),
+              "Lines Of Action - Analysis: " + std::to_string(state().done) + " of 3 positions");
+    ++seen;
+    driver::ProcessEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_GT(seen, 0);
+  EXPECT_EQ(driver::WindowTitle(*window), "Lines Of Action");
+
+  state().budget = master::SearchLimits{};  // no limit: only the stop ends a search
+  state().budget.threads = 1;
+  Choose(commands::kAnalyseGame);
+  EXPECT_EQ(driver::WindowTitle(*window), "Lines Of Action - Analysis: 0 of 3 positions");
+  Choose(commands::kAnalyseGame);
+  WaitForTheAnalysis();
+  EXPECT_EQ(driver::WindowTitle(*window), "Lines Of Action");
+}
+
 TEST(EvaluationText, WordsValuesWinsAndMistakes) {
   struct Case {
     int whiteValue;
@@ -249,9 +306,20 @@ TEST(EvaluationText, WordsValuesWinsAndMistakes) {
     const char* text;
   };
   const Case cases[] = {
-      {34, std::nullopt, 0, false, "+0.3"},      {-250, std::nullopt, 0, true, "-2.5 ?"},
-      {0, std::nullopt, 0, false, "+0.0"},       {29995, Colour::White, 5, false, "+#5"},
-      {-29997, Colour::Black, 3, true, "-#3 ?"}, {30000, Colour::White, 0, false, "1-0"},
+      {34, std::nullopt, 0, false, "+0.3"},
+      {-250, std::nullopt, 0, true, "-2.5 ?"},
+      {0, std::nullopt, 0, false, "0.0"},
+      {29995, Colour::White, 5, false, "+#5"},
+      {-29997, Colour::Black, 3, true, "-#3 ?"},
+      {30000, Colour::White, 0, false, "1-0"},
+      // Tenths rounded half away from zero; what rounds to nothing has no sign.
+      {-4, std::nullopt, 0, false, "0.0"},
+      {4, std::nullopt, 0, true, "0.0 ?"},
+      {-5, std::nullopt, 0, false, "-0.1"},
+      {5, std::nullopt, 0, false, "+0.1"},
+      {15, std::nullopt, 0, false, "+0.2"},
+      {-1234, std::nullopt, 0, false, "-12.3"},
+      {599, std::nullopt, 0, false, "+6.0"},
   };
   for (const Case& c : cases) {
     NodeEvaluation evaluation;

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "engine/legal_moves.h"
 #include "platform/test_driver.h"
 #include "ui/commands.h"
 #include "ui/pictures.h"
@@ -111,6 +114,95 @@ TEST_F(LongThinkTest, OtherCommandsWaitForTheMove) {
   EXPECT_EQ(Nodes(), 2) << "the computer's move was played";
   EXPECT_EQ(Side(), 1);
   EXPECT_EQ(game().Settings().level, 1);
+}
+
+// Black is the Master at ten seconds a move, on one thread. Going to another step of the
+// game while it thinks stops its search at once: nothing is played, and the command acts
+// on the position the player sees, the player's own move the last one.
+class MasterThinkTest : public ThinkingTest {
+ protected:
+  void ChooseMaster(std::uint64_t nodes) {
+    Choose(commands::MasterLevel(1));
+    MasterLevel master = game().Settings().master;
+    master.nodes = nodes;
+    master.threads = 1;
+    game().SetMasterLevel(master);
+  }
+
+  void ClickMove(const Move& move) {
+    ClickSquare(move.from.x + 1, move.from.y + 1);
+    ClickSquare(move.to.x + 1, move.to.y + 1);
+  }
+
+  // White's first legal move here.
+  Move AWhiteMove() { return LegalMoves(game().CurrentPosition(), Colour::White)[0]; }
+
+  // The action runs once the Master's search has begun and stepped the progress bar.
+  void WhileTheMasterThinks(const Move& move, std::function<void()> action) {
+    ChooseMaster(0);
+    std::function<void()> duringTheSearch = [&] {
+      const platform::ProgressBar& bar = window->Progress();
+      if (bar.Maximum() == 100 || bar.Position() == 0 || bar.Position() == bar.Maximum()) {
+        driver::RunSoon(duringTheSearch);
+        return;
+      }
+      action();
+    };
+    ClickSquare(move.from.x + 1, move.from.y + 1);
+    driver::RunSoon(duringTheSearch);
+    ClickSquare(move.to.x + 1, move.to.y + 1);
+    driver::ProcessEvents();
+  }
+};
+
+TEST_F(MasterThinkTest, TakeBackAndReplayStopTheSearchAndActOnThePlayersMove) {
+  struct Case {
+    int command;
+    int cursor;
+    int side;
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {
+      {commands::kTakeBack, 0, 0, {}},
+      {commands::kReplay, 1, 1, {"already at the end of the game"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    Choose(commands::NewGame(1));
+    const int start = Nodes() - 1;
+    messages.requests.clear();
+    WhileTheMasterThinks(AWhiteMove(), [&] { Choose(c.command); });
+    EXPECT_EQ(Nodes(), start + 2) << "the computer's reply was played";
+    EXPECT_EQ(game().Record().CursorPlace(), start + c.cursor);
+    EXPECT_EQ(Side(), c.side);
+    EXPECT_EQ(messages.Texts(), c.messages);
+    EXPECT_EQ(window->Progress().Position(), 0) << "the stopped search left the bar part filled";
+    driver::ProcessEvents();
+    EXPECT_EQ(Nodes(), start + 2);
+  }
+}
+
+// The move list's cell of white's first move, while the Master thinks about white's second.
+TEST_F(MasterThinkTest, ChoosingAMoveInTheListStopsTheSearchAndGoesThere) {
+  ChooseMaster(20000);
+  ClickMove(AWhiteMove());
+  ASSERT_EQ(Nodes(), 3);
+  Choose(commands::kMoveList);
+  WhileTheMasterThinks(AWhiteMove(), [&] {
+    driver::ClickCell(window->MoveList(), platform::TableCell{1, 0});
+  });
+  EXPECT_EQ(Nodes(), 4) << "the computer's reply was played";
+  EXPECT_EQ(game().Record().CursorPlace(), 1);
+  EXPECT_EQ(Side(), 1);
+  EXPECT_EQ(LayoutOf(game().CurrentPosition()), LayoutOf(game().Record().Steps()[1].position));
+}
+
+// At the six levels the commands wait for the computer's move, as clicks do.
+TEST_F(LongThinkTest, TakeBackWaitsForTheMoveAndTakesItBack) {
+  ClickWhileTheComputerThinks([&] { Choose(commands::kTakeBack); });
+  EXPECT_EQ(Nodes(), 2) << "the computer's move was played";
+  EXPECT_EQ(game().Record().CursorPlace(), 0);
+  EXPECT_EQ(Side(), 0);
 }
 
 }  // namespace
