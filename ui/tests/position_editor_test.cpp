@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "messages/game_messages.h"
 #include "messages/position_messages.h"
 #include "platform/choice_dialog.h"
 #include "platform/test_driver.h"
@@ -196,6 +197,43 @@ TEST_P(SetupProblemTest, SaysWhatIsWrongAndKeepsTheBoard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Problems, SetupProblemTest, ::testing::ValuesIn(Problems()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+std::vector<DoorCase> PlayedCases() {
+  std::vector<DoorCase> cases;
+  for (const DoorCase& door : DoorCases()) {
+    if (door.verdict == PositionProblem::None) cases.push_back(door);
+  }
+  return cases;
+}
+
+class PlayedOnTest : public PositionEditorTest, public ::testing::WithParamInterface<DoorCase> {};
+
+// The boards that every way into a game plays from: each move that leaves a colour joined
+// is told, the game goes on past the win, and the last message names the winner that the
+// protocols name.
+TEST_P(PlayedOnTest, AGameGoesOnPastAWinAndNamesTheWinnerOfEveryDoor) {
+  const DoorCase& c = GetParam();
+  PlayBothColoursByHand();
+  Choose(commands::kSetUpPosition);
+  SetUpByClicks(c.start);
+  Finish(c.sideToMove == Colour::White ? kWhiteToMove : kBlackToMove);
+  ASSERT_EQ(window->Editor(), nullptr);
+  Colour mover = c.sideToMove;
+  for (const std::string& move : c.moves) {
+    mover = game().SideToMove();
+    const loa::Square from = SquareNamed(move.substr(0, 2));
+    const loa::Square to = SquareNamed(move.substr(3));
+    ClickSquare(from.x + 1, from.y + 1);
+    ClickSquare(to.x + 1, to.y + 1);
+  }
+  EXPECT_EQ(game().Record().LastPlace(), static_cast<int>(c.moves.size()) + 1);
+  ASSERT_EQ(messages.Texts().size(), c.moves.size());
+  EXPECT_EQ(messages.Texts().back(),
+            std::string(c.winner == mover ? messages::kMoverWon : messages::kMoverLost));
+}
+
+INSTANTIATE_TEST_SUITE_P(Doors, PlayedOnTest, ::testing::ValuesIn(PlayedCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PositionEditorCheckTest, TheShutInSideHasNoMoveButTheOtherHas) {
