@@ -310,9 +310,12 @@ TEST_F(CommandTest, MatchNeverReplacesAGameFileUnlessToldTo) {
   const Outcome refused = Run(match);
   EXPECT_EQ(refused.status, 1);
   EXPECT_EQ(refused.out, "");
-  EXPECT_EQ(refused.err, "loa-cli: the folder \"" + PathOf("games") +
-                             "\" already holds game-002.sgf, which the match would replace: "
-                             "give another folder with --out, or --overwrite to replace it\n");
+  // Lines() reads past the Windows build's text mode.
+  EXPECT_EQ(Lines(refused.err),
+            std::vector<std::string>{"loa-cli: the folder \"" + PathOf("games") +
+                                     "\" already holds game-002.sgf, which the match would "
+                                     "replace: give another folder with --out, or --overwrite "
+                                     "to replace it"});
   EXPECT_EQ(ReadBytes(earlier), "an earlier match's game");
   EXPECT_FALSE(fs::exists(PathOf("games/game-001.sgf")));
 
