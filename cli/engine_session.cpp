@@ -13,8 +13,8 @@
 #include "cli/options.h"
 #include "cli/protocol_line.h"
 #include "cli/solve_command.h"
-#include "engine/connection.h"
 #include "engine/legal_moves.h"
+#include "engine/playable.h"
 #include "messages/file_messages.h"
 #include "messages/printable.h"
 #include "record/file_io.h"
@@ -94,7 +94,7 @@ std::vector<std::string_view> Words(std::string_view text) {
 }
 
 std::optional<Colour> WinnerOf(const Game& game) {
-  return WinnerAfterMove(game.CurrentPosition(), Opponent(game.SideToMove()));
+  return Winner(game.CurrentPosition(), game.SideToMove());
 }
 
 std::optional<std::string> ChangeSetting(Game& game, std::string_view setting,
@@ -270,7 +270,6 @@ EngineSession::Reply EngineSession::Play(const Request& request) {
   if (!colour) return {false, "unknown colour " + Quote(request.args[0])};
   if (*colour != game_.SideToMove())
     return {false, std::string(ColourName(*colour)) + " is not to move"};
-  if (WinnerOf(game_)) return {false, "the game is over"};
   const std::optional<notation::WrittenMove> move = notation::ReadMove(request.args[1]);
   if (!move) return {false, "unreadable move " + Quote(request.args[1])};
   if (!FindMove(game_.CurrentPosition(), *colour, move->from, move->to)) {

@@ -95,8 +95,7 @@ std::string CleanCommandLine(std::string_view line);
 // The words of a cleaned line, separated by spaces.
 std::vector<std::string_view> Words(std::string_view text);
 
-// The colour that has won the game as it stands: one whose pieces form one group, the
-// colour that moved last counting first.
+// The colour that has won the game as it stands (Winner).
 std::optional<Colour> WinnerOf(const Game& game);
 
 // Sets the level (1 to 6, or master), the Master level's move time in milliseconds or

@@ -53,10 +53,12 @@ constexpr std::array<CommandEntry, 7> kCommands = {{
      "      or UGI when told to or when the first command is ugi"},
     {"match", loa::cli::RunMatch,
      "match --engine1 COMMAND --engine2 COMMAND [--games N] [--max-moves N] [--out FOLDER]\n"
-     "      [--move-timeout SECONDS] [--opening-plies N] [--seed N]\n"
+     "      [--overwrite] [--move-timeout SECONDS] [--opening-plies N] [--seed N]\n"
      "      play games between two engine programs, writing each game as SGF; an engine\n"
      "      that gives no answer within the move timeout (300 seconds) forfeits; each pair\n"
-     "      of games may begin with the same N random moves (0 to 20), drawn from the seed"},
+     "      of games may begin with the same N random moves (0 to 20), drawn from the seed;\n"
+     "      a folder that already holds a game-NNN.sgf it would write is refused unless\n"
+     "      --overwrite is given"},
 }};
 
 void PrintHelp() {

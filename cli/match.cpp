@@ -2,8 +2,8 @@
 
 #include "cli/colour_names.h"
 #include "cli/engine_process.h"
-#include "engine/connection.h"
 #include "engine/legal_moves.h"
+#include "engine/playable.h"
 #include "messages/printable.h"
 #include "record/notation.h"
 
@@ -57,7 +57,7 @@ class Referee {
       if (LegalMoves(position_, side).empty()) return Ended(GameEnd::NoLegalMove, std::nullopt);
       const std::optional<Move> move = AskMove(side);
       if (!move) return game_;
-      if (const std::optional<Colour> winner = WinnerAfterMove(position_, side)) {
+      if (const std::optional<Colour> winner = Winner(position_, Opponent(side))) {
         return Ended(GameEnd::Connected, winner);
       }
       if (!Tell(Opponent(side), PlayCommand(side, *move))) return game_;

@@ -32,6 +32,7 @@ struct MatchOptions {
   long long openingPlies = 0;
   long long seed = 1;
   std::string folder = ".";
+  bool overwrite = false;  // whether the games may replace files of the same names
 };
 
 struct Score {
@@ -76,8 +77,17 @@ bool ReadOption(std::string_view option, std::string_view value, MatchOptions& o
   return Refuse("unknown option '" + std::string(option) + "' for match");
 }
 
+// --overwrite is the one option without a value.
 bool ParseMatchOptions(std::span<const std::string_view> args, MatchOptions& options) {
-  const bool read = ReadOptions(args, [&](std::string_view option, std::string_view value) {
+  std::vector<std::string_view> valued;
+  for (const std::string_view arg : args) {
+    if (arg == "--overwrite") {
+      options.overwrite = true;
+    } else {
+      valued.push_back(arg);
+    }
+  }
+  const bool read = ReadOptions(valued, [&](std::string_view option, std::string_view value) {
     return ReadOption(option, value, options);
   });
   if (!read) return false;
@@ -157,6 +167,29 @@ std::string GameFileName(long long game) {
   return name;
 }
 
+std::string GamePath(const MatchOptions& options, long long game) {
+  return (std::filesystem::path(options.folder) / GameFileName(game)).string();
+}
+
+// A match never replaces a game unless told to: the folder may hold no file of a name it
+// would write, which is checked before the first game and again before each is written.
+bool MayWrite(const MatchOptions& options, long long game) {
+  std::error_code error;
+  if (options.overwrite || !std::filesystem::exists(GamePath(options, game), error)) return true;
+  std::cerr << "loa-cli: the folder \"" << options.folder << "\" already holds "
+            << GameFileName(game)
+            << ", which the match would replace: give another folder with --out, or "
+               "--overwrite to replace it\n";
+  return false;
+}
+
+bool MayWriteEveryGame(const MatchOptions& options) {
+  for (long long game = 1; game <= options.games; ++game) {
+    if (!MayWrite(options, game)) return false;
+  }
+  return true;
+}
+
 struct Engines {
   std::unique_ptr<EngineProcess> processes[2];
 };
@@ -196,9 +229,10 @@ Played PlayOneGame(const MatchOptions& options, long long g, Score& score) {
   if (game.end == GameEnd::Interrupted) return Played::Interrupted;
   Count(game, whiteEngine, score);
   const std::string file = GameFileName(g + 1);
-  const std::string path = (std::filesystem::path(options.folder) / file).string();
+  const std::string path = GamePath(options, g + 1);
   const std::string sgf =
       GameSgf(game, options.commands[whiteEngine], options.commands[1 - whiteEngine]);
+  if (!MayWrite(options, g + 1)) return Played::Failed;
   if (!file_io::ReplaceFile(path, sgf)) {
     std::cerr << "loa-cli: Cannot write the file \"" << path << "\".\n";
     return Played::Failed;
@@ -221,6 +255,7 @@ int RunMatch(std::span<const std::string_view> args) {
               << '\n';
     return kFileError;
   }
+  if (!MayWriteEveryGame(options)) return kFileError;
 #ifdef SIGPIPE
   // An engine that dies leaves a pipe without a reader; writing to it must fail, not end
   // the match.

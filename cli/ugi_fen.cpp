@@ -1,7 +1,9 @@
 #include "cli/ugi_fen.h"
 
 #include <algorithm>
-#include <array>
+
+#include "engine/playable.h"
+#include "messages/position_messages.h"
 
 namespace loa::cli {
 
@@ -76,18 +78,17 @@ std::optional<FenPosition> ReadFen(std::string_view rows, std::string_view side,
     problem = "the rows '" + std::string(rows) + "' are not eight rows of eight squares";
     return std::nullopt;
   }
-  std::array<int, 3> pieces{};
-  for (const char cell : position.layout) ++pieces[static_cast<std::size_t>(cell - '0')];
-  if (pieces[1] > kSlotsPerColour || pieces[2] > kSlotsPerColour) {
-    problem = "more than 16 pieces of one colour";
-    return std::nullopt;
-  }
   if (side == "w" || side == "W") {
     position.sideToMove = Colour::White;
   } else if (side == "b" || side == "B") {
     position.sideToMove = Colour::Black;
   } else {
     problem = "the side to move is w or b, not '" + std::string(side) + "'";
+    return std::nullopt;
+  }
+  if (const PositionProblem unplayable = SetupProblem(position.layout, position.sideToMove);
+      unplayable != PositionProblem::None) {
+    problem = "no game can begin here: " + messages::PositionProblemPhrase(unplayable);
     return std::nullopt;
   }
   return position;

@@ -22,7 +22,8 @@ struct FenPosition {
 std::string FenOf(const FenPosition& position);
 
 // The position of the two words of a FEN, letters in either case; nothing, with the
-// reason in problem, for anything else, also for more than 16 pieces of one colour.
+// reason in problem, for anything else, also for a board that no game can begin on
+// (SetupProblem).
 std::optional<FenPosition> ReadFen(std::string_view rows, std::string_view side,
                                    std::string& problem);
 

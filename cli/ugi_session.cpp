@@ -9,7 +9,6 @@
 #include "cli/colour_names.h"
 #include "cli/options.h"
 #include "cli/protocol_line.h"
-#include "engine/connection.h"
 #include "engine/legal_moves.h"
 #include "engine/start_layouts.h"
 #include "record/text_words.h"
@@ -248,9 +247,6 @@ std::optional<std::string> UgiSession::CheckMoves(const FenPosition& start, Args
   for (std::size_t i = shared; i < read.size(); ++i) {
     const Colour mover = SideAfter(start, i);
     const std::string which = Quote(moves[i]) + " (move " + std::to_string(i + 1) + ")";
-    if (WinnerAfterMove(position, Opponent(mover))) {
-      return "the game is over before " + which;
-    }
     const std::optional<Move> move = FindMove(position, mover, read[i].from, read[i].to);
     if (!move) return "illegal move " + which;
     Play(position, *move, kCellsOnly);

@@ -1,5 +1,6 @@
 #include "messages/file_messages.h"
 
+#include "messages/position_messages.h"
 #include "messages/printable.h"
 #include "record/file_io.h"
 
@@ -48,6 +49,9 @@ std::string ReadProblem(const std::string& path, const GameFileContents& content
     case GameFileProblem::NotMoveRecord:
       return "The file " + Quoted(path) +
              " is not a Lines of Action move record: " + Printable(contents.detail) + ".";
+    case GameFileProblem::Unplayable:
+      return "The file " + Quoted(path) + " holds a game that cannot be played: at position " +
+             where + ", " + PositionProblemPhrase(contents.unplayable) + ".";
     case GameFileProblem::None:
       break;
   }

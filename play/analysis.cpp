@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/connection.h"
+#include "engine/playable.h"
 #include "record/notation.h"
 
 namespace loa {
@@ -178,7 +178,7 @@ NodeEvaluation Analysis::Evaluate(const AnalysisTask& task) {
   evaluation.node = task.node;
   evaluation.position = task.position;
   evaluation.toMove = task.toMove;
-  const std::optional<Colour> winner = WinnerAfterMove(task.position, Opponent(task.toMove));
+  const std::optional<Colour> winner = Winner(task.position, task.toMove);
   if (winner) {
     evaluation.provenWinner = winner;
     evaluation.whiteValue = ForWhite(*winner, master::kWinValue);

@@ -10,6 +10,7 @@
 #include "ai/processors.h"
 #include "engine/connection.h"
 #include "engine/legal_moves.h"
+#include "engine/playable.h"
 
 namespace loa {
 
@@ -207,7 +208,7 @@ HumanMoveOutcome Game::PlayHumanMove(Square from, Square to) {
   Play(position_, *move, captureValues_);
   RecordPlayed(before, *move);
   PassTurn();
-  const std::optional<Colour> winner = WinnerAfterMove(position_, mover);
+  const std::optional<Colour> winner = Winner(position_, sideToMove_);
   if (!winner) return HumanMoveOutcome::GoesOn;
   return *winner == mover ? HumanMoveOutcome::MoverWon : HumanMoveOutcome::MoverLost;
 }

@@ -1,6 +1,6 @@
 #include "play/move_list.h"
 
-#include "engine/connection.h"
+#include "engine/playable.h"
 #include "record/notation.h"
 
 namespace loa {
@@ -69,7 +69,7 @@ std::vector<MoveListSection> MoveListOf(const History& history) {
 
 GameStanding StandingOf(const Game& game) {
   const Colour toMove = game.SideToMove();
-  const std::optional<Colour> winner = WinnerAfterMove(game.CurrentPosition(), Opponent(toMove));
+  const std::optional<Colour> winner = Winner(game.CurrentPosition(), toMove);
   if (winner)
     return *winner == Colour::White ? GameStanding::WhiteHasWon : GameStanding::BlackHasWon;
   return toMove == Colour::White ? GameStanding::WhiteToMove : GameStanding::BlackToMove;

@@ -7,6 +7,7 @@
 #include "record/file_io.h"
 #include "record/game_file_format.h"
 #include "record/move_record_text.h"
+#include "record/playable_game.h"
 #include "record/sgf.h"
 #include "record/text_words.h"
 
@@ -99,6 +100,16 @@ GameFileContents Parse(std::string_view text, GameFormat format) {
   return ParseLoa(text);
 }
 
+// Every format is held to the same rules of what can be played.
+GameFileContents Playable(GameFileContents contents) {
+  if (!contents.ok()) return contents;
+  const UnplayablePosition unplayable = FindUnplayablePosition(contents.game);
+  if (unplayable.problem == PositionProblem::None) return contents;
+  GameFileContents refused = Refused(GameFileProblem::Unplayable, unplayable.at);
+  refused.unplayable = unplayable.problem;
+  return refused;
+}
+
 }  // namespace
 
 GameFormat FormatOfPath(std::string_view path) {
@@ -117,7 +128,7 @@ GameFileContents ReadGameFile(const std::string& path) {
 
 GameFileContents ReadGameText(std::string_view text, GameFormat format) {
   try {
-    return Parse(text, format);
+    return Playable(Parse(text, format));
   } catch (const std::bad_alloc&) {
     return Refused(GameFileProblem::NoMemory);
   }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/playable.h"
 #include "engine/position.h"
 #include "record/file_io.h"
 #include "record/game_record.h"
@@ -24,7 +25,8 @@ enum class GameFileProblem {
   TooManyPieces,    // eight rows hold more than 16 pieces of one colour
   NotSgf,           // an .sgf file that is not a Lines of Action game; detail says where
   NotMoveRecord,    // a .txt file that is not a record of legal moves; detail says where
-  TooLong,  // more positions or nodes than any game (file_io::kMaxPositions); detail says which
+  TooLong,     // more positions or nodes than any game (file_io::kMaxPositions); detail says which
+  Unplayable,  // a position that no game can be played from (FindUnplayablePosition)
 };
 
 // The kinds of game file: the program's own, SGF, and a record of moves in the players'
@@ -37,7 +39,8 @@ enum class GameFormat { Loa, Sgf, Txt };
 GameFormat FormatOfPath(std::string_view path);
 
 // The game of a file, its positions in file order. A file is refused whole when one of
-// its board rows or positions is bad; problemAt then names it, counting from 1. Only a
+// its board rows or positions is bad, or when its game cannot be played
+// (FindUnplayablePosition); problemAt then names it, counting from 1. Only a
 // regular file of at most file_io::kMaxFileBytes is read; anything else, and a lack of
 // memory for reading it, is reported at once. A file of the program's own stores no side
 // to move: its game starts with white. A .txt file that the program saved before it knew
@@ -47,7 +50,8 @@ struct GameFileContents {
   int problemAt = 0;
   std::string detail;
   GameRecord game;
-  GameFormat format = GameFormat::Loa;  // the format the game was read in
+  GameFormat format = GameFormat::Loa;                 // the format the game was read in
+  PositionProblem unplayable = PositionProblem::None;  // what is wrong with an Unplayable one
 
   bool ok() const { return problem == GameFileProblem::None; }
 };

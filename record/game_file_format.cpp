@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "engine/playable.h"
 #include "record/file_io.h"
 
 namespace loa::game_file_format {
@@ -72,12 +73,6 @@ bool IsBoardRow(std::string_view token) {
 
 bool HoldsOnlyCellCharacters(std::string_view row) {
   return std::all_of(row.begin(), row.end(), IsCellCharacter);
-}
-
-// A piece list has room for 16 pieces per colour.
-bool FitsPieceLists(const Layout& layout) {
-  const auto count = [&](char piece) { return std::count(layout.begin(), layout.end(), piece); };
-  return count('1') <= kSlotsPerColour && count('2') <= kSlotsPerColour;
 }
 
 ParsedGame Refusal(ReadProblem problem, int at) {

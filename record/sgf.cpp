@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/legal_moves.h"
+#include "engine/playable.h"
 #include "record/file_io.h"
 #include "record/notation.h"
 #include "record/published_setups.h"
@@ -208,14 +209,12 @@ class GameReader {
   }
 
   bool FitsPieceLists(int number) {
-    for (const int player : {kWhite, kBlack}) {
-      if (std::count(board_.begin(), board_.end(), PieceCharacter(player)) > kSlotsPerColour) {
-        return Fail(
-            Problem::BadSetup, number,
-            "more than " + std::to_string(kSlotsPerColour) + " " + ColourName(player) + " pieces");
-      }
-    }
-    return true;
+    if (loa::FitsPieceLists(board_)) return true;
+    const PositionProblem problem = PiecesProblem(board_);
+    const int player = problem == PositionProblem::TooManyWhite ? kWhite : kBlack;
+    return Fail(
+        Problem::BadSetup, number,
+        "more than " + std::to_string(kSlotsPerColour) + " " + ColourName(player) + " pieces");
   }
 
   bool ReadSideToMove(const Property& property, int number) {

@@ -1,14 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "engine/colour.h"
+#include "engine/playable.h"
 #include "engine/position.h"
 
 namespace loa {
-
-// What stands in the way of playing from a position set up.
-enum class SetupProblem { None, TooManyWhite, TooManyBlack, NoWhite, NoBlack, NoMoveForSide };
 
 // A board being set up by hand: a click cycles a square through empty, white and black.
 // It starts from a position and changes nothing else; only a board that passes Check
@@ -26,15 +22,11 @@ class PositionEditor {
   // cell value.
   int Cycle(Square square);
 
-  // Whether play can continue from the board with the side to move: each colour has one
-  // piece at least and kSlotsPerColour at most, and the side to move has a legal move.
-  SetupProblem Check(Colour sideToMove) const;
+  // Whether a game can begin from the board with the side to move (SetupProblem).
+  PositionProblem Check(Colour sideToMove) const;
 
  private:
   Position board_{};
 };
-
-// What the window says about the problem.
-std::string SetupProblemText(SetupProblem problem);
 
 }  // namespace loa

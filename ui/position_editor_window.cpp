@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "messages/position_messages.h"
 #include "platform/choice_dialog.h"
 #include "platform/message_box.h"
 #include "ui/commands.h"
@@ -48,9 +49,9 @@ void GameWindow::FinishSetUp() {
     return;
   }
   const Colour sideToMove = *side == 0 ? Colour::White : Colour::Black;
-  const SetupProblem problem = editor_->Check(sideToMove);
-  if (problem != SetupProblem::None) {
-    platform::ShowApplicationMessage(SetupProblemText(problem));
+  const PositionProblem problem = editor_->Check(sideToMove);
+  if (problem != PositionProblem::None) {
+    platform::ShowApplicationMessage(messages::SetupProblemText(problem));
     return;
   }
   game_.StartFrom(editor_->BoardLayout(), kSetUpTitle, sideToMove);

@@ -281,11 +281,11 @@ TEST_F(EngineFiles, SavedGamesLoadBackAndUndoToTheirStart) {
 }
 
 TEST_F(EngineFiles, LoadsAPositionSetUpInSgfWithTheSideToMove) {
-  const std::string path = WriteFile("setup.sgf", "(;GM[9]AB[a1][a2]AW[h8][h7][c3]PL[B])");
+  const std::string path = WriteFile("setup.sgf", "(;GM[9]AB[a1][a3]AW[h8][h7][c3]PL[B])");
   EngineSession session;
   ASSERT_EQ(session.Answer("loadgame " + PathOf("setup.sgf")), "= \n\n");
   EXPECT_TRUE(session.Answer("showboard").starts_with("= black to move\n")) << path;
-  EXPECT_EQ(session.Answer("legal black"), "= a1-a3 a1-b1 a2-a4 a2-b1 a2-b2 a2-b3\n\n");
+  EXPECT_EQ(session.Answer("legal black"), "= a1-b1 a3-a5 a3-b2 a3-b4 a3xc3\n\n");
   EXPECT_EQ(session.Answer("play white h8-h6"), "? white is not to move\n\n");
 }
 
@@ -305,16 +305,20 @@ TEST_F(EngineFiles, ResultNamesTheConnectedColourTheMoverFirst) {
                          });
 }
 
-// A won game takes no further move, from either side.
-TEST_F(EngineFiles, AWonGameTakesNoMove) {
-  WriteFile("won.sgf", "(;GM[9]AW[a8][c8]AB[h1][h2]PL[W])");
+// A won game gives no computer move, but a move told to it goes on past the win, as the
+// window lets a game go on; the winner is named again after each move.
+TEST_F(EngineFiles, AWonGameGivesNoMoveButTakesOne) {
+  WriteFile("joined.sgf", "(;GM[9]AW[a7][d8]AB[b6][h1][h2]PL[W])");
   EngineSession session;
   ExpectAnswers(session, {
-                             {"loadgame " + PathOf("won.sgf"), "= \n\n"},
-                             {"result", "= black\n\n"},
-                             {"play white c8-b7", "? the game is over\n\n"},
+                             {"loadgame " + PathOf("joined.sgf"), "= \n\n"},
+                             {"play white d8xb6", "= \n\n"},
+                             {"result", "= white\n\n"},
+                             {"genmove black", "? the game is over\n\n"},
+                             {"genmove white", "? white is not to move\n\n"},
+                             {"play black h2-h4", "= \n\n"},
+                             {"result", "= white\n\n"},
                              {"genmove white", "? the game is over\n\n"},
-                             {"genmove black", "? black is not to move\n\n"},
                          });
 }
 

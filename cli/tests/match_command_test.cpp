@@ -151,9 +151,11 @@ TEST_F(CommandTest, MatchForfeitsAnEngineThatDiesBreaksTheProtocolMovesIllegally
        "engine1 sent more than 1 MiB without completing an answer to 'new normal'"},
   };
   for (const ForfeitCase& forfeit : cases) {
+    // A folder of its own for each, since a match replaces no game.
+    const std::string folder = "games-" + std::to_string(&forfeit - cases.data());
     std::vector<std::string> args = {
-        "match",   "--engine1", forfeit.engine, "--engine2",    kEngine + " --level 1",
-        "--games", "1",         "--out",        PathOf("games")};
+        "match",   "--engine1", forfeit.engine, "--engine2",   kEngine + " --level 1",
+        "--games", "1",         "--out",        PathOf(folder)};
     args.insert(args.end(), forfeit.options.begin(), forfeit.options.end());
     const Outcome outcome = Run(args);
     ASSERT_EQ(outcome.status, 0) << forfeit.engine << ": " << outcome.err;
@@ -162,7 +164,7 @@ TEST_F(CommandTest, MatchForfeitsAnEngineThatDiesBreaksTheProtocolMovesIllegally
     EXPECT_EQ(lines[2], "game 1 normal, engine1 white: engine2 wins, " + forfeit.reason +
                             " after 0 moves (game-001.sgf); score engine1 0, engine2 1, draws 0");
     EXPECT_EQ(lines[3], "final score after 1 games: engine1 0, engine2 1, draws 0");
-    EXPECT_NE(ReadBytes(PathOf("games/game-001.sgf")).find("RE[B+F]"), std::string::npos);
+    EXPECT_NE(ReadBytes(PathOf(folder + "/game-001.sgf")).find("RE[B+F]"), std::string::npos);
   }
 }
 
@@ -238,6 +240,7 @@ TEST_F(CommandTest, MatchInterruptedEndsItsEnginesAndPrintsTheScoreSoFar) {
   for (const int signal : {SIGINT, SIGTERM}) {
     const std::string marker = PathOf("played-" + std::to_string(signal));
     const std::string engine2 = Hostile("refuses-once \"" + marker + "\"");
+    const std::string out = PathOf("games-" + std::to_string(signal));
     int err[2];
     ASSERT_EQ(::pipe(err), 0);
     const pid_t match = ::fork();
@@ -245,7 +248,6 @@ TEST_F(CommandTest, MatchInterruptedEndsItsEnginesAndPrintsTheScoreSoFar) {
       ::dup2(err[1], STDERR_FILENO);
       if (::freopen(PathOf("stdout").c_str(), "w", stdout) == nullptr) ::_exit(126);
       const std::string engine1 = kEngine + " --level 1";
-      const std::string out = PathOf("games");
       ::execl(LOA_CLI_PATH, LOA_CLI_PATH, "match", "--engine1", engine1.c_str(), "--engine2",
               engine2.c_str(), "--games", "3", "--out", out.c_str(), nullptr);
       ::_exit(127);
@@ -276,7 +278,7 @@ TEST_F(CommandTest, MatchInterruptedEndsItsEnginesAndPrintsTheScoreSoFar) {
     const std::vector<std::string> lines = Lines(ReadBytes(PathOf("stdout")));
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[3], "final score after 1 games: engine1 1, engine2 0, draws 0");
-    EXPECT_FALSE(fs::exists(PathOf("games/game-002.sgf")));
+    EXPECT_FALSE(fs::exists(out + "/game-002.sgf"));
     EXPECT_FALSE(IsRunning(engine));
   }
 }
@@ -293,6 +295,36 @@ TEST_F(CommandTest, MatchStopsWhenAnEngineCannotStart) {
 #else
   EXPECT_EQ(outcome.err, start + "No such file or directory\n");
 #endif
+}
+
+// A folder that holds a game the match would write is refused before any engine starts,
+// and nothing in it changes; --overwrite replaces what the new match writes.
+TEST_F(CommandTest, MatchNeverReplacesAGameFileUnlessToldTo) {
+  const std::string level1 = kEngine + " --level 1";
+  const std::vector<std::string> match = {
+      "match", "--engine1",   level1, "--engine2", level1,         "--games",
+      "2",     "--max-moves", "2",    "--out",     PathOf("games")};
+  fs::create_directories(PathOf("games"));
+  const std::string earlier = WriteFile("games/game-002.sgf", "an earlier match's game");
+
+  const Outcome refused = Run(match);
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.out, "");
+  // Lines() reads past the Windows build's text mode.
+  EXPECT_EQ(Lines(refused.err),
+            std::vector<std::string>{"loa-cli: the folder \"" + PathOf("games") +
+                                     "\" already holds game-002.sgf, which the match would "
+                                     "replace: give another folder with --out, or --overwrite "
+                                     "to replace it"});
+  EXPECT_EQ(ReadBytes(earlier), "an earlier match's game");
+  EXPECT_FALSE(fs::exists(PathOf("games/game-001.sgf")));
+
+  std::vector<std::string> overwrite = match;
+  overwrite.push_back("--overwrite");
+  const Outcome replaced = Run(overwrite);
+  ASSERT_EQ(replaced.status, 0) << replaced.err;
+  EXPECT_EQ(sgf::ReadSgf(ReadBytes(earlier)).problem, sgf::Problem::None);
+  EXPECT_EQ(sgf::ReadSgf(ReadBytes(PathOf("games/game-001.sgf"))).problem, sgf::Problem::None);
 }
 
 TEST_F(CommandTest, MatchAndEngineUsageErrorsGetOneLineAndStatus2) {

@@ -163,12 +163,16 @@ TEST(UgiSession, QueriesTellTheEndOfTheGame) {
             (std::vector<std::string>{"response false", "response none"}));
   EXPECT_EQ(ugi.Send({fen + " moves d8xb6", "query gameover", "query result", "query p1turn"}),
             (std::vector<std::string>{"response true", "response p1win", "response false"}));
-  EXPECT_EQ(ugi.Send({fen + " moves d8xb6 h2-h3"}).front(),
-            "info string the game is over before 'h2-h3' (move 2); the position stays as it was");
+  // A game goes on past a win, as in the window; white stays joined.
+  EXPECT_EQ(ugi.Send({fen + " moves d8xb6 h2-h4", "query result", "query p1turn"}),
+            (std::vector<std::string>{"response p1win", "response true"}));
   EXPECT_EQ(ugi.Send({"go"}),
             (std::vector<std::string>{"info string the game is over", "bestmove 0000"}));
+  // No game begins with a colour joined already.
   EXPECT_EQ(ugi.Send({"position fen 8/8/8/8/8/8/1B6/W7 w", "query result"}),
-            (std::vector<std::string>{"response p2win"}));
+            (std::vector<std::string>{"info string no game can begin here: white's pieces are "
+                                      "already joined; the position stays as it was",
+                                      "response p1win"}));
 }
 
 TEST(UgiSession, AnInfiniteSearchAnswersAtStop) {
@@ -286,7 +290,7 @@ TEST(UgiFen, RefusesWhatIsNotEightRowsOfEightSquares) {
     EXPECT_FALSE(problem.empty()) << text;
   }
   std::string problem;
-  EXPECT_TRUE(ReadFen("8/8/8/8/8/8/8/bw6", "B", problem));
+  EXPECT_TRUE(ReadFen("8/8/8/8/8/8/8/b1w1w1b1", "B", problem));
   EXPECT_FALSE(ReadFen("8/8/8/8/8/8/8/8", "white", problem));
 }
 

@@ -14,9 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "messages/game_messages.h"
+#include "messages/position_messages.h"
 #include "platform/choice_dialog.h"
 #include "platform/test_driver.h"
 #include "record/game_file.h"
+#include "testing/impossible_positions.h"
 #include "testing/temporary_folder.h"
 #include "ui/commands.h"
 #include "ui/tests/game_window_fixture.h"
@@ -129,36 +132,46 @@ struct ProblemCase {
   const char* name;
   Layout layout;
   int answer;
-  SetupProblem problem;
+  PositionProblem problem;
 };
 
 std::string Row(char piece) {
   return std::string(8, piece);
 }
 
-// White alone in a corner, shut in by black: every line of it is blocked.
+// White in two corners, each shut in by black: every line of white's is blocked.
 const Layout kWhiteShutIn = BoardFromRows({"12000000", "22000000", "00000000", "00000000",
-                                           "00000000", "00000000", "00000000", "00000000"});
+                                           "00000000", "00000000", "00000022", "00000021"});
 
-const ProblemCase kProblems[] = {
-    {"SeventeenWhite",
-     BoardFromRows(
-         {Row('1'), Row('1'), "10000000", Row('0'), Row('0'), Row('0'), Row('0'), "00000002"}),
-     kWhiteToMove, SetupProblem::TooManyWhite},
-    {"SeventeenBlack",
-     BoardFromRows(
-         {"10000000", Row('0'), Row('0'), Row('0'), Row('0'), Row('2'), Row('2'), "20000000"}),
-     kWhiteToMove, SetupProblem::TooManyBlack},
-    {"NoWhite",
-     BoardFromRows(
-         {"20000000", Row('0'), Row('0'), Row('0'), Row('0'), Row('0'), Row('0'), "00000002"}),
-     kBlackToMove, SetupProblem::NoWhite},
-    {"NoBlack",
-     BoardFromRows(
-         {"10000000", Row('0'), Row('0'), Row('0'), Row('0'), Row('0'), Row('0'), "00000001"}),
-     kWhiteToMove, SetupProblem::NoBlack},
-    {"SideToMoveHasNoMove", kWhiteShutIn, kWhiteToMove, SetupProblem::NoMoveForSide},
-};
+// The boards that every way into a game refuses, as the editor is given them.
+std::vector<ProblemCase> Problems() {
+  std::vector<ProblemCase> cases = {
+
+      {"SeventeenWhite",
+       BoardFromRows(
+           {Row('1'), Row('1'), "10000000", Row('0'), Row('0'), Row('0'), Row('0'), "00000002"}),
+       kWhiteToMove, PositionProblem::TooManyWhite},
+      {"SeventeenBlack",
+       BoardFromRows(
+           {"10000000", Row('0'), Row('0'), Row('0'), Row('0'), Row('2'), Row('2'), "20000000"}),
+       kWhiteToMove, PositionProblem::TooManyBlack},
+      {"NoWhite",
+       BoardFromRows(
+           {"20000000", Row('0'), Row('0'), Row('0'), Row('0'), Row('0'), Row('0'), "00000002"}),
+       kBlackToMove, PositionProblem::NoWhite},
+      {"NoBlack",
+       BoardFromRows(
+           {"10000000", Row('0'), Row('0'), Row('0'), Row('0'), Row('0'), Row('0'), "00000001"}),
+       kWhiteToMove, PositionProblem::NoBlack},
+      {"SideToMoveHasNoMove", kWhiteShutIn, kWhiteToMove, PositionProblem::NoMoveForSide},
+  };
+  for (const DoorCase& door : DoorCases()) {
+    if (door.verdict == PositionProblem::None) continue;
+    const int answer = door.sideToMove == Colour::White ? kWhiteToMove : kBlackToMove;
+    cases.push_back({door.name, door.start, answer, door.verdict});
+  }
+  return cases;
+}
 
 class SetupProblemTest : public PositionEditorTest,
                          public ::testing::WithParamInterface<ProblemCase> {};
@@ -170,7 +183,7 @@ TEST_P(SetupProblemTest, SaysWhatIsWrongAndKeepsTheBoard) {
   Choose(commands::kSetUpPosition);
   SetUpByClicks(c.layout);
   Finish(c.answer);
-  EXPECT_EQ(messages.Texts(), std::vector<std::string>{SetupProblemText(c.problem)});
+  EXPECT_EQ(messages.Texts(), std::vector<std::string>{messages::SetupProblemText(c.problem)});
   ASSERT_NE(window->Editor(), nullptr);
   EXPECT_EQ(window->Editor()->BoardLayout(), c.layout);
   EXPECT_TRUE(MenuItemChecked(commands::kSetUpPosition));
@@ -183,7 +196,44 @@ TEST_P(SetupProblemTest, SaysWhatIsWrongAndKeepsTheBoard) {
   EXPECT_EQ(LayoutOf(game().CurrentPosition()), kSmallGame);
 }
 
-INSTANTIATE_TEST_SUITE_P(Problems, SetupProblemTest, ::testing::ValuesIn(kProblems),
+INSTANTIATE_TEST_SUITE_P(Problems, SetupProblemTest, ::testing::ValuesIn(Problems()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+std::vector<DoorCase> PlayedCases() {
+  std::vector<DoorCase> cases;
+  for (const DoorCase& door : DoorCases()) {
+    if (door.verdict == PositionProblem::None) cases.push_back(door);
+  }
+  return cases;
+}
+
+class PlayedOnTest : public PositionEditorTest, public ::testing::WithParamInterface<DoorCase> {};
+
+// The boards that every way into a game plays from: each move that leaves a colour joined
+// is told, the game goes on past the win, and the last message names the winner that the
+// protocols name.
+TEST_P(PlayedOnTest, AGameGoesOnPastAWinAndNamesTheWinnerOfEveryDoor) {
+  const DoorCase& c = GetParam();
+  PlayBothColoursByHand();
+  Choose(commands::kSetUpPosition);
+  SetUpByClicks(c.start);
+  Finish(c.sideToMove == Colour::White ? kWhiteToMove : kBlackToMove);
+  ASSERT_EQ(window->Editor(), nullptr);
+  Colour mover = c.sideToMove;
+  for (const std::string& move : c.moves) {
+    mover = game().SideToMove();
+    const loa::Square from = SquareNamed(move.substr(0, 2));
+    const loa::Square to = SquareNamed(move.substr(3));
+    ClickSquare(from.x + 1, from.y + 1);
+    ClickSquare(to.x + 1, to.y + 1);
+  }
+  EXPECT_EQ(game().Record().LastPlace(), static_cast<int>(c.moves.size()) + 1);
+  ASSERT_EQ(messages.Texts().size(), c.moves.size());
+  EXPECT_EQ(messages.Texts().back(),
+            std::string(c.winner == mover ? messages::kMoverWon : messages::kMoverLost));
+}
+
+INSTANTIATE_TEST_SUITE_P(Doors, PlayedOnTest, ::testing::ValuesIn(PlayedCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PositionEditorCheckTest, TheShutInSideHasNoMoveButTheOtherHas) {
@@ -192,8 +242,8 @@ TEST(PositionEditorCheckTest, TheShutInSideHasNoMoveButTheOtherHas) {
     SetupPosition(position, kWhiteShutIn);
     return PositionEditor(position);
   }();
-  EXPECT_EQ(editor.Check(Colour::White), SetupProblem::NoMoveForSide);
-  EXPECT_EQ(editor.Check(Colour::Black), SetupProblem::None);
+  EXPECT_EQ(editor.Check(Colour::White), PositionProblem::NoMoveForSide);
+  EXPECT_EQ(editor.Check(Colour::Black), PositionProblem::None);
 }
 
 // Cancel, and the commands that show another position, give the board up and leave the
