@@ -8,6 +8,7 @@
 #include "record/game_file_format.h"
 #include "record/move_record_text.h"
 #include "record/sgf.h"
+#include "record/sgf_syntax.h"
 #include "record/text_words.h"
 
 namespace loa {
@@ -87,6 +88,22 @@ GameFileContents ParseTxt(std::string_view text) {
   return contents;
 }
 
+GameText TooLong(std::size_t positions) {
+  return GameText{WriteRefusal{WriteProblem::TooLong, {}, positions}, {}};
+}
+
+// The text, when the reader of its format takes it back.
+GameText ReadableText(std::string text, GameFormat format) {
+  if (text.size() > file_io::kMaxFileBytes) {
+    return GameText{WriteRefusal{WriteProblem::TooLarge, {}, text.size()}, {}};
+  }
+  if (format == GameFormat::Sgf) {
+    const sgf_syntax::MainLines lines = sgf_syntax::ReadMainLines(text, sgf_syntax::Keep::Nothing);
+    if (!lines.ok) return GameText{WriteRefusal{WriteProblem::Unreadable, lines.error}, {}};
+  }
+  return GameText{{}, std::move(text)};
+}
+
 GameFileContents Parse(std::string_view text, GameFormat format) {
   switch (format) {
     case GameFormat::Sgf:
@@ -151,18 +168,30 @@ std::string GameFileText(const GameRecord& game, GameFormat format) {
   return game_file_format::FormatGame(game.positions);
 }
 
-file_io::SaveResult SaveGameToFile(const std::string& path, const History& history,
-                                   std::span<const PositionNote> notes) {
+GameText TextOfGame(const GameRecord& game, GameFormat format) {
+  if (std::string why = WhyNotWritable(game, format); !why.empty()) {
+    return GameText{WriteRefusal{WriteProblem::NotHeld, std::move(why)}, {}};
+  }
+  if (game.positions.size() > file_io::kMaxPositions) return TooLong(game.positions.size());
+  return ReadableText(GameFileText(game, format), format);
+}
+
+// A file of the program's own holds the steps themselves, a standard new game's first
+// step included as the history has it.
+GameSaveResult SaveGameToFile(const std::string& path, const History& history,
+                              std::span<const PositionNote> notes) {
   const GameFormat format = FormatOfPath(path);
+  const std::span<const HistoryStep> steps = history.Steps();
+  GameText text;
   if (format == GameFormat::Loa) {
-    return file_io::ReplaceFile(path, game_file_format::FormatGame(history.Steps()));
+    text = steps.size() > file_io::kMaxPositions
+               ? TooLong(steps.size())
+               : ReadableText(game_file_format::FormatGame(steps), format);
+  } else {
+    text = TextOfGame(RecordOfSteps(steps, notes), format);
   }
-  GameRecord game = RecordOfSteps(history.Steps());
-  for (std::size_t i = 0; i < notes.size() && i < game.notes.size(); ++i) {
-    if (notes[i] != PositionNote{}) game.notes[i] = notes[i];
-  }
-  if (!WhyNotWritable(game, format).empty()) return {file_io::SaveStatus::Failed};
-  return file_io::ReplaceFile(path, GameFileText(game, format));
+  if (!text.ok()) return GameSaveResult{std::move(text.refusal)};
+  return GameSaveResult{{}, file_io::ReplaceFile(path, text.text)};
 }
 
 }  // namespace loa

@@ -533,7 +533,7 @@ TEST_P(ReadOnlyTargetTest, IsRefusedAndKeptAsItWas) {
   const std::string path = PathOf("game.loa");
   WriteBytes(path, "the old game");
   fs::permissions(path, fs::perms(GetParam()));
-  const file_io::SaveResult saved = game->Save(path);
+  const file_io::SaveResult saved = game->Save(path).file;
   EXPECT_EQ(saved.status, file_io::SaveStatus::ReadOnly);
   EXPECT_EQ(messages::SaveProblem(path, saved),
             "Cannot save the game to the file \"" + path + "\": it is read-only.");
@@ -599,7 +599,7 @@ TEST_F(SaveTargetTest, AReplacedFileKeepsItsOwnerAndGroup) {
   const std::string path = PathOf("game.loa");
   WriteBytes(path, "the old game");
   ASSERT_EQ(::chown(path.c_str(), kOtherUser, kOtherGroup), 0);
-  const file_io::SaveResult saved = game->Save(path);
+  const file_io::SaveResult saved = game->Save(path).file;
   EXPECT_EQ(saved.status, file_io::SaveStatus::Saved);
   struct stat status {};
   ASSERT_EQ(::stat(path.c_str(), &status), 0);
@@ -611,7 +611,7 @@ TEST_F(SaveTargetTest, AReplacedFileKeepsItsOwnerAndGroup) {
 // Run in a child process as a user who may write the file but not give it away.
 [[noreturn]] void SaveAsAnotherUser(const Game& game, const std::string& path) {
   if (::setgid(kOtherGroup + 1) != 0 || ::setuid(kOtherUser - 1) != 0) std::_Exit(2);
-  const file_io::SaveResult saved = game.Save(path);
+  const file_io::SaveResult saved = game.Save(path).file;
   struct stat status {};
   ::stat(path.c_str(), &status);
   std::fprintf(stderr, "%s|owner %d", messages::SaveProblem(path, saved).c_str(),
