@@ -176,20 +176,19 @@ GameText TextOfGame(const GameRecord& game, GameFormat format) {
   return ReadableText(GameFileText(game, format), format);
 }
 
-// A file of the program's own holds the steps themselves, a standard new game's first
-// step included as the history has it.
+// A file of the program's own holds the steps' positions themselves, one per step, as
+// the history has them, white to move at the first.
 GameSaveResult SaveGameToFile(const std::string& path, const History& history,
                               std::span<const PositionNote> notes) {
   const GameFormat format = FormatOfPath(path);
   const std::span<const HistoryStep> steps = history.Steps();
-  GameText text;
+  GameRecord game;
   if (format == GameFormat::Loa) {
-    text = steps.size() > file_io::kMaxPositions
-               ? TooLong(steps.size())
-               : ReadableText(game_file_format::FormatGame(steps), format);
+    for (const HistoryStep& step : steps) game.positions.push_back(LayoutOf(step.position));
   } else {
-    text = TextOfGame(RecordOfSteps(steps, notes), format);
+    game = RecordOfSteps(steps, notes);
   }
+  GameText text = TextOfGame(game, format);
   if (!text.ok()) return GameSaveResult{std::move(text.refusal)};
   return GameSaveResult{{}, file_io::ReplaceFile(path, text.text)};
 }

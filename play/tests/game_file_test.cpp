@@ -15,6 +15,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/start_layouts.h"
@@ -375,6 +376,39 @@ INSTANTIATE_TEST_SUITE_P(Failures, FailedSaveTest,
                          ::testing::Values(SaveFailure::NoFolder, SaveFailure::TargetIsAFolder,
                                            SaveFailure::WriteFails),
                          SaveFailureName);
+
+struct CauseCase {
+  const char* name;
+  const char* path;  // in the test's folder, where "plain" is a regular file
+  rlim_t sizeLimit;  // of the files this process writes, 0 for none
+  int error;         // what the system says of it
+};
+
+class SaveCauseTest : public GameFileTest, public ::testing::WithParamInterface<CauseCase> {};
+
+// The cases fail for the superuser too, who may write anywhere.
+TEST_P(SaveCauseTest, TheMessageNamesTheCauseInTheSystemsWords) {
+  const CauseCase& c = GetParam();
+  WriteBytes(PathOf("plain"), "a file, not a folder");
+  MakeFourPositionsCursorOnSecond();
+  const std::string path = PathOf(c.path);
+  std::optional<FileSizeLimit> limit;
+  if (c.sizeLimit > 0) limit.emplace(c.sizeLimit);
+  const GameSaveResult saved = game->Save(path);
+  limit.reset();
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(messages::SaveProblem(path, saved), "Cannot save the game to the file \"" + path +
+                                                    "\": " +
+                                                    std::generic_category().message(c.error) + ".");
+  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"plain"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, SaveCauseTest,
+    ::testing::Values(CauseCase{"NoFolder", "no such folder/game.loa", 0, ENOENT},
+                      CauseCase{"FolderIsAFile", "plain/game.sgf", 0, ENOTDIR},
+                      CauseCase{"NoRoomForTheFile", "game.loa", 100, EFBIG}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameFileTest, SaveReplacesAnOlderFile) {
   const std::string path = PathOf("game.loa");
