@@ -80,8 +80,8 @@ std::string SaveProblem(const std::string& path, const file_io::SaveResult& resu
 
 std::string SaveProblem(const std::string& path, const GameSaveResult& result) {
   if (result.refusal.problem == WriteProblem::None) return SaveProblem(path, result.file);
-  const bool moveRecord = result.refusal.problem == WriteProblem::NotHeld &&
-                          FormatOfPath(path) == GameFormat::Txt;
+  const bool moveRecord =
+      result.refusal.problem == WriteProblem::NotHeld && FormatOfPath(path) == GameFormat::Txt;
   return "Cannot save the game to the file " + Quoted(path) + ": " +
          (moveRecord ? "a move record holds only games of moves from the starts it names, and "
                      : "") +

@@ -51,8 +51,7 @@ Layout BeforeMove(const Layout& after, const Move& move) {
 
 }  // namespace
 
-GameRecord RecordOfSteps(std::span<const HistoryStep> steps,
-                         std::span<const PositionNote> notes) {
+GameRecord RecordOfSteps(std::span<const HistoryStep> steps, std::span<const PositionNote> notes) {
   GameRecord record;
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const HistoryStep& step = steps[i];

@@ -148,8 +148,8 @@ class GameReader {
     for (std::size_t i = 0; i < record.positions.size(); ++i) {
       const bool root = game != record.games.end() && game->position == i;
       if (root) ++game;
-      Colour side = root || record.sidesToMove.empty() ? Colour::Black
-                                                      : Opponent(record.sidesToMove.back());
+      Colour side =
+          root || record.sidesToMove.empty() ? Colour::Black : Opponent(record.sidesToMove.back());
       if (i > 0 && record.moves[i - 1]) side = Opponent(record.moves[i - 1]->mover);
       if (i < record.moves.size() && record.moves[i]) side = record.moves[i]->mover;
       if (named_[i]) side = *named_[i];

@@ -54,8 +54,7 @@ TEST_P(GameFileLimitTest, TheWriterRefusesWhatTheReaderWould) {
       << messages::RefusalReason(text.refusal);
   // Written as it is, the game would make a file that the reader refuses.
   const std::string unchecked = GameFileText(game, c.format);
-  EXPECT_TRUE(unchecked.size() > file_io::kMaxFileBytes ||
-              !ReadGameText(unchecked, c.format).ok());
+  EXPECT_TRUE(unchecked.size() > file_io::kMaxFileBytes || !ReadGameText(unchecked, c.format).ok());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,8 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "Load Game could not read the file back: the properties of the main line take "
                   "more than 128 MB"},
         LimitCase{"SgfOfMorePositionsThanAnyFile", file_io::kMaxPositions + 1, GameFormat::Sgf,
-                  WriteProblem::TooLong, "it holds 932068 positions, and Load Game reads at most "
-                                         "932067"}),
+                  WriteProblem::TooLong,
+                  "it holds 932068 positions, and Load Game reads at most "
+                  "932067"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

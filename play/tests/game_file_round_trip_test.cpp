@@ -22,10 +22,10 @@ enum class Made { OneGame, TwoGames, NewLayout, SetUp, QuarterTurn, AnalysisValu
 
 // What a file of the format reads back of the history.
 enum class Held {
-  Everything,      // games, titles, positions, moves, sides to move and notes
-  AllButNotes,     // a move record: everything but the notes
-  Positions,       // a file of the program's own: the steps' positions
-  Refused,         // nothing is written, and the message says what the format lacks
+  Everything,   // games, titles, positions, moves, sides to move and notes
+  AllButNotes,  // a move record: everything but the notes
+  Positions,    // a file of the program's own: the steps' positions
+  Refused,      // nothing is written, and the message says what the format lacks
 };
 
 struct RoundTripCase {
@@ -111,7 +111,7 @@ class GameFileRoundTripTest : public FreshGame {
 };
 
 const char* NameOf(Made made) {
-  constexpr const char* kNames[] = {"one game", "two games",   "a new layout",
+  constexpr const char* kNames[] = {"one game", "two games",      "a new layout",
                                     "a set-up", "a quarter turn", "analysis values"};
   return kNames[static_cast<int>(made)];
 }
@@ -164,7 +164,8 @@ TEST_F(GameFileRoundTripTest, EveryFormatReadsBackWhatItHoldsOrRefusesBeforeWrit
     ASSERT_TRUE(read.ok()) << messages::ReadProblem(path, read);
     if (c.held == Held::Positions) {
       std::vector<Layout> steps;
-      for (const HistoryStep& step : game->Record().Steps()) steps.push_back(LayoutOf(step.position));
+      for (const HistoryStep& step : game->Record().Steps())
+        steps.push_back(LayoutOf(step.position));
       EXPECT_EQ(read.game.positions, steps);
       continue;
     }

@@ -397,18 +397,18 @@ TEST_P(SaveCauseTest, TheMessageNamesTheCauseInTheSystemsWords) {
   const GameSaveResult saved = game->Save(path);
   limit.reset();
   EXPECT_FALSE(saved);
-  EXPECT_EQ(messages::SaveProblem(path, saved), "Cannot save the game to the file \"" + path +
-                                                    "\": " +
-                                                    std::generic_category().message(c.error) + ".");
+  EXPECT_EQ(messages::SaveProblem(path, saved),
+            "Cannot save the game to the file \"" + path +
+                "\": " + std::generic_category().message(c.error) + ".");
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"plain"});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Causes, SaveCauseTest,
-    ::testing::Values(CauseCase{"NoFolder", "no such folder/game.loa", 0, ENOENT},
-                      CauseCase{"FolderIsAFile", "plain/game.sgf", 0, ENOTDIR},
-                      CauseCase{"NoRoomForTheFile", "game.loa", 100, EFBIG}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Causes, SaveCauseTest,
+                         ::testing::Values(CauseCase{"NoFolder", "no such folder/game.loa", 0,
+                                                     ENOENT},
+                                           CauseCase{"FolderIsAFile", "plain/game.sgf", 0, ENOTDIR},
+                                           CauseCase{"NoRoomForTheFile", "game.loa", 100, EFBIG}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameFileTest, SaveReplacesAnOlderFile) {
   const std::string path = PathOf("game.loa");

@@ -20,7 +20,8 @@ std::vector<std::string> Names(const MainLines& line) {
 }
 
 TEST(SgfSyntaxTest, TheMainLineTakesTheFirstVariationAtEveryBranch) {
-  const MainLines line = ReadMainLines("(;A[1];B[1](;C[1](;D[1])(;E[1]))(;F[1]))(;G[1](;H[1])(;I[1]))");
+  const MainLines line =
+      ReadMainLines("(;A[1];B[1](;C[1](;D[1])(;E[1]))(;F[1]))(;G[1](;H[1])(;I[1]))");
   ASSERT_TRUE(line.ok) << line.error;
   EXPECT_EQ(Names(line), (std::vector<std::string>{"A", "B", "C", "D"}));
   // Every game tree of the collection has a main line of its own.
@@ -128,7 +129,8 @@ TEST(SgfSyntaxLimitTest, PropertiesThatWouldFillTheMemoryAreRefused) {
                               std::to_string(kMaxStoredBytes >> 20) + " MB");
   }
   // Variations other than the main line are read for their syntax only, and stored nowhere.
-  const MainLines aside = ReadMainLines(Repeated("(;GM[9](;B[])(;", "C[]", kTooManyProperties, "))"));
+  const MainLines aside =
+      ReadMainLines(Repeated("(;GM[9](;B[])(;", "C[]", kTooManyProperties, "))"));
   EXPECT_TRUE(aside.ok) << aside.error;
 }
 

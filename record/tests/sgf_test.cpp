@@ -96,7 +96,7 @@ TEST(SgfTest, GamesFromEveryLayoutReadBackAsTheyWereWritten) {
     const std::string text = Sgf(positions, 0);
     const Game game = ReadSgf(text);
     ASSERT_EQ(game.problem, Problem::None) << start.menuText << ": " << game.message << "\n"
-                                            << text;
+                                           << text;
     EXPECT_EQ(game.record.positions, positions) << start.menuText;
     EXPECT_EQ(game.record.firstSideToMove, Colour::White) << start.menuText;
     EXPECT_EQ(FormatSgf(game.record), text) << start.menuText;
