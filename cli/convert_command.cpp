@@ -32,10 +32,12 @@ int RunConvert(std::span<const std::string_view> args) {
   const std::optional<GameRecord> game = ReadGameArgument(files[0], *from);
   if (!game) return kFileError;
   if (game->positions.empty()) return FileError(messages::NoCompletePosition(files[0]));
-  if (const std::string why = WhyNotWritable(*game, *to); !why.empty()) {
-    return FileError(messages::CannotConvert(files[0], files[1], why));
+  const GameText text = TextOfGame(*game, *to);
+  if (!text.ok()) {
+    return FileError(
+        messages::CannotConvert(files[0], files[1], messages::RefusalReason(text.refusal)));
   }
-  return WriteGameArgument(files[1], GameFileText(*game, *to)) ? 0 : kFileError;
+  return WriteGameArgument(files[1], text.text) ? 0 : kFileError;
 }
 
 }  // namespace loa::cli

@@ -362,10 +362,9 @@ EngineSession::Reply EngineSession::Savegame(const Request& request) {
   const std::string path(request.rest);
   const std::optional<GameFormat> format = NamedFormatOf(path);
   if (!format) return {false, "name the file .loa, .sgf or .txt"};
-  const GameRecord game = GameSinceStart();
-  if (const std::string why = WhyNotWritable(game, *format); !why.empty()) return {false, why};
-  const std::string text = GameFileText(game, *format);
-  const file_io::SaveResult saved = file_io::ReplaceFile(path, text);
+  const GameText text = TextOfGame(GameSinceStart(), *format);
+  if (!text.ok()) return {false, messages::RefusalReason(text.refusal)};
+  const file_io::SaveResult saved = file_io::ReplaceFile(path, text.text);
   if (!saved) return {false, messages::SaveProblem(path, saved)};
   return {true, ""};
 }

@@ -16,6 +16,7 @@
 #include "cli/match.h"
 #include "cli/options.h"
 #include "engine/random_opening.h"
+#include "messages/file_messages.h"
 #include "record/file_io.h"
 #include "record/sgf.h"
 
@@ -233,8 +234,8 @@ Played PlayOneGame(const MatchOptions& options, long long g, Score& score) {
   const std::string sgf =
       GameSgf(game, options.commands[whiteEngine], options.commands[1 - whiteEngine]);
   if (!MayWrite(options, g + 1)) return Played::Failed;
-  if (!file_io::ReplaceFile(path, sgf)) {
-    std::cerr << "loa-cli: Cannot write the file \"" << path << "\".\n";
+  if (const file_io::SaveResult saved = file_io::ReplaceFile(path, sgf); !saved) {
+    std::cerr << "loa-cli: " << messages::SaveProblem(path, saved) << '\n';
     return Played::Failed;
   }
   std::cout << "game " << g + 1 << " " << start.cliName << ", " << EngineName(whiteEngine)

@@ -129,7 +129,7 @@ bool ReadStartPosition(SelfplayOptions& options) {
 
 bool SaveIfAsked(const SelfplayOptions& options, const Game& game) {
   if (!options.outFile) return true;
-  const file_io::SaveResult saved = game.Save(*options.outFile);
+  const GameSaveResult saved = game.Save(*options.outFile);
   const std::string problem = messages::SaveProblem(*options.outFile, saved);
   if (!problem.empty()) std::cerr << "loa-cli: " << problem << '\n';
   return static_cast<bool>(saved);

@@ -62,7 +62,7 @@ std::string CannotSave(const std::string& path) {
   return "Cannot save the game to the file " + Quoted(path) + ".";
 }
 
-std::string SaveProblem(const std::string& path, file_io::SaveResult result) {
+std::string SaveProblem(const std::string& path, const file_io::SaveResult& result) {
   switch (result.status) {
     case file_io::SaveStatus::Saved:
       break;
@@ -75,7 +75,37 @@ std::string SaveProblem(const std::string& path, file_io::SaveResult result) {
     case file_io::SaveStatus::ReadOnly:
       return "Cannot save the game to the file " + Quoted(path) + ": it is read-only.";
     case file_io::SaveStatus::Failed:
-      return CannotSave(path);
+      if (result.cause.empty()) return CannotSave(path);
+      return "Cannot save the game to the file " + Quoted(path) + ": " + Printable(result.cause) +
+             ".";
+  }
+  return {};
+}
+
+std::string SaveProblem(const std::string& path, const GameSaveResult& result) {
+  if (result.refusal.problem == WriteProblem::None) return SaveProblem(path, result.file);
+  const bool moveRecord =
+      result.refusal.problem == WriteProblem::NotHeld && FormatOfPath(path) == GameFormat::Txt;
+  return "Cannot save the game to the file " + Quoted(path) + ": " +
+         (moveRecord ? "a move record holds only games of moves from the starts it names, and "
+                     : "") +
+         RefusalReason(result.refusal) + "; nothing was written.";
+}
+
+std::string RefusalReason(const WriteRefusal& refusal) {
+  switch (refusal.problem) {
+    case WriteProblem::NotHeld:
+      return Printable(refusal.detail);
+    case WriteProblem::TooLong:
+      return "it holds " + std::to_string(refusal.amount) + " positions, and Load Game reads " +
+             "at most " + std::to_string(file_io::kMaxPositions);
+    case WriteProblem::TooLarge:
+      return "the file would take " + std::to_string(refusal.amount) + " bytes, and Load Game " +
+             "reads at most " + std::to_string(file_io::kMaxFileBytes >> 20) + " MB";
+    case WriteProblem::Unreadable:
+      return "Load Game could not read the file back: " + Printable(refusal.detail);
+    case WriteProblem::None:
+      break;
   }
   return {};
 }

@@ -28,15 +28,23 @@ bool HasPiece(const Position& position, const MoveChoice& choice) {
 }
 
 // The file's first position is set up behind the cursor; the others follow as the file's
-// game gives them, each with what the file noted of it.
+// games give them, each with what the file noted of it and the side to move it gave. The
+// first game is named after the file; each later one keeps its own name, else the file's.
 bool RecordAll(History& history, const GameRecord& game, const std::string& title) {
+  const std::vector<GameBegin> games = GamesOf(game);
+  std::vector<GameBegin>::const_iterator begin = games.begin();
   Colour side = game.firstSideToMove;
   for (std::size_t i = 0; i < game.positions.size(); ++i) {
+    std::string gameTitle;
+    if (begin != games.end() && begin->position == i) {
+      gameTitle = i == 0 || begin->title.empty() ? title : begin->title;
+      ++begin;
+    }
     const std::optional<Move> move = i == 0 ? std::nullopt : game.moves[i - 1];
     if (i > 0) side = move ? Opponent(move->mover) : Opponent(side);
+    if (i < game.sidesToMove.size()) side = game.sidesToMove[i];
     const PositionNote note = i < game.notes.size() ? game.notes[i] : PositionNote{};
-    if (!history.Record(SetUp(game.positions[i]), move, i == 0 ? title : std::string(), side, note))
-      return false;
+    if (!history.Record(SetUp(game.positions[i]), move, gameTitle, side, note)) return false;
   }
   return true;
 }
@@ -352,7 +360,7 @@ LoadResult Game::Load(const std::string& path) {
   return result;
 }
 
-file_io::SaveResult Game::Save(const std::string& path, std::span<const PositionNote> notes) const {
+GameSaveResult Game::Save(const std::string& path, std::span<const PositionNote> notes) const {
   return SaveGameToFile(path, history_, notes);
 }
 

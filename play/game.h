@@ -176,9 +176,9 @@ class Game {
   // the program's own, which stores none). A file that cannot be read, or that is
   // refused, changes nothing.
   LoadResult Load(const std::string& path);
-  // Writes the whole history; a failed save leaves the file that was there.
-  // An SGF file also keeps the notes, one per step (an analysis's values).
-  file_io::SaveResult Save(const std::string& path, std::span<const PositionNote> notes = {}) const;
+  // Writes the whole history (SaveGameToFile); a failed save leaves the file that was
+  // there. An SGF file also keeps the notes, one per step (an analysis's values).
+  GameSaveResult Save(const std::string& path, std::span<const PositionNote> notes = {}) const;
 
  private:
   void ResetTurn();

@@ -13,6 +13,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 namespace loa::file_io {
@@ -77,17 +78,22 @@ std::string FolderPrefix(const std::string& path) {
 
 // The file that a save to path must replace: symbolic links are followed to the file
 // they name, so that the link stays and its target gets the game. A dangling link
-// names the file to create. Nothing on a loop of links.
+// names the file to create. Nothing on a loop of links, errno telling why.
 std::optional<std::string> ResolveLinks(std::string path) {
   for (int hop = 0; hop < kMaxLinkHops; ++hop) {
     struct stat status {};
     if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
     char target[PATH_MAX];
     const ssize_t length = ::readlink(path.c_str(), target, sizeof target);
-    if (length <= 0 || static_cast<std::size_t>(length) == sizeof target) return std::nullopt;
+    if (length < 0) return std::nullopt;
+    if (length == 0 || static_cast<std::size_t>(length) == sizeof target) {
+      errno = ENAMETOOLONG;
+      return std::nullopt;
+    }
     const std::string named(target, static_cast<std::size_t>(length));
     path = named.front() == '/' ? named : FolderPrefix(path) + named;
   }
+  errno = ELOOP;
   return std::nullopt;
 }
 
@@ -103,15 +109,16 @@ mode_t PermissionsFor(const std::optional<struct stat>& replaced) {
 
 // What stands at the target now, if anything; a save replaces only a regular file that
 // it may write. Without any write bit a file is read-only even to the superuser, as a
-// file that its owner made read-only should not change under a program run as root.
+// file that its owner made read-only should not change under a program run as root. A
+// file system mounted read-only fails the save, errno saying so.
 SaveStatus CheckTarget(const std::string& target, std::optional<struct stat>& replaced) {
   struct stat status {};
   if (::lstat(target.c_str(), &status) != 0) return SaveStatus::Saved;
   if (!S_ISREG(status.st_mode)) return SaveStatus::NotRegular;
   if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return SaveStatus::ReadOnly;
-  if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 &&
-      (errno == EACCES || errno == EROFS)) {
-    return SaveStatus::ReadOnly;
+  if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+    if (errno == EROFS) return SaveStatus::Failed;
+    if (errno == EACCES) return SaveStatus::ReadOnly;
   }
   replaced = status;
   return SaveStatus::Saved;
@@ -132,6 +139,7 @@ bool WriteAll(int fd, std::string_view text) {
   while (!text.empty()) {
     const ssize_t written = ::write(fd, text.data(), text.size());
     if (written < 0 && errno == EINTR) continue;
+    if (written == 0) errno = EIO;
     if (written <= 0) return false;
     text.remove_prefix(static_cast<std::size_t>(written));
   }
@@ -238,7 +246,21 @@ Descriptor CreateNamed(const std::string& folderPrefix, std::string& name) {
 struct Written {
   std::string name;  // empty when nothing was written
   bool ownerKept = true;
+  int error = 0;  // errno of what failed, when nothing was written
 };
+
+// What a failed write leaves: its temporary file, if it got a name, is removed, and the
+// error that made it fail is kept.
+Written Discarded(const std::string& name, int error) {
+  if (!name.empty()) ::unlink(name.c_str());
+  Written failed;
+  failed.error = error;
+  return failed;
+}
+
+SaveResult FailedWith(int error) {
+  return {SaveStatus::Failed, error != 0 ? std::generic_category().message(error) : std::string()};
+}
 
 // The new file, complete and on the disk, under a temporary name in the folder. It is
 // written without a name where it can be, so that nothing is left if the program is
@@ -248,20 +270,19 @@ Written WriteTemporary(const std::string& folderPrefix, std::string_view text,
   Written written;
   Descriptor unnamed = OpenUnnamed(folderPrefix);
   if (unnamed.valid()) {
-    if (!Fill(unnamed.get(), text, replaced, written.ownerKept)) return {};
+    if (!Fill(unnamed.get(), text, replaced, written.ownerKept)) return Discarded({}, errno);
     written.name = NameUnnamed(unnamed, folderPrefix);
     if (!written.name.empty()) {
       if (unnamed.Close()) return written;
-      ::unlink(written.name.c_str());
-      return {};
+      return Discarded(written.name, errno);
     }
   }
   Descriptor named = CreateNamed(folderPrefix, written.name);
-  if (!named.valid()) return {};
+  if (!named.valid()) return Discarded({}, errno);
   const bool filled = Fill(named.get(), text, replaced, written.ownerKept);
+  const int fillError = errno;
   if (named.Close() && filled) return written;
-  ::unlink(written.name.c_str());
-  return {};
+  return Discarded(written.name, filled ? errno : fillError);
 }
 
 }  // namespace
@@ -287,18 +308,18 @@ FileText ReadWholeFile(const std::string& path) {
 // in place would keep the link, but a save failing half-way would then damage it.
 SaveResult ReplaceFile(const std::string& path, std::string_view text) {
   const std::optional<std::string> target = ResolveLinks(path);
-  if (!target) return {SaveStatus::Failed};
+  if (!target) return FailedWith(errno);
   std::optional<struct stat> replaced;
   const SaveStatus allowed = CheckTarget(*target, replaced);
+  if (allowed == SaveStatus::Failed) return FailedWith(errno);
   if (allowed != SaveStatus::Saved) return {allowed};
   const std::string folder = FolderPrefix(*target);
   RemoveLeftovers(folder);
   const FileSizeSignalIgnored ignored;
   const Written written = WriteTemporary(folder, text, replaced);
-  if (written.name.empty()) return {SaveStatus::Failed};
+  if (written.name.empty()) return FailedWith(written.error);
   if (::rename(written.name.c_str(), target->c_str()) != 0) {
-    ::unlink(written.name.c_str());
-    return {SaveStatus::Failed};
+    return FailedWith(Discarded(written.name, errno).error);
   }
   SyncFolder(folder);
   return {written.ownerKept ? SaveStatus::Saved : SaveStatus::SavedAsNewOwner};

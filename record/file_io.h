@@ -39,6 +39,9 @@ enum class SaveStatus {
 
 struct SaveResult {
   SaveStatus status;
+  // For a failed save, what the system said of the error, in its own words ("No space
+  // left on device"); empty where it said nothing.
+  std::string cause = {};
   // True when the file now holds the text.
   explicit operator bool() const {
     return status == SaveStatus::Saved || status == SaveStatus::SavedAsNewOwner;

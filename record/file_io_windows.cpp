@@ -102,10 +102,13 @@ void RemoveLeftovers(const fs::path& folder) {
   }
 }
 
-// The data is on the disk before the file takes the target's name.
+// The data is on the disk before the file takes the target's name. A failed write leaves
+// its error as the last one, whatever closing the file does.
 bool FillAndClose(OwnedHandle file, std::string_view text) {
   const bool written = WriteAll(file.get(), text) && FlushFileBuffers(file.get());
+  const DWORD error = GetLastError();
   const bool closed = CloseHandle(file.release()) != FALSE;
+  if (!written) SetLastError(error);
   return written && closed;
 }
 
@@ -116,6 +119,26 @@ bool TakeAttributesOf(DWORD attributes, const std::wstring& temporary) {
   if (attributes == INVALID_FILE_ATTRIBUTES) return true;
   const DWORD kept = attributes & kKept;
   return SetFileAttributesW(temporary.c_str(), kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL) != FALSE;
+}
+
+// What Windows says of the error, in the language of the user, without the line break
+// and full stop that end its sentences.
+std::string SystemWords(DWORD error) {
+  wchar_t* words = nullptr;
+  const DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, error, 0, reinterpret_cast<wchar_t*>(&words), 0, nullptr);
+  if (length == 0) return "error " + std::to_string(error);
+  std::wstring text(words, length);
+  LocalFree(words);
+  while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L'.'))
+    text.pop_back();
+  const std::u8string utf8 = fs::path(text).u8string();
+  return std::string(utf8.begin(), utf8.end());
+}
+
+SaveResult FailedWith(DWORD error) {
+  return {SaveStatus::Failed, error != 0 ? SystemWords(error) : std::string()};
 }
 
 // Only a file on a disk is replaced, never a folder or a device ("NUL", "COM1"), and not
@@ -158,14 +181,15 @@ SaveResult ReplaceFile(const std::string& path, std::string_view text) {
   if (allowed != SaveStatus::Saved) return {allowed};
   RemoveLeftovers(targetPath.parent_path());
   auto [temporaryName, file] = CreateTemporaryBeside(targetPath);
-  if (!file) return {SaveStatus::Failed};
+  if (!file) return FailedWith(GetLastError());
   if (FillAndClose(std::move(file), text) && TakeAttributesOf(attributes, temporaryName) &&
       MoveFileExW(temporaryName.c_str(), target.c_str(),
                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     return {SaveStatus::Saved};
   }
+  const DWORD error = GetLastError();
   DeleteFileW(temporaryName.c_str());
-  return {SaveStatus::Failed};
+  return FailedWith(error);
 }
 
 }  // namespace loa::file_io

@@ -9,6 +9,7 @@
 #include "record/move_record_text.h"
 #include "record/playable_game.h"
 #include "record/sgf.h"
+#include "record/sgf_syntax.h"
 #include "record/text_words.h"
 
 namespace loa {
@@ -88,6 +89,22 @@ GameFileContents ParseTxt(std::string_view text) {
   return contents;
 }
 
+GameText TooLong(std::size_t positions) {
+  return GameText{WriteRefusal{WriteProblem::TooLong, {}, positions}, {}};
+}
+
+// The text, when the reader of its format takes it back.
+GameText ReadableText(std::string text, GameFormat format) {
+  if (text.size() > file_io::kMaxFileBytes) {
+    return GameText{WriteRefusal{WriteProblem::TooLarge, {}, text.size()}, {}};
+  }
+  if (format == GameFormat::Sgf) {
+    const sgf_syntax::MainLines lines = sgf_syntax::ReadMainLines(text, sgf_syntax::Keep::Nothing);
+    if (!lines.ok) return GameText{WriteRefusal{WriteProblem::Unreadable, lines.error}, {}};
+  }
+  return GameText{{}, std::move(text)};
+}
+
 GameFileContents Parse(std::string_view text, GameFormat format) {
   switch (format) {
     case GameFormat::Sgf:
@@ -162,18 +179,29 @@ std::string GameFileText(const GameRecord& game, GameFormat format) {
   return game_file_format::FormatGame(game.positions);
 }
 
-file_io::SaveResult SaveGameToFile(const std::string& path, const History& history,
-                                   std::span<const PositionNote> notes) {
+GameText TextOfGame(const GameRecord& game, GameFormat format) {
+  if (std::string why = WhyNotWritable(game, format); !why.empty()) {
+    return GameText{WriteRefusal{WriteProblem::NotHeld, std::move(why)}, {}};
+  }
+  if (game.positions.size() > file_io::kMaxPositions) return TooLong(game.positions.size());
+  return ReadableText(GameFileText(game, format), format);
+}
+
+// A file of the program's own holds the steps' positions themselves, one per step, as
+// the history has them, white to move at the first.
+GameSaveResult SaveGameToFile(const std::string& path, const History& history,
+                              std::span<const PositionNote> notes) {
   const GameFormat format = FormatOfPath(path);
+  const std::span<const HistoryStep> steps = history.Steps();
+  GameRecord game;
   if (format == GameFormat::Loa) {
-    return file_io::ReplaceFile(path, game_file_format::FormatGame(history.Steps()));
+    for (const HistoryStep& step : steps) game.positions.push_back(LayoutOf(step.position));
+  } else {
+    game = RecordOfSteps(steps, notes);
   }
-  GameRecord game = RecordOfSteps(history.Steps());
-  for (std::size_t i = 0; i < notes.size() && i < game.notes.size(); ++i) {
-    if (notes[i] != PositionNote{}) game.notes[i] = notes[i];
-  }
-  if (!WhyNotWritable(game, format).empty()) return {file_io::SaveStatus::Failed};
-  return file_io::ReplaceFile(path, GameFileText(game, format));
+  GameText text = TextOfGame(game, format);
+  if (!text.ok()) return GameSaveResult{std::move(text.refusal)};
+  return GameSaveResult{{}, file_io::ReplaceFile(path, text.text)};
 }
 
 }  // namespace loa

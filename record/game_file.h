@@ -63,22 +63,58 @@ GameFileContents ReadGameText(std::string_view text, GameFormat format);
 
 // Why the game cannot be written in the format without changing it, empty when it can:
 // a file of the program's own stores no side to move, so a game that begins with black
-// to move cannot be one; a move record holds one game of alternating moves from a start
-// that it names.
+// to move cannot be one; a move record holds games of alternating moves, each from a
+// start that it names.
 std::string WhyNotWritable(const GameRecord& game, GameFormat format);
 
 // The text of a game file of the format, for a game that can be written in it.
 std::string GameFileText(const GameRecord& game, GameFormat format);
 
+// Why a game is not written to a file.
+enum class WriteProblem {
+  None,
+  NotHeld,     // the format cannot hold the game; detail says what it lacks
+  TooLong,     // more positions (amount) than any file is read with, file_io::kMaxPositions
+  TooLarge,    // a text of more bytes (amount) than any file is read with, file_io::kMaxFileBytes
+  Unreadable,  // an SGF text that its reader would refuse; detail says why
+};
+
+struct WriteRefusal {
+  WriteProblem problem = WriteProblem::None;
+  std::string detail;
+  std::size_t amount = 0;
+};
+
+struct GameText {
+  WriteRefusal refusal;
+  std::string text;  // empty on a refusal
+  bool ok() const { return refusal.problem == WriteProblem::None; }
+};
+
+// The text of the game in the format, or why it is not written: what the format cannot
+// hold, or a text that the program would refuse to read back. Whatever the program
+// writes, it reads again.
+GameText TextOfGame(const GameRecord& game, GameFormat format);
+
+struct GameSaveResult {
+  WriteRefusal refusal;  // a save refused before anything was written
+  file_io::SaveResult file = {file_io::SaveStatus::Saved};
+  explicit operator bool() const {
+    return refusal.problem == WriteProblem::None && static_cast<bool>(file);
+  }
+};
+
 // Writes the whole history, from its first step to its last, to the file at path, in the
-// format that its name tells, white to move at the first position; a history that a
-// move record cannot hold is not saved as one. The
-// file is written beside the target under a temporary name and renamed over it only
-// when everything was written, so a failed save leaves the old file as it was; only a
-// regular file that may be written is replaced (file_io::ReplaceFile). An SGF file keeps
-// the notes of the steps: each given note that says something (a fresh analysis), else
-// the note the step was read with.
-file_io::SaveResult SaveGameToFile(const std::string& path, const History& history,
-                                   std::span<const PositionNote> notes = {});
+// format that its name tells. A file of the program's own holds every step's position,
+// white to move at the first; SGF holds each game as a game tree of its own, with its
+// title, moves, sides to move and notes; a move record holds the games' moves. A history
+// that the format cannot hold, or that would make a file the program refuses to read, is
+// refused before anything is written. The file is written beside the target under a
+// temporary name and renamed over it only when everything was written, so a failed save
+// leaves the old file as it was; only a regular file that may be written is replaced
+// (file_io::ReplaceFile). The notes kept are those of the steps: each given note that
+// says something (a fresh analysis), else the note the step was read with.
+GameSaveResult SaveGameToFile(const std::string& path, const History& history,
+                              std::span<const PositionNote> notes = {});
 
 }  // namespace loa

@@ -14,18 +14,57 @@ GameRecord RecordOfPositions(std::vector<Layout> positions, Colour firstSideToMo
   return record;
 }
 
-GameRecord RecordOfSteps(std::span<const HistoryStep> steps) {
-  GameRecord record{{}, {}, steps.front().sideToMove};
-  for (const HistoryStep& step : steps) {
-    // A game that begins with a move played from a position the history does not hold
-    // (a standard new game records none) is written from the position after it.
-    const bool followsStepBefore = step.gameTitle.empty();
-    if (!record.positions.empty())
-      record.moves.push_back(followsStepBefore ? step.move : std::nullopt);
-    record.sidesToMove.push_back(step.sideToMove);
-    record.positions.push_back(LayoutOf(step.position));
-    record.notes.push_back(step.note);
+std::vector<GameBegin> GamesOf(const GameRecord& record) {
+  if (!record.games.empty() && record.games.front().position == 0) return record.games;
+  std::vector<GameBegin> games{GameBegin{0, {}}};
+  games.insert(games.end(), record.games.begin(), record.games.end());
+  return games;
+}
+
+std::size_t GameEnd(const GameRecord& record, const std::vector<GameBegin>& games,
+                    std::size_t game) {
+  return game + 1 < games.size() ? games[game + 1].position : record.positions.size();
+}
+
+namespace {
+
+void Append(GameRecord& record, const Layout& layout, const std::optional<Move>& move,
+            Colour sideToMove, const PositionNote& note) {
+  if (!record.positions.empty()) record.moves.push_back(move);
+  record.positions.push_back(layout);
+  record.sidesToMove.push_back(sideToMove);
+  record.notes.push_back(note);
+}
+
+char PieceOf(Colour colour) {
+  return static_cast<char>('0' + PlayerNumber(colour));
+}
+
+// The board the move was played on: its piece back where it stood, and what it took, if
+// anything, back under it.
+Layout BeforeMove(const Layout& after, const Move& move) {
+  Layout before = after;
+  before[CellIndex(move.from)] = PieceOf(move.mover);
+  before[CellIndex(move.to)] = move.captures ? PieceOf(Opponent(move.mover)) : '0';
+  return before;
+}
+
+}  // namespace
+
+GameRecord RecordOfSteps(std::span<const HistoryStep> steps, std::span<const PositionNote> notes) {
+  GameRecord record;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const HistoryStep& step = steps[i];
+    const Layout layout = LayoutOf(step.position);
+    const bool beginsGame = i == 0 || !step.gameTitle.empty();
+    const bool fresh = i < notes.size() && notes[i] != PositionNote{};
+    const PositionNote& note = fresh ? notes[i] : step.note;
+    if (beginsGame) record.games.push_back(GameBegin{record.positions.size(), step.gameTitle});
+    if (beginsGame && step.move)
+      Append(record, BeforeMove(layout, *step.move), std::nullopt, step.move->mover, {});
+    Append(record, layout, step.move, step.sideToMove, note);
   }
+  record.firstSideToMove = record.sidesToMove.front();
   return record;
 }
 

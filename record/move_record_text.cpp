@@ -23,14 +23,16 @@ struct NamedStart {
   std::string_view name;
   Layout layout;
   Colour first;
+  std::string_view title;  // the name of a game begun from it, as the window names it
 };
 
 // The published starts first, the standard one being the record's default.
 std::vector<NamedStart> NamedStarts() {
-  std::vector<NamedStart> starts = {{"standard", published::kStandard, Colour::Black},
-                                    {"scrambled-eggs", published::kScrambledEggs, Colour::Black}};
+  std::vector<NamedStart> starts = {
+      {"standard", published::kStandard, Colour::Black, "standard"},
+      {"scrambled-eggs", published::kScrambledEggs, Colour::Black, "scrambled-eggs"}};
   for (const StartLayout& layout : StartLayouts()) {
-    starts.push_back({layout.cliName, layout.layout, Colour::White});
+    starts.push_back({layout.cliName, layout.layout, Colour::White, layout.menuText});
   }
   return starts;
 }
@@ -92,12 +94,12 @@ class RecordReader {
       text.remove_prefix(std::min(end + 1, text.size()));
       ++number;
       if (line.empty()) continue;
-      const bool read = IsLayoutLine(line) ? ReadLayoutLine(number, line, seenContent)
+      const bool read = IsLayoutLine(line) ? ReadLayoutLine(number, line)
                                            : ReadMovesLine(number, line, seenContent);
       if (!read) return std::move(record_);
       seenContent = true;
     }
-    if (!seenContent) StartFrom(NamedStarts().front());
+    if (!seenContent) StartFrom(NamedStarts().front(), false);
     return std::move(record_);
   }
 
@@ -115,28 +117,43 @@ class RecordReader {
     return Fail("move " + std::to_string(MoveNumber()) + ", " + ColourName(side_) + ": " + what);
   }
 
-  int MoveNumber() const { return static_cast<int>(record_.game.moves.size() / 2) + 1; }
+  int MoveNumber() const { return gameMoves_ / 2 + 1; }
 
-  void StartFrom(const NamedStart& start) {
+  // The first game starts the record; a later one follows the game before, no move
+  // leading into it. A game named by its layout line takes the layout's title.
+  bool StartFrom(const NamedStart& start, bool named) {
+    GameRecord& game = record_.game;
+    if (!game.positions.empty()) {
+      if (!CheckRoom()) return false;
+      game.moves.push_back(std::nullopt);
+    }
     side_ = start.first;
-    record_.game.positions = {start.layout};
-    record_.game.firstSideToMove = start.first;
+    gameMoves_ = 0;
+    game.games.push_back(GameBegin{game.positions.size(), std::string(named ? start.title : "")});
+    game.positions.push_back(start.layout);
+    game.sidesToMove.push_back(side_);
+    if (game.positions.size() == 1) game.firstSideToMove = start.first;
+    return true;
   }
 
-  bool ReadLayoutLine(int line, std::string_view text, bool seenContent) {
-    if (seenContent) return FailLine(line, "only the first line may name a layout");
+  bool CheckRoom() {
+    if (record_.game.positions.size() < file_io::kMaxPositions) return true;
+    FailMove("more than " + std::to_string(file_io::kMaxPositions) + " positions");
+    record_.tooLong = true;
+    return false;
+  }
+
+  // A layout line after the first game's moves begins another game.
+  bool ReadLayoutLine(int line, std::string_view text) {
     const std::string_view name = Trimmed(text.substr(kLayoutKey.size()));
     for (const NamedStart& start : NamedStarts()) {
-      if (SameIgnoringCase(name, start.name)) {
-        StartFrom(start);
-        return true;
-      }
+      if (SameIgnoringCase(name, start.name)) return StartFrom(start, true);
     }
     return FailLine(line, Quoted(name) + " names no layout; the layouts are " + NamesOfStarts());
   }
 
   bool ReadMovesLine(int line, std::string_view text, bool seenContent) {
-    if (!seenContent) StartFrom(NamedStarts().front());
+    if (!seenContent) StartFrom(NamedStarts().front(), false);
     return ReadLine(line, text);
   }
 
@@ -154,7 +171,7 @@ class RecordReader {
   bool ReadToken(int line, std::string_view token) {
     const std::optional<Numbered> numbered = MoveNumberOf(token);
     if (!numbered) return ReadMove(token);
-    const bool due = record_.game.moves.size() % 2 == 0 && numbered->number == MoveNumber();
+    const bool due = gameMoves_ % 2 == 0 && numbered->number == MoveNumber();
     if (!due) {
       return FailLine(line, Quoted(std::to_string(numbered->number) + ".") + " stands where move " +
                                 std::to_string(MoveNumber()) + ", " + ColourName(side_) +
@@ -164,11 +181,7 @@ class RecordReader {
   }
 
   bool ReadMove(std::string_view token) {
-    if (record_.game.positions.size() == file_io::kMaxPositions) {
-      FailMove("more than " + std::to_string(file_io::kMaxPositions) + " positions");
-      record_.tooLong = true;
-      return false;
-    }
+    if (!CheckRoom()) return false;
     const std::optional<notation::WrittenMove> written = notation::ReadMove(token);
     if (!written) return FailMove("cannot read " + Quoted(token));
     // Each move is found on the board set up afresh, as the SGF reader finds it, so that
@@ -188,48 +201,53 @@ class RecordReader {
     record_.game.moves.push_back(checked.move);
     record_.game.positions.push_back(LayoutOf(position));
     side_ = Opponent(side_);
+    record_.game.sidesToMove.push_back(side_);
+    ++gameMoves_;
     return true;
   }
 
   ReadRecord record_;
   Colour side_ = Colour::Black;
+  int gameMoves_ = 0;  // of the game being read
 };
 
-Colour FirstToMove(const GameRecord& game) {
-  if (!game.moves.empty() && game.moves.front()) return game.moves.front()->mover;
+// The side to move at the first position of the game that begins there: that of its
+// first move, where it has one, else the side the record knows.
+Colour FirstToMove(const GameRecord& game, std::size_t first, std::size_t end) {
+  if (first + 1 < end && game.moves[first]) return game.moves[first]->mover;
+  if (first < game.sidesToMove.size()) return game.sidesToMove[first];
   return game.firstSideToMove;
 }
 
 // The start that the game's first position and first side to move make.
-std::optional<NamedStart> StartOf(const GameRecord& game) {
-  const Colour first = FirstToMove(game);
+std::optional<NamedStart> StartOf(const GameRecord& game, std::size_t first, std::size_t end) {
+  const Colour side = FirstToMove(game, first, end);
   for (const NamedStart& start : NamedStarts()) {
-    if (start.layout == game.positions.front() && start.first == first) return start;
+    if (start.layout == game.positions[first] && start.first == side) return start;
   }
   return std::nullopt;
 }
 
-}  // namespace
-
-ReadRecord ReadMoveRecord(std::string_view text) {
-  return RecordReader().Read(text_words::WithoutByteOrderMark(text));
+// Why the game that begins at the position cannot begin a move record's game.
+std::string WhyNoStart(const GameRecord& game, std::size_t first, std::size_t end,
+                       std::size_t number) {
+  const std::string subject = number == 0 ? "it" : "game " + std::to_string(number + 1);
+  for (const NamedStart& start : NamedStarts()) {
+    if (start.layout == game.positions[first]) {
+      std::string why = subject + " begins from the ";
+      why += start.name;
+      return why + " start with " + ColourName(FirstToMove(game, first, end)) + " to move, where " +
+             ColourName(start.first) + " begins";
+    }
+  }
+  if (number == 0) return "its first position is none of the starts that a move record names";
+  return subject + " begins from a position that is none of the starts that a move record names";
 }
 
-std::string WhyNotAMoveRecord(const GameRecord& game) {
-  if (game.positions.empty()) return "the game holds no position";
-  if (!StartOf(game)) {
-    for (const NamedStart& start : NamedStarts()) {
-      if (start.layout == game.positions.front()) {
-        std::string why = "it begins from the ";
-        why += start.name;
-        return why + " start with " + ColourName(FirstToMove(game)) + " to move, where " +
-               ColourName(start.first) + " begins";
-      }
-    }
-    return "its first position is none of the starts that a move record names";
-  }
-  Colour side = FirstToMove(game);
-  for (std::size_t i = 0; i < game.moves.size(); ++i) {
+// Why a game's later positions are not a move record's moves, empty when they are.
+std::string WhyNotMoves(const GameRecord& game, std::size_t first, std::size_t end) {
+  Colour side = FirstToMove(game, first, end);
+  for (std::size_t i = first; i + 1 < end; ++i) {
     const std::string position = "position " + std::to_string(i + 2);
     if (!game.moves[i]) return position + " is set up, not reached by a move";
     if (game.moves[i]->mover != side) {
@@ -241,19 +259,47 @@ std::string WhyNotAMoveRecord(const GameRecord& game) {
   return {};
 }
 
-std::string FormatMoveRecord(const GameRecord& game) {
-  std::string text;
-  const NamedStart start = *StartOf(game);
-  if (start.name != NamedStarts().front().name) {
-    text += "Layout: ";
-    text += start.name;
-    text += '\n';
-  }
-  for (std::size_t i = 0; i < game.moves.size(); ++i) {
-    if (i % 2 == 0) text += std::to_string(i / 2 + 1) + ".";
+void AppendMoves(std::string& text, const GameRecord& game, std::size_t first, std::size_t end) {
+  for (std::size_t i = first; i + 1 < end; ++i) {
+    const std::size_t ply = i - first;
+    if (ply % 2 == 0) text += std::to_string(ply / 2 + 1) + ".";
     text += ' ';
     text += notation::MoveText(*game.moves[i]);
-    if (i % 2 == 1 || i + 1 == game.moves.size()) text += '\n';
+    if (ply % 2 == 1 || i + 2 == end) text += '\n';
+  }
+}
+
+}  // namespace
+
+ReadRecord ReadMoveRecord(std::string_view text) {
+  return RecordReader().Read(text_words::WithoutByteOrderMark(text));
+}
+
+std::string WhyNotAMoveRecord(const GameRecord& game) {
+  if (game.positions.empty()) return "the game holds no position";
+  const std::vector<GameBegin> games = GamesOf(game);
+  for (std::size_t g = 0; g < games.size(); ++g) {
+    const std::size_t first = games[g].position;
+    const std::size_t end = GameEnd(game, games, g);
+    if (!StartOf(game, first, end)) return WhyNoStart(game, first, end, g);
+    if (std::string why = WhyNotMoves(game, first, end); !why.empty()) return why;
+  }
+  return {};
+}
+
+std::string FormatMoveRecord(const GameRecord& game) {
+  std::string text;
+  const std::vector<GameBegin> games = GamesOf(game);
+  for (std::size_t g = 0; g < games.size(); ++g) {
+    const std::size_t first = games[g].position;
+    const std::size_t end = GameEnd(game, games, g);
+    const NamedStart start = *StartOf(game, first, end);
+    if (g > 0 || start.name != NamedStarts().front().name) {
+      text += "Layout: ";
+      text += start.name;
+      text += '\n';
+    }
+    AppendMoves(text, game, first, end);
   }
   return text;
 }

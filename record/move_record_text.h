@@ -16,7 +16,8 @@
 // "standard" and "scrambled-eggs", the published starts, in which black moves first,
 // and the layout names of loa-cli ("normal", "corner", ...), the program's own starts,
 // in which white moves first as in the window. Each number is followed by the move of
-// the side that began and the other side's answer.
+// the side that began and the other side's answer. A later layout line begins another
+// game, its moves numbered from 1, named by the layout as the window names it.
 namespace loa::move_record_text {
 
 struct ReadRecord {
@@ -35,14 +36,16 @@ struct ReadRecord {
 // A game of more positions than any game file holds is refused.
 ReadRecord ReadMoveRecord(std::string_view text);
 
-// Why the game cannot be written as a move record, empty when it can: its first
-// position must be a start that the record can name, with the side that begins there to
-// move, and every later position must be reached by a move of the side whose turn it is.
-// The side to move at the start is that of the first move, where there is one.
+// Why the games cannot be written as a move record, empty when they can: each game's
+// first position must be a start that the record can name, with the side that begins
+// there to move, and every later position of the game must be reached by a move of the
+// side whose turn it is. The side to move at a start is that of the game's first move,
+// where there is one, else the one the record knows.
 std::string WhyNotAMoveRecord(const GameRecord& game);
 
-// The text of a game that can be written: the layout line unless it starts from the
-// published standard start, then one line per number, captures marked with 'x'.
+// The text of games that can be written: for each, the layout line (for the first game
+// only unless it starts from the published standard start), then one line per number,
+// captures marked with 'x'.
 std::string FormatMoveRecord(const GameRecord& game);
 
 }  // namespace loa::move_record_text

@@ -106,30 +106,57 @@ std::string NoteText(const GameRecord& game, std::size_t position) {
   return text;
 }
 
-// Follows the main line node by node, keeping the board it has reached.
+// Follows the main line of each game tree node by node, keeping the board it has reached.
 class GameReader {
  public:
-  Game Read(const std::vector<Node>& nodes) {
-    for (std::size_t i = 0; i < nodes.size() && !resigned_; ++i) {
-      if (!ReadNode(nodes[i], static_cast<int>(i) + 1)) return std::move(game_);
+  Game Read(const std::vector<std::vector<Node>>& trees) {
+    for (std::size_t tree = 0; tree < trees.size(); ++tree) {
+      StartTree(trees[tree], tree);
+      const std::vector<Node>& nodes = trees[tree];
+      for (std::size_t i = 0; i < nodes.size() && !resigned_; ++i) {
+        if (!ReadNode(nodes[i], static_cast<int>(i) + 1)) return std::move(game_);
+      }
     }
-    game_.record.firstSideToMove = FirstSideToMove();
+    FindSidesToMove();
     return std::move(game_);
   }
 
  private:
+  void StartTree(const std::vector<Node>& nodes, std::size_t tree) {
+    board_ = kEmptyBoard;
+    resigned_ = false;
+    tree_ = tree;
+    const std::string* title = sgf_syntax::FindValue(nodes.front(), "GN");
+    game_.record.games.push_back(
+        GameBegin{game_.record.positions.size(), title ? *title : std::string()});
+  }
+
   bool Fail(Problem problem, int number, const std::string& what) {
+    const std::string game = tree_ > 0 ? "game " + std::to_string(tree_ + 1) + ", " : "";
     game_ = Game{};
     game_.problem = problem;
-    game_.message = "node " + std::to_string(number) + ": " + what;
+    game_.message = game + "node " + std::to_string(number) + ": " + what;
     return false;
   }
 
-  Colour FirstSideToMove() const {
-    if (rootSide_) return *rootSide_;
-    const std::vector<std::optional<Move>>& moves = game_.record.moves;
-    if (!moves.empty() && moves.front()) return moves.front()->mover;
-    return Colour::Black;
+  // The side to move at each position: the one its setup names, else the colour of the
+  // move made from it, else the other colour after a move; at a tree's root, black, the
+  // first player of the published convention; after a setup that names none, the turn
+  // passed on, as the history passes it at every step.
+  void FindSidesToMove() {
+    GameRecord& record = game_.record;
+    std::vector<GameBegin>::const_iterator game = record.games.begin();
+    for (std::size_t i = 0; i < record.positions.size(); ++i) {
+      const bool root = game != record.games.end() && game->position == i;
+      if (root) ++game;
+      Colour side =
+          root || record.sidesToMove.empty() ? Colour::Black : Opponent(record.sidesToMove.back());
+      if (i > 0 && record.moves[i - 1]) side = Opponent(record.moves[i - 1]->mover);
+      if (i < record.moves.size() && record.moves[i]) side = record.moves[i]->mover;
+      if (named_[i]) side = *named_[i];
+      record.sidesToMove.push_back(side);
+    }
+    if (!record.sidesToMove.empty()) record.firstSideToMove = record.sidesToMove.front();
   }
 
   bool AddPosition(const std::optional<Move>& move, int number) {
@@ -139,6 +166,7 @@ class GameReader {
     }
     if (!game_.record.positions.empty()) game_.record.moves.push_back(move);
     game_.record.positions.push_back(board_);
+    named_.push_back(move ? std::nullopt : side_);
     return true;
   }
 
@@ -198,6 +226,7 @@ class GameReader {
 
   bool ReadSetup(const Node& node, int number) {
     std::array<bool, 64> setUp{};
+    side_.reset();
     for (const Property& property : node) {
       if (property.name == "PL") {
         if (!ReadSideToMove(property, number)) return false;
@@ -223,7 +252,7 @@ class GameReader {
       return Fail(Problem::BadSetup, number,
                   Shown(property, property.values.front()) + " names no colour, W or B");
     }
-    if (number == 1) rootSide_ = SameIgnoringCase(colour, "W") ? Colour::White : Colour::Black;
+    side_ = SameIgnoringCase(colour, "W") ? Colour::White : Colour::Black;
     return true;
   }
 
@@ -284,8 +313,10 @@ class GameReader {
 
   Game game_;
   Layout board_ = kEmptyBoard;
-  std::optional<Colour> rootSide_;
-  bool resigned_ = false;  // a resignation ends the main line
+  std::size_t tree_ = 0;
+  std::optional<Colour> side_;                // the one that the last setup named
+  std::vector<std::optional<Colour>> named_;  // per position, the side its setup named
+  bool resigned_ = false;                     // a resignation ends the tree's main line
 };
 
 void AppendSquares(std::string& text, std::string_view name, const std::vector<Square>& squares) {
@@ -347,26 +378,16 @@ std::vector<Colour> SidesToMove(const GameRecord& game) {
   return sides;
 }
 
-}  // namespace
-
-Game ReadSgf(std::string_view text) {
-  const sgf_syntax::MainLine line =
-      sgf_syntax::ReadMainLine(text_words::WithoutByteOrderMark(text));
-  if (!line.ok) {
-    Game game;
-    game.problem = line.tooLarge ? Problem::TooLarge : Problem::Syntax;
-    game.message = "line " + std::to_string(line.errorLine) + ": " + line.error;
-    return game;
-  }
-  return GameReader().Read(line.nodes);
-}
-
-std::string FormatSgf(const GameRecord& game) {
+// The game tree of one game: its first position as the root's setup on an empty board,
+// and its name, if it has one.
+std::string TreeText(const GameRecord& game, const std::vector<Colour>& sides,
+                     const GameBegin& begin, std::size_t end) {
   const std::vector<Layout>& positions = game.positions;
-  const std::vector<Colour> sides = SidesToMove(game);
+  const std::size_t first = begin.position;
   std::string text(kRoot);
-  text += SetupText(kEmptyBoard, positions.front()) + SideText(sides.front()) + NoteText(game, 0);
-  for (std::size_t i = 1; i < positions.size(); ++i) {
+  if (!begin.title.empty()) text += "GN[" + Escaped(begin.title) + "]";
+  text += SetupText(kEmptyBoard, positions[first]) + SideText(sides[first]) + NoteText(game, first);
+  for (std::size_t i = first + 1; i < end; ++i) {
     const std::optional<Move>& move = game.moves[i - 1];
     text += "\n;";
     text +=
@@ -374,6 +395,30 @@ std::string FormatSgf(const GameRecord& game) {
     text += NoteText(game, i);
   }
   return text + ")\n";
+}
+
+}  // namespace
+
+Game ReadSgf(std::string_view text) {
+  const sgf_syntax::MainLines lines =
+      sgf_syntax::ReadMainLines(text_words::WithoutByteOrderMark(text));
+  if (!lines.ok) {
+    Game game;
+    game.problem = lines.tooLarge ? Problem::TooLarge : Problem::Syntax;
+    game.message = "line " + std::to_string(lines.errorLine) + ": " + lines.error;
+    return game;
+  }
+  return GameReader().Read(lines.trees);
+}
+
+std::string FormatSgf(const GameRecord& game) {
+  const std::vector<Colour> sides = SidesToMove(game);
+  const std::vector<GameBegin> games = GamesOf(game);
+  std::string text;
+  for (std::size_t g = 0; g < games.size(); ++g) {
+    text += TreeText(game, sides, games[g], GameEnd(game, games, g));
+  }
+  return text;
 }
 
 }  // namespace loa::sgf

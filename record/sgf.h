@@ -30,34 +30,38 @@ enum class Problem {
 struct Game {
   Problem problem = Problem::None;
   // On a problem, a phrase that says where, "line 3: ..." or "node 7: ...", the root
-  // being node 1 and the nodes counted along the main line.
+  // being node 1 and the nodes counted along the main line; in a game tree after the
+  // first, "game 2, node 7: ...".
   std::string message;
   GameRecord record;  // no position on a problem
 };
 
-// The positions of the main line, a UTF-8 byte-order mark before the text skipped. The
-// root's board starts as its SU names it: empty without SU or under SU[Custom], the
+// The games of the collection, one per game tree, each the positions of the tree's main
+// line and named by its root's GN; a UTF-8 byte-order mark before the text is skipped.
+// Each root's board starts as its SU names it: empty without SU or under SU[Custom], the
 // published start under SU[Standard] or SU[Scrambled-eggs] (black on the top and bottom
 // rows, published::kStandard and kScrambledEggs); it then takes the root's setup. Every
 // later node that holds setup properties (AB, AW, AE, PL) adds the position they make,
 // every node with a move adds the position after it, and a node with neither (a comment,
-// say) adds nothing; a resignation, B[resign] or W[resign], ends the main line. The side
-// to move at the first position is the root's PL, else the colour of the first move made
-// from it, else black, the first player of the published convention. Moves are checked
+// say) adds nothing; a resignation, B[resign] or W[resign], ends the tree's main line.
+// The side to move at a position is the PL of the setup that made it, else the colour of
+// the move made from it, else the other colour after a move; at a root without either,
+// black, the first player of the published convention. Moves are checked
 // for the colour that their node names; colours need not alternate. A node's value V (a
 // real number, positive where black stands better, as FF[4] has it) and comment C become
 // the note of the last position that the node adds; a V that is no number is left out.
 // Properties of other kinds are ignored.
 Game ReadSgf(std::string_view text);
 
-// The game: the first position as the root's setup; each later position that a move led
+// The record as a collection of one game tree per game, each named by GN where the game
+// has a name: its first position as the root's setup; each later position that a move led
 // to as a node of that move; any other as a setup node of the squares that changed. A
 // setup node's PL names the colour of the move that follows it; where a setup follows,
 // or nothing, the side that the history gives it, as it passes the turn at every step,
 // the game's first side to move at the root. A position's note is written on its node:
 // the value as V in logits, two decimals, and the comment as C. Reading the text back
-// gives the same positions, moves and notes (values in whole hundredths). The game must
-// hold a position.
+// gives the same games, positions, moves, sides to move and notes (values in whole
+// hundredths). The record must hold a position.
 std::string FormatSgf(const GameRecord& game);
 
 }  // namespace loa::sgf

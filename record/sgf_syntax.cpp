@@ -26,13 +26,13 @@ struct OpenTree {
 };
 
 // Reads the whole text in one pass without recursion, so that deeply nested variations
-// cannot exhaust the stack. The main line is the chain of first variations: it stays
+// cannot exhaust the stack. A tree's main line is the chain of first variations: it stays
 // open until the tree that holds its deepest node closes.
 class Reader {
  public:
-  explicit Reader(std::string_view text) : text_(text) {}
+  Reader(std::string_view text, Keep keep) : text_(text), keep_(keep == Keep::Nodes) {}
 
-  MainLine Read() {
+  MainLines Read() {
     result_.ok = ReadTrees();
     return std::move(result_);
   }
@@ -58,7 +58,7 @@ class Reader {
 
   bool Failed(std::string error, std::size_t where) {
     const auto before = text_.substr(0, std::min(where, text_.size()));
-    result_ = MainLine{};
+    result_ = MainLines{};
     result_.errorLine = 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
     result_.error = std::move(error);
     return false;
@@ -90,6 +90,11 @@ class Reader {
       if (!open_.back().hasNodes) return Failed("a game tree must begin with a node");
       open_.back().hasVariations = true;
     }
+    if (open_.empty()) {
+      mainLineOpen_ = true;
+      mainDepth_ = 0;
+      if (keep_) result_.trees.emplace_back();
+    }
     open_.push_back({});
     if (mainLineOpen_ && open_.size() == mainDepth_ + 1) mainDepth_ = open_.size();
     ++at_;
@@ -111,10 +116,11 @@ class Reader {
     open_.back().hasNodes = true;
     ++at_;
     const bool kept = OnMainLine();
-    if (kept && result_.nodes.size() == kMaxNodes) {
+    if (kept && keptNodes_ == kMaxNodes) {
       return TooLarge("the main line holds more than " + std::to_string(kMaxNodes) + " nodes");
     }
     if (kept && !Store(sizeof(Node))) return false;
+    if (kept) ++keptNodes_;
     Node node;
     while (true) {
       SkipWhiteSpace();
@@ -123,7 +129,7 @@ class Reader {
       if (!ReadProperty(property, kept)) return false;
       node.push_back(std::move(property));
     }
-    if (kept) result_.nodes.push_back(std::move(node));
+    if (kept && keep_) result_.trees.back().push_back(std::move(node));
     return true;
   }
 
@@ -179,18 +185,20 @@ class Reader {
   }
 
   std::string_view text_;
+  bool keep_;
   std::size_t at_ = 0;
   std::vector<OpenTree> open_;
   bool mainLineOpen_ = true;
   std::size_t mainDepth_ = 0;
-  MainLine result_;
+  MainLines result_;
+  std::size_t keptNodes_ = 0;
   std::size_t storedBytes_ = 0;
 };
 
 }  // namespace
 
-MainLine ReadMainLine(std::string_view text) {
-  return Reader(text).Read();
+MainLines ReadMainLines(std::string_view text, Keep keep) {
+  return Reader(text, keep).Read();
 }
 
 const std::string* FindValue(const Node& node, std::string_view name) {

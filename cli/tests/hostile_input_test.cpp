@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "cli/engine_session.h"
@@ -216,6 +218,27 @@ TEST_P(SaveTargetRefusalTest, ConvertAndSavegameRefuseAndLeaveIt) {
   }
   EXPECT_TRUE(std::none_of(names.begin(), names.end(),
                            [](const std::string& name) { return name.starts_with(".loa"); }));
+}
+
+// A save that the system refuses says why in the system's own words, whichever command
+// saves. Both causes fail for the superuser too.
+TEST_F(HostileInputTest, AFailedSaveNamesTheSystemsCause) {
+  std::ofstream(PathOf("plain")) << "a file, not a folder";
+  const std::string in = WriteFile("game.loa", GameFileOf({NormalLayout}));
+  const std::vector<std::pair<std::string, int>> targets = {
+      {PathOf("no such folder/out.sgf"), ENOENT}, {PathOf("plain/out.txt"), ENOTDIR}};
+  for (const auto& [target, error] : targets) {
+    const std::string problem = "Cannot save the game to the file \"" + target +
+                                "\": " + std::generic_category().message(error) + ".";
+    const Outcome converted = Run({"convert", in, target});
+    EXPECT_EQ(converted.status, 1);
+    EXPECT_EQ(converted.err, "loa-cli: " + problem + "\n");
+    EngineSession session;
+    EXPECT_EQ(session.Answer("savegame " + target), "? " + problem + "\n\n");
+    const Outcome played = Run({"selfplay", "--moves", "1", "--out", target});
+    EXPECT_EQ(played.status, 1);
+    EXPECT_NE(played.err.find("loa-cli: " + problem + "\n"), std::string::npos) << played.err;
+  }
 }
 
 constexpr const char* kNotRegular = "it is not a regular file, and it was left as it is.";

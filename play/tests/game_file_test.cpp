@@ -15,6 +15,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/start_layouts.h"
@@ -376,6 +377,39 @@ INSTANTIATE_TEST_SUITE_P(Failures, FailedSaveTest,
                                            SaveFailure::WriteFails),
                          SaveFailureName);
 
+struct CauseCase {
+  const char* name;
+  const char* path;  // in the test's folder, where "plain" is a regular file
+  rlim_t sizeLimit;  // of the files this process writes, 0 for none
+  int error;         // what the system says of it
+};
+
+class SaveCauseTest : public GameFileTest, public ::testing::WithParamInterface<CauseCase> {};
+
+// The cases fail for the superuser too, who may write anywhere.
+TEST_P(SaveCauseTest, TheMessageNamesTheCauseInTheSystemsWords) {
+  const CauseCase& c = GetParam();
+  WriteBytes(PathOf("plain"), "a file, not a folder");
+  MakeFourPositionsCursorOnSecond();
+  const std::string path = PathOf(c.path);
+  std::optional<FileSizeLimit> limit;
+  if (c.sizeLimit > 0) limit.emplace(c.sizeLimit);
+  const GameSaveResult saved = game->Save(path);
+  limit.reset();
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(messages::SaveProblem(path, saved),
+            "Cannot save the game to the file \"" + path +
+                "\": " + std::generic_category().message(c.error) + ".");
+  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"plain"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, SaveCauseTest,
+                         ::testing::Values(CauseCase{"NoFolder", "no such folder/game.loa", 0,
+                                                     ENOENT},
+                                           CauseCase{"FolderIsAFile", "plain/game.sgf", 0, ENOTDIR},
+                                           CauseCase{"NoRoomForTheFile", "game.loa", 100, EFBIG}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(GameFileTest, SaveReplacesAnOlderFile) {
   const std::string path = PathOf("game.loa");
   WriteBytes(path, "the old game");
@@ -533,7 +567,7 @@ TEST_P(ReadOnlyTargetTest, IsRefusedAndKeptAsItWas) {
   const std::string path = PathOf("game.loa");
   WriteBytes(path, "the old game");
   fs::permissions(path, fs::perms(GetParam()));
-  const file_io::SaveResult saved = game->Save(path);
+  const file_io::SaveResult saved = game->Save(path).file;
   EXPECT_EQ(saved.status, file_io::SaveStatus::ReadOnly);
   EXPECT_EQ(messages::SaveProblem(path, saved),
             "Cannot save the game to the file \"" + path + "\": it is read-only.");
@@ -599,7 +633,7 @@ TEST_F(SaveTargetTest, AReplacedFileKeepsItsOwnerAndGroup) {
   const std::string path = PathOf("game.loa");
   WriteBytes(path, "the old game");
   ASSERT_EQ(::chown(path.c_str(), kOtherUser, kOtherGroup), 0);
-  const file_io::SaveResult saved = game->Save(path);
+  const file_io::SaveResult saved = game->Save(path).file;
   EXPECT_EQ(saved.status, file_io::SaveStatus::Saved);
   struct stat status {};
   ASSERT_EQ(::stat(path.c_str(), &status), 0);
@@ -611,7 +645,7 @@ TEST_F(SaveTargetTest, AReplacedFileKeepsItsOwnerAndGroup) {
 // Run in a child process as a user who may write the file but not give it away.
 [[noreturn]] void SaveAsAnotherUser(const Game& game, const std::string& path) {
   if (::setgid(kOtherGroup + 1) != 0 || ::setuid(kOtherUser - 1) != 0) std::_Exit(2);
-  const file_io::SaveResult saved = game.Save(path);
+  const file_io::SaveResult saved = game.Save(path).file;
   struct stat status {};
   ::stat(path.c_str(), &status);
   std::fprintf(stderr, "%s|owner %d", messages::SaveProblem(path, saved).c_str(),

@@ -92,8 +92,8 @@ TEST_F(LoadedColoursTest, AGameFileOfTheProgramsOwnStartsWithWhiteAtTheFirstNode
   EXPECT_EQ(game->SideToMove(), Colour::White);
 }
 
-// Save Game to a .txt name writes the history as a move record when it is one game of
-// moves from a named layout, and refuses any other, keeping the file that was there.
+// Save Game to a .txt name writes the history as a move record when its games are games
+// of moves from named layouts, and refuses any other, keeping the file that was there.
 using MoveRecordSaveTest = LoadedColoursTest;
 
 TEST_F(MoveRecordSaveTest, AGameOfMovesIsSavedAsARecordAndAnyOtherIsRefused) {
@@ -108,7 +108,8 @@ TEST_F(MoveRecordSaveTest, AGameOfMovesIsSavedAsARecordAndAnyOtherIsRefused) {
   EXPECT_EQ(ListLayouts().back(), last);
 
   const std::string other = Write("other.txt", "the old game");
-  game->NewGame(LayoutNamed("Corner"));
+  game->Rotate();
+  PlayMove(0, kDown);
   EXPECT_FALSE(game->Save(other));
   std::ifstream kept(other);
   EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), "the old game");

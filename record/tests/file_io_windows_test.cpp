@@ -156,6 +156,16 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"ReadOnlyTarget", u8"game.loa", Target::ReadOnlyFile}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Windows words the error; the message of the save quotes its words in a sentence of its
+// own, so they come without the line break and full stop that end Windows' text.
+TEST_F(FileIoTest, AFailedSaveKeepsTheSystemsWordsForTheCause) {
+  const SaveResult saved = ReplaceFile(PathOf(u8"no folder/game.loa"), kGame);
+  EXPECT_EQ(saved.status, SaveStatus::Failed);
+  ASSERT_FALSE(saved.cause.empty());
+  EXPECT_EQ(saved.cause.find_first_of("\r\n"), std::string::npos) << saved.cause;
+  EXPECT_NE(saved.cause.back(), '.') << saved.cause;
+}
+
 struct SaveRefusalCase {
   const char* name;
   Target existing;

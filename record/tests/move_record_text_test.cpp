@@ -128,7 +128,7 @@ TEST(MoveRecordTextTest, TheFirstWrongMoveIsNamedByItsNumberAndColour) {
       {"Layout: checkers\n1. b1-b3",
        "line 1: 'checkers' names no layout; the layouts are standard, scrambled-eggs, normal, "
        "border, interlaced, corner, why-not, fast-normal"},
-      {"1. b1-b3\nLayout: corner", "line 2: only the first line may name a layout"},
+      {"1. b1-b3\nLayout: corner\n2. a2-e2", "line 3: '2.' stands where move 1, white, is due"},
   };
   for (const auto& [text, message] : cases) {
     const ReadRecord read = ReadMoveRecord(text);

@@ -8,10 +8,10 @@
 namespace loa::sgf_syntax {
 namespace {
 
-// The names of the nodes' properties, one string per node.
-std::vector<std::string> Names(const MainLine& line) {
+// The names of the nodes' properties, one string per node of the first game tree.
+std::vector<std::string> Names(const MainLines& line) {
   std::vector<std::string> names;
-  for (const Node& node : line.nodes) {
+  for (const Node& node : line.trees.front()) {
     std::string text;
     for (const Property& property : node) text += property.name;
     names.push_back(text);
@@ -20,28 +20,33 @@ std::vector<std::string> Names(const MainLine& line) {
 }
 
 TEST(SgfSyntaxTest, TheMainLineTakesTheFirstVariationAtEveryBranch) {
-  const MainLine line = ReadMainLine("(;A[1];B[1](;C[1](;D[1])(;E[1]))(;F[1]))(;G[1])");
+  const MainLines line =
+      ReadMainLines("(;A[1];B[1](;C[1](;D[1])(;E[1]))(;F[1]))(;G[1](;H[1])(;I[1]))");
   ASSERT_TRUE(line.ok) << line.error;
   EXPECT_EQ(Names(line), (std::vector<std::string>{"A", "B", "C", "D"}));
+  // Every game tree of the collection has a main line of its own.
+  ASSERT_EQ(line.trees.size(), 2u);
+  ASSERT_EQ(line.trees[1].size(), 2u);
+  EXPECT_EQ(line.trees[1][1][0].name, "H");
 }
 
 TEST(SgfSyntaxTest, ValuesResolveTheirEscapesAndMayBeSeveral) {
-  const MainLine line = ReadMainLine(
+  const MainLines line = ReadMainLines(
       " (\n; C [a \\] b \\\\ c\\d] N[soft\\\nbreak\\\r\nhere] AB[a1] [b2]\r\n;W[] )\n");
   ASSERT_TRUE(line.ok) << line.error;
-  ASSERT_EQ(line.nodes.size(), 2u);
-  const Node& root = line.nodes[0];
+  ASSERT_EQ(line.trees.front().size(), 2u);
+  const Node& root = line.trees.front()[0];
   ASSERT_EQ(root.size(), 3u);
   EXPECT_EQ(root[0].values, std::vector<std::string>{"a ] b \\ cd"});
   EXPECT_EQ(root[1].values, std::vector<std::string>{"softbreakhere"});
   EXPECT_EQ(root[2].values, (std::vector<std::string>{"a1", "b2"}));
-  EXPECT_EQ(line.nodes[1][0].values, std::vector<std::string>{""});
+  EXPECT_EQ(line.trees.front()[1][0].values, std::vector<std::string>{""});
   EXPECT_EQ(*FindValue(root, "AB"), "a1");
   EXPECT_EQ(FindValue(root, "AW"), nullptr);
 }
 
 TEST(SgfSyntaxTest, LowerCaseLettersOfIdentifiersAreDropped) {
-  const MainLine line = ReadMainLine("(;AddBlack[a1]GaMe[9])");
+  const MainLines line = ReadMainLines("(;AddBlack[a1]GaMe[9])");
   ASSERT_TRUE(line.ok) << line.error;
   EXPECT_EQ(Names(line), std::vector<std::string>{"ABGM"});
 }
@@ -51,9 +56,9 @@ TEST(SgfSyntaxTest, DeeplyNestedVariationsAreReadWithoutRecursion) {
   std::string text = "(;A[1]";
   for (int i = 0; i < kDepth; ++i) text += "(;B[1]";
   text += std::string(kDepth, ')') + ")";
-  const MainLine line = ReadMainLine(text);
+  const MainLines line = ReadMainLines(text);
   ASSERT_TRUE(line.ok) << line.error;
-  EXPECT_EQ(line.nodes.size(), static_cast<std::size_t>(kDepth) + 1);
+  EXPECT_EQ(line.trees.front().size(), static_cast<std::size_t>(kDepth) + 1);
 }
 
 struct BadCase {
@@ -79,9 +84,9 @@ TEST(SgfSyntaxTest, TextThatIsNotSgfIsRefusedWithItsLine) {
       {"(;A[1](;B[1]);C[1])", 1, "a node follows the variations of its tree"},
   };
   for (const BadCase& c : cases) {
-    const MainLine line = ReadMainLine(c.text);
+    const MainLines line = ReadMainLines(c.text);
     EXPECT_FALSE(line.ok) << c.text;
-    EXPECT_TRUE(line.nodes.empty()) << c.text;
+    EXPECT_TRUE(line.trees.empty()) << c.text;
     EXPECT_EQ(line.errorLine, c.line) << c.text;
     EXPECT_EQ(line.error, c.error) << c.text;
   }
@@ -103,28 +108,29 @@ constexpr std::size_t kTooManyProperties =
     kMaxStoredBytes / (sizeof(Property) + sizeof(std::string));
 
 TEST(SgfSyntaxLimitTest, AMainLineOfTheMostNodesIsReadAndOneMoreIsRefused) {
-  const MainLine longest = ReadMainLine(Repeated("(", ";", kMaxNodes, ")"));
+  const MainLines longest = ReadMainLines(Repeated("(", ";", kMaxNodes, ")"));
   ASSERT_TRUE(longest.ok) << longest.error;
-  EXPECT_EQ(longest.nodes.size(), kMaxNodes);
-  const MainLine tooLong = ReadMainLine(Repeated("(", ";", kMaxNodes + 1, ")"));
+  EXPECT_EQ(longest.trees.front().size(), kMaxNodes);
+  const MainLines tooLong = ReadMainLines(Repeated("(", ";", kMaxNodes + 1, ")"));
   EXPECT_FALSE(tooLong.ok);
   EXPECT_TRUE(tooLong.tooLarge);
   EXPECT_EQ(tooLong.error, "the main line holds more than " + std::to_string(kMaxNodes) + " nodes");
-  EXPECT_TRUE(tooLong.nodes.empty());
+  EXPECT_TRUE(tooLong.trees.empty());
 }
 
 TEST(SgfSyntaxLimitTest, PropertiesThatWouldFillTheMemoryAreRefused) {
   for (const std::string& text :
        {Repeated("(;", "C[]", kTooManyProperties, ")"), Repeated("(;C", "[]", kTooManyValues, ")"),
         Repeated("(", ";C[][][]", kMaxNodes - 1, ")")}) {
-    const MainLine line = ReadMainLine(text);
+    const MainLines line = ReadMainLines(text);
     EXPECT_FALSE(line.ok) << text.substr(0, 10);
     EXPECT_TRUE(line.tooLarge) << line.error;
     EXPECT_EQ(line.error, "the properties of the main line take more than " +
                               std::to_string(kMaxStoredBytes >> 20) + " MB");
   }
   // Variations other than the main line are read for their syntax only, and stored nowhere.
-  const MainLine aside = ReadMainLine(Repeated("(;GM[9](;B[])(;", "C[]", kTooManyProperties, "))"));
+  const MainLines aside =
+      ReadMainLines(Repeated("(;GM[9](;B[])(;", "C[]", kTooManyProperties, "))"));
   EXPECT_TRUE(aside.ok) << aside.error;
 }
 

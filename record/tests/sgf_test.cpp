@@ -96,7 +96,7 @@ TEST(SgfTest, GamesFromEveryLayoutReadBackAsTheyWereWritten) {
     const std::string text = Sgf(positions, 0);
     const Game game = ReadSgf(text);
     ASSERT_EQ(game.problem, Problem::None) << start.menuText << ": " << game.message << "\n"
-                                            << text;
+                                           << text;
     EXPECT_EQ(game.record.positions, positions) << start.menuText;
     EXPECT_EQ(game.record.firstSideToMove, Colour::White) << start.menuText;
     EXPECT_EQ(FormatSgf(game.record), text) << start.menuText;
@@ -213,7 +213,10 @@ TEST(SgfTest, HandWrittenGamesInThePublishedStyleAreRead) {
        "(;SU[Standard];B[c8-c6];AE[c6]AB[d4]PL[B];B[d4-d7])",
        {"B c8-c6", "-", "B d4-d7"},
        1},
-      {"further game trees are left out", "(;SU[Standard];B[c8-c6])(;GM[1];B[zz])", {"B c8-c6"}, 1},
+      {"further game trees are games of their own",
+       "(;SU[Standard];B[c8-c6])(;SU[Standard];W[a7-c7])",
+       {"B c8-c6", "-", "W a7-c7"},
+       1},
       {"moves alone in the root", "(;SU[Standard]B[c8-c6])", {"B c8-c6"}, 1},
   };
   for (const HandWrittenCase& c : cases) {
@@ -417,6 +420,8 @@ TEST(SgfTest, MalformedGamesAreRefusedWholeWithTheNodeOrLine) {
       {"(;SU[Standard];B[c8-c6][b8-b6])", Problem::BadMove, "node 2: "},
       {"(;SU[Standard];B[])", Problem::BadMove, "node 2: "},
       {"(;SU[Standard];B[c8-c6];W[a7-c7];B[b8-b6];W[h7-g7])", Problem::IllegalMove, "node 5: "},
+      {"(;SU[Standard];B[c8-c6])(;GM[1];B[zz])", Problem::WrongGame, "game 2, node 1: "},
+      {"(;SU[Standard])(;SU[Standard];W[c8-c6])", Problem::IllegalMove, "game 2, node 2: "},
   };
   for (const MalformedCase& c : cases) {
     const Game game = ReadSgf(c.text);
