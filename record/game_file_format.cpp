@@ -81,15 +81,6 @@ ParsedGame Refusal(ReadProblem problem, int at) {
 
 }  // namespace
 
-std::string FormatGame(std::span<const HistoryStep> steps) {
-  std::vector<Cells> positions;
-  for (const HistoryStep& step : steps) {
-    Cells& cells = positions.emplace_back();
-    std::copy(std::begin(step.position.cells), std::end(step.position.cells), cells.begin());
-  }
-  return FormatCells(positions);
-}
-
 std::string FormatGame(std::span<const Layout> layouts) {
   std::vector<Cells> positions;
   for (const Layout& layout : layouts) {

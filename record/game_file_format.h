@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/position.h"
-#include "record/history.h"
 
 // The text of a game file, apart from any file: a header, then per position a move
 // line and eight board lines (one per board column, top square first) and an empty
@@ -16,10 +15,7 @@ namespace loa::game_file_format {
 inline constexpr std::string_view kHeader = "// LOA by Quillmore";
 inline constexpr std::string_view kTrailer = "// End";
 
-// The text of the history's steps, numbered from 1.
-std::string FormatGame(std::span<const HistoryStep> steps);
-
-// The same text for positions given by their layouts, numbered from 1.
+// The text of positions given by their layouts, numbered from 1.
 std::string FormatGame(std::span<const Layout> layouts);
 
 enum class ReadProblem {

@@ -137,11 +137,9 @@ TEST(FormatTest, SixteenPiecesOfAColourAreAccepted) {
 }
 
 TEST(FormatTest, ReadsBackWhatItWrites) {
-  HistoryStep steps[2] = {};
-  SetupPosition(steps[0].position, NormalLayout);
-  SetupPosition(steps[1].position, LayoutOfRows(3));
-  const ParsedGame game = ParseGame(FormatGame(steps));
-  EXPECT_EQ(game.layouts, (std::vector<Layout>{NormalLayout, LayoutOfRows(3)}));
+  const std::vector<Layout> layouts = {NormalLayout, LayoutOfRows(3)};
+  const ParsedGame game = ParseGame(FormatGame(layouts));
+  EXPECT_EQ(game.layouts, layouts);
 }
 
 // No file within the size cap holds more positions; a text may.
