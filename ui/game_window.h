@@ -74,6 +74,7 @@ class GameWindow final : public platform::Dialog, public ComputerPlayerView {
   void OnLeftPress(platform::Point point) override;
   void OnSize() override;
   void OnCommand(int commandId) override;
+  void OnCloseRequest(int result) override;
 
  private:
   struct Command {
