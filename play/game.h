@@ -169,12 +169,11 @@ class Game {
 
   // Reads every complete position of the file, records them behind the cursor and shows
   // the first node of the history with white to move, as Load Game always has, or the
-  // file's last position, so that play goes on with the file's game. Stepping onto the
-  // file's positions shows them with the sides to move the file gives; a file of the
-  // program's own stores none, and its positions take the turn passing at every step,
-  // from white at the first node, but the last, shown at once, has the side of its
-  // place in the file, from white at the file's first. A file that cannot be read, or
-  // that is refused, changes nothing.
+  // file's last position, for play to go on from there. Stepping onto the file's
+  // positions shows the sides to move that the file gives. A file of the program's own
+  // gives none: stepping passes the turn, and its last position, shown at once, takes
+  // the side that the turn passing from white at the file's first gives it. A file that
+  // cannot be read, or that is refused, changes nothing.
   enum class Shown { FirstNode, LastPosition };
   LoadResult Load(const std::string& path, Shown shown = Shown::FirstNode);
   // Writes the whole history; a failed save leaves the file that was there.
