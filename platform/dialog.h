@@ -69,8 +69,8 @@ class Dialog {
   // when it is done. Clicks that reach the dialog meanwhile are held back and handled
   // once the handler that started the work has returned, in the order they came; menu
   // commands reach OnCommand at once, for the program to act on or to hold. When the
-  // dialog ends meanwhile (the close box, Escape, Enter), stop is called on the window's
-  // thread, so that the work can end early.
+  // dialog ends meanwhile, stop is called on the window's thread, so that the work can
+  // end early.
   void RunInBackground(const std::function<void()>& work,
                        const std::function<void()>& stop = nullptr);
   // Calls the frame at once and then every intervalMilliseconds until it returns false,
@@ -93,6 +93,10 @@ class Dialog {
   virtual void OnSize() {}
   // A menu command, or the help key.
   virtual void OnCommand(int) {}
+  // Enter (kDialogOk), Escape or the close box (kDialogCancel), at any time, also while
+  // work runs: the dialog ends with the result only through End, which this handler
+  // calls unless it is overridden.
+  virtual void OnCloseRequest(int result) { End(result); }
 
  private:
   friend struct Impl;

@@ -30,7 +30,9 @@ bool HasPiece(const Position& position, const MoveChoice& choice) {
 // The file's first position is set up behind the cursor; the others follow as the file's
 // games give them, each with what the file noted of it and the side to move it gave. The
 // first game is named after the file; each later one keeps its own name, else the file's.
-bool RecordAll(History& history, const GameRecord& game, const std::string& title) {
+bool RecordAll(History& history, const GameFileContents& contents, const std::string& title) {
+  const GameRecord& game = contents.game;
+  const bool sideGiven = contents.format != GameFormat::Loa;
   const std::vector<GameBegin> games = GamesOf(game);
   std::vector<GameBegin>::const_iterator begin = games.begin();
   Colour side = game.firstSideToMove;
@@ -44,19 +46,10 @@ bool RecordAll(History& history, const GameRecord& game, const std::string& titl
     if (i > 0) side = move ? Opponent(move->mover) : Opponent(side);
     if (i < game.sidesToMove.size()) side = game.sidesToMove[i];
     const PositionNote note = i < game.notes.size() ? game.notes[i] : PositionNote{};
-    if (!history.Record(SetUp(game.positions[i]), move, gameTitle, side, note)) return false;
+    if (!history.Record(SetUp(game.positions[i]), move, gameTitle, side, note, sideGiven))
+      return false;
   }
   return true;
-}
-
-// Replay passes the turn at every step, so the first node's side to move is the one that
-// brings the file's first position up with the side to move that the file gives it. A
-// file of the program's own gives none; it is shown, as it always was, with white to
-// move at the first node.
-Colour SideAtFirstNode(const GameFileContents& contents, int placeOfFirstPosition) {
-  if (contents.format == GameFormat::Loa || contents.game.positions.empty()) return Colour::White;
-  const Colour first = contents.game.firstSideToMove;
-  return placeOfFirstPosition % 2 == 0 ? first : Opponent(first);
 }
 
 // A loaded game is named after its file, without the folders.
@@ -162,7 +155,7 @@ void Game::ApplyPlayStyle() {
 // Whatever begins a game begins the Master player's too.
 void Game::ResetTurn() {
   searchDepth_ = 2;
-  sideToMove_ = Colour::White;
+  SetSide(Colour::White);
   provenWin_.reset();
   if (master_) master_->NewGame();
   if (masterAdviser_) masterAdviser_->NewGame();
@@ -185,9 +178,9 @@ void Game::NewGame(const StartLayout& start) {
 void Game::StartFrom(const Layout& layout, const std::string& title, Colour sideToMove) {
   position_ = SetUp(layout);
   pendingTitle_.clear();
-  history_.Record(position_, std::nullopt, title, sideToMove);
+  history_.Record(position_, std::nullopt, title, sideToMove, {}, true);
   ResetTurn();
-  sideToMove_ = sideToMove;
+  SetSide(sideToMove);
 }
 
 // A move is kept in the history when it was played from the position the history shows,
@@ -311,7 +304,9 @@ bool Game::ShowStep(const Position* shown) {
   if (shown == nullptr) return false;
   pendingTitle_.clear();
   position_ = *shown;
-  PassTurn();
+  steppedSide_ = Opponent(steppedSide_);
+  const HistoryStep& step = history_.CursorStep();
+  sideToMove_ = step.sideGiven ? step.sideToMove : steppedSide_;
   return true;
 }
 
@@ -348,16 +343,23 @@ void Game::Rotate() {
   RotateCells(position_);
 }
 
-LoadResult Game::Load(const std::string& path) {
+LoadResult Game::Load(const std::string& path, Shown shown) {
   LoadResult result{ReadGameFile(path)};
   if (!result.contents.ok()) return result;
-  const int placeOfFirstPosition = history_.CursorPlace() + 1;
   ResetTurn();
   pendingTitle_.clear();
-  result.outOfMemory = !RecordAll(history_, result.contents.game, FileTitle(path));
+  result.outOfMemory = !RecordAll(history_, result.contents, FileTitle(path));
   position_ = history_.RewindToFirst();
-  sideToMove_ = SideAtFirstNode(result.contents, placeOfFirstPosition);
+  if (shown == Shown::LastPosition) ShowLastPosition();
   return result;
+}
+
+// Stepping there keeps the history's stepping as it is for every step before; a file that
+// gives no sides has its last position take the side its place in the file gives it.
+void Game::ShowLastPosition() {
+  GoToNode(history_.LastPlace());
+  const HistoryStep& last = history_.CursorStep();
+  if (!last.sideGiven) SetSide(last.sideToMove);
 }
 
 GameSaveResult Game::Save(const std::string& path, std::span<const PositionNote> notes) const {

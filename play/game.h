@@ -106,7 +106,7 @@ class Game {
   void SetShowTargets(bool show) { settings_.showTargets = show; }
   // For a position set up to be studied, as the command line allows; play itself passes
   // the turn on its own.
-  void SetSideToMove(Colour colour) { sideToMove_ = colour; }
+  void SetSideToMove(Colour colour) { SetSide(colour); }
 
   // Lays the style in force onto the two colours according to who plays them. The turn
   // flow does so at the start of every click, so changes of style and players take
@@ -152,8 +152,9 @@ class Game {
   // refuse it (no legal move was left, or no piece).
   std::optional<Move> MoveOf(const MoveChoice& choice) const;
 
-  // Step through the history, the side to move toggling with each step; false at
-  // either end, where nothing changes.
+  // Step through the history, the side to move toggling with each step, except onto a
+  // step whose side was given (loaded from a file that stores it, or set up), which is
+  // shown with that side; false at either end, where nothing changes.
   bool TakeBack();
   bool Replay();
 
@@ -171,11 +172,14 @@ class Game {
   void Rotate();
 
   // Reads every complete position of the file, records them behind the cursor and shows
-  // the first node of the history, with the side to move that gives the file's first
-  // position the side to move of the file's game (white at the first node for a file of
-  // the program's own, which stores none). A file that cannot be read, or that is
-  // refused, changes nothing.
-  LoadResult Load(const std::string& path);
+  // the first node of the history with white to move, as Load Game always has, or the
+  // file's last position, for play to go on from there. Stepping onto the file's
+  // positions shows the sides to move that the file gives. A file of the program's own
+  // gives none: stepping passes the turn, and its last position, shown at once, takes
+  // the side that the turn passing from white at the file's first gives it. A file that
+  // cannot be read, or that is refused, changes nothing.
+  enum class Shown { FirstNode, LastPosition };
+  LoadResult Load(const std::string& path, Shown shown = Shown::FirstNode);
   // Writes the whole history (SaveGameToFile); a failed save leaves the file that was
   // there. An SGF file also keeps the notes, one per step (an analysis's values).
   GameSaveResult Save(const std::string& path, std::span<const PositionNote> notes = {}) const;
@@ -184,12 +188,18 @@ class Game {
   void ResetTurn();
   ComputerPlan PlanMasterMove(ComputerPlayerView& view, const std::atomic<bool>* stop);
   master::SearchLimits MasterLimits() const;
-  void PassTurn() { sideToMove_ = Opponent(sideToMove_); }
+  void PassTurn() { SetSide(Opponent(sideToMove_)); }
+  void SetSide(Colour colour) { sideToMove_ = steppedSide_ = colour; }
   void RecordPlayed(const Position& before, const std::optional<Move>& move);
   bool ShowStep(const Position* shown);
+  void ShowLastPosition();
 
   Position position_;
   Colour sideToMove_ = Colour::White;
+  // The side that passing the turn at every step gives, which differs from the side to
+  // move only on a step whose side was given: stepping on from there goes on as if the
+  // step had not given it, so that stepping back and forth shows every step alike.
+  Colour steppedSide_ = Colour::White;
   History history_;
   GameSettings settings_;
   CaptureValues captureValues_;

@@ -11,8 +11,8 @@ History::History(const Position& first, const std::string& firstTitle, MemoryChe
 // Room for the step is made before anything ahead of the cursor is dropped, so that
 // running out of memory leaves the list exactly as it was.
 bool History::Record(const Position& position, const std::optional<Move>& move,
-                     const std::string& gameTitle, Colour sideToMove,
-                     const PositionNote& note) {
+                     const std::string& gameTitle, Colour sideToMove, const PositionNote& note,
+                     bool sideGiven) {
   if (canGrow_ != nullptr && !canGrow_()) return false;
   try {
     const std::size_t needed = cursor_ + 2;
@@ -21,7 +21,7 @@ bool History::Record(const Position& position, const std::optional<Move>& move,
     return false;
   }
   steps_.resize(cursor_ + 1);
-  steps_.push_back(HistoryStep{position, move, gameTitle, sideToMove, note});
+  steps_.push_back(HistoryStep{position, move, gameTitle, sideToMove, note, sideGiven});
   ++cursor_;
   return true;
 }

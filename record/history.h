@@ -23,11 +23,15 @@ struct HistoryStep {
   std::optional<Move> move;
   std::string gameTitle;
   // Whose turn it was when the step was recorded, which a saved game gives the position.
-  // Stepping through the history passes the turn at every step instead, as it always has.
+  // Stepping through the history passes the turn at every step instead, as it always has,
+  // except onto a step whose side was given.
   Colour sideToMove = Colour::White;
   // What the game file the step was read from said of its position, kept so that saving
   // the game again loses none of it.
   PositionNote note = {};
+  // The side to move came with the position, from a file that stores it or a position
+  // set up, rather than from the turn passing in play.
+  bool sideGiven = false;
 };
 
 // Every position recorded since the game object was made, over all the games played in
@@ -47,7 +51,7 @@ class History {
   // step, nothing changes and the result is false.
   bool Record(const Position& position, const std::optional<Move>& move = std::nullopt,
               const std::string& gameTitle = {}, Colour sideToMove = Colour::White,
-              const PositionNote& note = {});
+              const PositionNote& note = {}, bool sideGiven = false);
 
   // Steps the cursor one step back or forward and returns the step's position; null at
   // either end, where nothing changes.

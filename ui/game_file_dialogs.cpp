@@ -40,8 +40,8 @@ void GameWindow::LoadGame() {
 
 // A file that cannot be read or is refused changes nothing; one that ran out of memory
 // part way leaves the positions loaded so far.
-void GameWindow::LoadGameFile(const std::string& path) {
-  const LoadResult result = game_.Load(path);
+void GameWindow::LoadGameFile(const std::string& path, Game::Shown shown) {
+  const LoadResult result = game_.Load(path, shown);
   if (!result.contents.ok()) {
     platform::ShowApplicationMessage(messages::ReadProblem(path, result.contents));
     return;

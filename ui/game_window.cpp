@@ -73,7 +73,7 @@ bool GameWindow::OnOpen() {
   SetIcon(icon_);
   MeasureInitialWindow(geometry_, ScreenRect());
   images_.Load();
-  if (startFile_) LoadGameFile(*startFile_);
+  if (startFile_) LoadGameFile(*startFile_, Game::Shown::LastPosition);
   return true;
 }
 

@@ -33,7 +33,7 @@ inline constexpr const char* kApplicationName = "Lines Of Action";
 class GameWindow final : public platform::Dialog, public ComputerPlayerView {
  public:
   // The window opens with the usual new game, and then loads the file, when one is given,
-  // exactly as Load Game does.
+  // as Load Game does, but shows the file's last position, for play to go on from there.
   explicit GameWindow(std::optional<std::string> startFile = std::nullopt);
   ~GameWindow() override;
 
@@ -74,6 +74,7 @@ class GameWindow final : public platform::Dialog, public ComputerPlayerView {
   void OnLeftPress(platform::Point point) override;
   void OnSize() override;
   void OnCommand(int commandId) override;
+  void OnCloseRequest(int result) override;
 
  private:
   struct Command {
@@ -129,7 +130,7 @@ class GameWindow final : public platform::Dialog, public ComputerPlayerView {
   void ShowAbout();
   void SaveGame();
   void LoadGame();
-  void LoadGameFile(const std::string& path);
+  void LoadGameFile(const std::string& path, Game::Shown shown = Game::Shown::FirstNode);
 
   // The move list window, which follows the game.
   void ShowMoveList();

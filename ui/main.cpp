@@ -7,7 +7,8 @@
 #include "ui/game_window.h"
 
 // The program is its window: it ends when the window does. A file named on the command
-// line (as the desktop passes one it opens with the program) is loaded at the start.
+// line (as the desktop passes one it opens with the program) is loaded at the start, its
+// game shown where it stands.
 int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "--version") {
     std::cout << "lines-of-action " LOA_VERSION "\n";

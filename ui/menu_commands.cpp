@@ -38,6 +38,11 @@ std::array<int, 6 + kMasterLevels.size()> LevelIds() {
   });
 }
 
+bool PlayerConfirmsQuitting() {
+  return platform::ShowApplicationMessage("quit game ?", platform::BoxButtons::YesNo) ==
+         platform::BoxAnswer::Yes;
+}
+
 }  // namespace
 
 // Every command of the menu with what it does; the commands that choose from a table
@@ -88,10 +93,17 @@ void GameWindow::NewGame(const StartLayout& start) {
 }
 
 void GameWindow::Exit() {
-  if (platform::ShowApplicationMessage("quit game ?", platform::BoxButtons::YesNo) ==
-      platform::BoxAnswer::Yes) {
-    platform::ExitProcess(0);
-  }
+  if (PlayerConfirmsQuitting()) platform::ExitProcess(0);
+}
+
+// Enter, Escape and the close box ask as Exit does, so that no key throws a game away;
+// during a think the question waits, as Exit does, for the search that it stops.
+void GameWindow::OnCloseRequest(int result) {
+  RunOrHold(
+      [this, result] {
+        if (PlayerConfirmsQuitting()) End(result);
+      },
+      true);
 }
 
 void GameWindow::ChoosePlayer(Colour colour, bool human) {

@@ -91,6 +91,9 @@ void Dialog::Impl::ConnectHandlers(const DialogTemplate& dialogTemplate) {
     PlaceProgressRow();
     owner.OnSize();
   };
+  window->onCloseRequest = [this](QDialog::DialogCode code) {
+    owner.OnCloseRequest(code == QDialog::Accepted ? kDialogOk : kDialogCancel);
+  };
   QObject::connect(window.get(), &QDialog::finished, window.get(), [this] {
     if (working && stopWork) stopWork();
   });

@@ -20,11 +20,17 @@ DialogWindow::DialogWindow() {
 void DialogWindow::keyPressEvent(QKeyEvent* event) {
   if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-      accept();
+      if (onCloseRequest) onCloseRequest(Accepted);
       return;
     }
   }
   QDialog::keyPressEvent(event);
+}
+
+// A close event finds the window still shown when the request did not end it, and is
+// then ignored, so the window stays.
+void DialogWindow::reject() {
+  if (onCloseRequest) onCloseRequest(Rejected);
 }
 
 // A double click reaches here as a second press, through QWidget's own handling of it.

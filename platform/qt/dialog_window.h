@@ -6,16 +6,21 @@
 
 namespace platform::qt {
 
-// The top-level dialog: Enter ends it as accepted, Escape and the close box as
-// rejected, and every change of its size or of its minimised state is reported. Left
-// presses anywhere below the menu bar are reported in window coordinates: the client
-// area, the label and the bar leave their presses to the window.
+// The top-level dialog: Enter, Escape and the close box are reported as requests to
+// end it, which only done() grants, and every change of its size or of its minimised
+// state is reported. Left presses anywhere below the menu bar are reported in window
+// coordinates: the client area, the label and the bar leave their presses to the window.
 class DialogWindow final : public QDialog {
  public:
   DialogWindow();
 
   std::function<void()> onSize;
   std::function<void(QPoint)> onLeftButtonDown;
+  // Enter asks for the result accepted, Escape and the close box for rejected.
+  std::function<void(DialogCode)> onCloseRequest;
+
+  // Escape and the close box reach here, through QDialog's own handling of them.
+  void reject() override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

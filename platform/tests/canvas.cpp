@@ -49,6 +49,11 @@ void Canvas::OnCommand(int commandId) {
   commands.push_back(commandId);
 }
 
+void Canvas::OnCloseRequest(int result) {
+  closeRequests.push_back(result);
+  if (endsOnRequest) End(result);
+}
+
 void CanvasTest::SetUp() {
   canvas = std::make_unique<Canvas>();
   testing::Open(*canvas);

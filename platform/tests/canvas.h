@@ -26,6 +26,8 @@ class Canvas final : public Dialog {
   int sizes = 0;
   std::vector<Point> presses;
   std::vector<int> commands;
+  std::vector<int> closeRequests;  // the result each request to end asked for
+  bool endsOnRequest = true;
   // What OnPaint draws: nothing by default.
   std::function<void(Canvas&)> paint;
   // What OnSize does beyond counting: nothing by default.
@@ -37,6 +39,7 @@ class Canvas final : public Dialog {
   void OnLeftPress(Point point) override;
   void OnSize() override;
   void OnCommand(int commandId) override;
+  void OnCloseRequest(int result) override;
 };
 
 class CanvasTest : public ::testing::Test {

@@ -1,6 +1,8 @@
 // The dialog: its messages, its menu bar and check marks, its keys and its size.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/test_driver.h"
 #include "platform/tests/canvas.h"
 
@@ -92,6 +94,27 @@ INSTANTIATE_TEST_SUITE_P(Keys, EndingKeyTest,
                          ::testing::Values(KeyCase{"Enter", testing::Key::Enter, kDialogOk},
                                            KeyCase{"Escape", testing::Key::Escape, kDialogCancel}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Enter, Escape and the close box only ask to end: a dialog that declines stays open.
+TEST(CloseRequestTest, EveryWayOutAsksTheDialogWhichMayDecline) {
+  Canvas canvas;
+  canvas.endsOnRequest = false;
+  bool stayedOpen = false;
+  const int result = testing::RunModalWith(canvas, [&] {
+    testing::PressKey(canvas, testing::Key::Enter);
+    testing::PressKey(canvas, testing::Key::Escape);
+    testing::PressCloseBox(canvas);
+    testing::ProcessEvents();
+    stayedOpen = testing::IsShown(canvas);
+    canvas.endsOnRequest = true;
+    testing::PressCloseBox(canvas);
+  });
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(canvas.closeRequests,
+            (std::vector<int>{kDialogOk, kDialogCancel, kDialogCancel, kDialogCancel}));
+  EXPECT_EQ(result, kDialogCancel);
+  EXPECT_FALSE(testing::IsShown(canvas));
+}
 
 }  // namespace
 }  // namespace platform::tests

@@ -325,9 +325,9 @@ void Dialog::Impl::HandleHeldPresses() {
 
 bool Dialog::Impl::OnKey(WPARAM key) {
   if (key == VK_RETURN) {
-    owner.End(kDialogOk);
+    owner.OnCloseRequest(kDialogOk);
   } else if (key == VK_ESCAPE) {
-    owner.End(kDialogCancel);
+    owner.OnCloseRequest(kDialogCancel);
   } else if (key == VK_F1 && helpCommandId != 0) {
     owner.OnCommand(helpCommandId);
   } else {
@@ -350,7 +350,7 @@ LRESULT Dialog::Impl::OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam
       if (OnKey(wParam)) return 0;
       break;
     case WM_CLOSE:
-      owner.End(kDialogCancel);
+      owner.OnCloseRequest(kDialogCancel);
       return 0;
     case WM_GETMINMAXINFO:
       AllowAnySize(*reinterpret_cast<MINMAXINFO*>(lParam));

@@ -82,6 +82,21 @@ TEST_F(LoadedColoursTest, TheColoursHoldWhereverTheFileIsLoaded) {
   EXPECT_EQ(Cursor(), 4);
 }
 
+// Load Game starts the turn over from white at the first node; a position set up before
+// keeps the side it was set up with when stepped onto again, and the first node is
+// white's whichever file was loaded.
+TEST_F(LoadedColoursTest, StepsThatGaveTheirSideKeepItAfterALoad) {
+  PlayMove(0, kDown);
+  game->StartFrom(NormalLayout, "Set-up position", Colour::Black);
+  ASSERT_EQ(Cursor(), 2);
+  ASSERT_TRUE(game->Load(Write("published.sgf", kPublished)).contents.ok());
+  EXPECT_EQ(game->SideToMove(), Colour::White);
+  ASSERT_TRUE(game->GoToNode(2));
+  EXPECT_EQ(game->SideToMove(), Colour::Black);
+  ASSERT_TRUE(game->GoToNode(First()));
+  EXPECT_EQ(game->SideToMove(), Colour::White);
+}
+
 // A file of the program's own stores no side to move; the first node has white to move.
 TEST_F(LoadedColoursTest, AGameFileOfTheProgramsOwnStartsWithWhiteAtTheFirstNode) {
   std::string rows;

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -50,7 +52,7 @@ class RealDesktopTest : public ::testing::Test {
 
   void TearDown() override {
     server_.reset();
-    for (const char* pid : {"program.pid", "xvfb.pid"}) {
+    for (const char* pid : {"program.pid", "window-manager.pid", "xvfb.pid"}) {
       const fs::path file = folder_ / pid;
       if (fs::exists(file)) RunCommand("kill $(cat " + Quoted(file.string()) + ") 2>/dev/null");
     }
@@ -65,6 +67,20 @@ class RealDesktopTest : public ::testing::Test {
                Quoted(LOA_BUILD_DIR "/ui/lines-of-action") + " " + Quoted(game.string()) +
                " >/dev/null 2>&1 & echo $! > " + Quoted((folder_ / "program.pid").string()));
     main_ = WindowNamed("Lines Of Action");
+  }
+
+  bool ProgramRuns() {
+    return RunCommand("kill -0 $(cat " + Quoted((folder_ / "program.pid").string()) +
+                      ") 2>/dev/null")
+               .status == 0;
+  }
+
+  // Waits up to five seconds for the program to end.
+  bool ProgramEnds() {
+    for (int tries = 0; tries < 50 && ProgramRuns(); ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return !ProgramRuns();
   }
 
   // Waits for the window of the title and gives its id.
@@ -98,6 +114,14 @@ class RealDesktopTest : public ::testing::Test {
   // The pixels of the main window as the server shows them.
   Pixels ShownMainWindow() { return server_->PixelsOf(std::stoul(main_)); }
 
+  // The menu bar and the board, without the progress row below, which keeps what the
+  // computer's last search left in it: the top 400 rows of the window, 400 pixels wide.
+  Pixels ShownAboveTheProgressRow() {
+    Pixels shown = ShownMainWindow();
+    shown.resize(std::min<std::size_t>(shown.size(), 400 * 400));
+    return shown;
+  }
+
   static void Settle() { std::this_thread::sleep_for(std::chrono::milliseconds(400)); }
 
   fs::path folder_;
@@ -106,14 +130,15 @@ class RealDesktopTest : public ::testing::Test {
   std::string main_;
 };
 
-// Load shows the first position of the history; the move list, opened with Ctrl+M, takes
-// a click and the keys while the main window runs modally, and the board follows.
+// The program opened on a file shows the game's last position; the move list, opened
+// with Ctrl+M, takes a click and the keys while the main window runs modally, and the
+// board follows.
 TEST_F(RealDesktopTest, TheMoveListAnswersClicksAndKeysAndTheBoardFollows) {
   StartProgramOn(ThreeMoveGame());
   ASSERT_FALSE(main_.empty());
   Settle();
-  const Pixels start = ShownMainWindow();
-  ASSERT_FALSE(start.empty());
+  const Pixels opened = ShownMainWindow();
+  ASSERT_FALSE(opened.empty());
 
   PressKeys(main_, "ctrl+m");
   const std::string moves = WindowNamed("Moves");
@@ -121,13 +146,123 @@ TEST_F(RealDesktopTest, TheMoveListAnswersClicksAndKeysAndTheBoardFollows) {
   ClickMiddleOf(moves);
   PressKeys(moves, "End");
   const Pixels last = ShownMainWindow();
-  EXPECT_NE(last, start) << "End in the move list shows the game's last position";
+  EXPECT_EQ(last, opened) << "the program opened on the game's last position";
   PressKeys(moves, "Home");
   const Pixels first = ShownMainWindow();
   EXPECT_NE(first, last) << "Home shows the position after the first move";
-  EXPECT_NE(first, start);
   PressKeys(moves, "End");
   EXPECT_EQ(ShownMainWindow(), last);
+}
+
+// On a desktop with a window manager (openbox), which gives the focus, decorates the
+// window, closes it with Alt+F4 and when a taskbar asks it to (wmctrl -c).
+class ManagedDesktopTest : public RealDesktopTest {
+ protected:
+  void SetUp() override {
+    RealDesktopTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    if (!IsInstalled("openbox") || !IsInstalled("wmctrl")) GTEST_SKIP() << "needs openbox, wmctrl";
+    RunCommand("DISPLAY=" + display_ + " openbox >/dev/null 2>&1 & echo $! > " +
+               Quoted((folder_ / "window-manager.pid").string()));
+    bool managed = false;
+    for (int tries = 0; tries < 50 && !managed; ++tries) {
+      managed = RunCommand("DISPLAY=" + display_ + " wmctrl -m >/dev/null 2>&1").status == 0;
+      if (!managed) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(managed) << "openbox did not start";
+  }
+
+  // The message box that the main window shows, which has the program's name as its
+  // title too; empty when none comes within the tries, 200 ms apart.
+  std::string MessageBox(int tries = 25) {
+    for (; tries > 0; --tries) {
+      const CommandResult found = Xdotool("search --onlyvisible --name '^Lines Of Action$'");
+      std::istringstream ids(found.output);
+      for (std::string id; std::getline(ids, id);) {
+        if (!id.empty() && id != main_) return id;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return {};
+  }
+
+  void Answer(const std::string& box, const std::string& key) {
+    PressKeys(box, key);
+    Settle();
+  }
+};
+
+// A way out of the window, as a person takes it.
+struct WayOut {
+  const char* name;
+  const char* command;  // a command of xdotool, or a whole command line for wmctrl
+  bool throughWmctrl;
+};
+
+class WayOutTest : public ManagedDesktopTest, public ::testing::WithParamInterface<WayOut> {
+ protected:
+  void TakeTheWayOut() {
+    const WayOut& way = GetParam();
+    if (!way.throughWmctrl) {
+      PressKeys(main_, way.command);
+      return;
+    }
+    RunCommand("DISPLAY=" + display_ + " wmctrl -i -c " + main_);
+    Settle();
+  }
+};
+
+// Every way out asks "quit game ?" as Exit does: No keeps the window with the game as
+// it was, Yes ends the program.
+TEST_P(WayOutTest, AsksFirstAndEndsOnlyOnYes) {
+  StartProgramOn(ThreeMoveGame());
+  ASSERT_FALSE(main_.empty());
+  Settle();
+  const Pixels game = ShownMainWindow();
+
+  TakeTheWayOut();
+  const std::string question = MessageBox();
+  ASSERT_FALSE(question.empty()) << "no question came";
+  Answer(question, "n");
+  EXPECT_TRUE(ProgramRuns()) << "No ended the program";
+  EXPECT_TRUE(MessageBox(1).empty()) << "the question stayed";
+  EXPECT_EQ(ShownMainWindow(), game) << "the game changed";
+
+  TakeTheWayOut();
+  const std::string again = MessageBox();
+  ASSERT_FALSE(again.empty()) << "no question came the second time";
+  Answer(again, "y");
+  EXPECT_TRUE(ProgramEnds()) << "Yes left the program running";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, WayOutTest,
+                         ::testing::Values(WayOut{"Escape", "Escape", false},
+                                           WayOut{"Enter", "Return", false},
+                                           WayOut{"AltF4", "alt+F4", false},
+                                           WayOut{"CloseBox", "", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Opened from the desktop, the game goes on: the computer, black, plays its move from the
+// game's last position at the first click, and Take back shows that position again.
+TEST_F(ManagedDesktopTest, AGameOpenedFromTheDesktopGoesOnFromItsLastPosition) {
+  StartProgramOn(ThreeMoveGame());
+  ASSERT_FALSE(main_.empty());
+  Settle();
+  const Pixels opened = ShownMainWindow();
+  const Pixels openedAbove = ShownAboveTheProgressRow();
+
+  PressKeys(main_, "ctrl+shift+z");
+  const std::string atTheEnd = MessageBox();
+  EXPECT_FALSE(atTheEnd.empty()) << "Replay found more of the game to show";
+  if (!atTheEnd.empty()) Answer(atTheEnd, "Return");
+
+  ClickMiddleOf(main_);
+  Settle();
+  EXPECT_NE(ShownMainWindow(), opened) << "the computer did not move";
+  PressKeys(main_, "ctrl+z");
+  EXPECT_EQ(ShownAboveTheProgressRow(), openedAbove)
+      << "the move was not played from the game's end";
+  EXPECT_TRUE(MessageBox(1).empty());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The window's manual page against its menu: every menu, submenu and command, and the
 // key of every command that has one, is in the page, with the keys that the window
-// takes besides (F1 for help; Enter and Escape, which end the program).
+// takes besides (F1 for help; Enter and Escape, which ask before the program ends).
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,12 +1,14 @@
 // Saving and loading games through the Open and Save As dialogs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <utility>
 
+#include "engine/legal_moves.h"
 #include "platform/test_driver.h"
 #include "record/history.h"
 #include "testing/temporary_folder.h"
@@ -15,6 +17,8 @@
 
 namespace loa::testing {
 namespace {
+
+namespace driver = platform::testing;
 
 class GameFilesTest : public GameWindowTest {
  protected:
@@ -211,18 +215,81 @@ class StartFileTest : public GameFilesTest {
   }
 };
 
-TEST_F(StartFileTest, LoadsTheGameAsLoadGameDoes) {
-  PlayTwoMovesByHand();
-  const std::string path = PathOf("two-moves.loa");
-  ASSERT_TRUE(game().Save(path));
-  const Layout last = LayoutOf(game().CurrentPosition());
-  OpenWith(path);
-  EXPECT_TRUE(messages.requests.empty());
-  EXPECT_EQ(Nodes(), 4);
-  EXPECT_EQ(LayoutOf(game().CurrentPosition()), NormalLayout);
-  for (int step = 0; step < 3; ++step) Choose(commands::kReplay);
-  EXPECT_EQ(LayoutOf(game().CurrentPosition()), last);
+// A game three moves long from the standard start, of each kind: the program's own
+// three saved (text none), and a published one. The sides to move at the file's first
+// position, as Load Game's first node leads to it, and at its end.
+struct GameFileCase {
+  const char* name;
+  const char* text;
+  Colour atTheFirstPosition;
+  Colour atTheEnd;
+};
+
+const GameFileCase kThreeMoveGames[] = {
+    // The program's own file stores no side: stepping passes the turn from white at the
+    // first node, but the file's positions alternate from white at its first.
+    {"game.loa", nullptr, Colour::Black, Colour::Black},
+    {"game.txt", nullptr, Colour::White, Colour::Black},
+    {"game.sgf", nullptr, Colour::White, Colour::Black},
+    {"published.sgf", "(;FF[4]GM[9]SU[Standard];B[e1-e3];W[a2-c2];B[d1-d3])", Colour::Black,
+     Colour::White},
+};
+
+constexpr int kFilePositions = 4;
+
+// Writes the case's file in the folder and gives its path.
+std::string WriteGameFile(const std::filesystem::path& folder, const GameFileCase& file) {
+  const std::string path = (folder / file.name).string();
+  if (file.text != nullptr) {
+    std::ofstream(path, std::ios::binary) << file.text;
+    return path;
+  }
+  Game played;
+  for (int move = 0; move < 3; ++move) {
+    const Move next = loa::LegalMoves(played.CurrentPosition(), played.SideToMove())[0];
+    played.PlayHumanMove(next.from, next.to);
+  }
+  EXPECT_TRUE(played.Save(path)) << path;
+  return path;
 }
+
+std::string CaseName(const ::testing::TestParamInfo<GameFileCase>& info) {
+  std::string name = info.param.name;
+  std::replace(name.begin(), name.end(), '.', '_');
+  return name;
+}
+
+class StartFileFormatTest : public StartFileTest,
+                            public ::testing::WithParamInterface<GameFileCase> {};
+
+// Opened from the desktop, the game shows where it stands, and the first move goes on
+// with it instead of cutting it off.
+TEST_P(StartFileFormatTest, ShowsTheGamesLastPositionAndTheFirstMoveContinuesIt) {
+  const GameFileCase& file = GetParam();
+  OpenWith(WriteGameFile(folder, file));
+  ASSERT_TRUE(messages.requests.empty()) << messages.Texts()[0];
+  ASSERT_EQ(Nodes(), 1 + kFilePositions);
+  EXPECT_EQ(game().Record().CursorPlace(), kFilePositions);
+  EXPECT_EQ(LayoutOf(game().CurrentPosition()), LayoutOf(game().Record().Steps().back().position));
+  EXPECT_EQ(game().SideToMove(), file.atTheEnd);
+
+  const platform::Image shown = driver::ShownClientArea(*window);
+  Choose(commands::kTakeBack);
+  Choose(commands::kReplay);
+  EXPECT_EQ(driver::ShownClientArea(*window).pixels, shown.pixels)
+      << "the window showed at once the position that it shows once stepped to";
+  EXPECT_EQ(game().SideToMove(), file.atTheEnd);
+
+  PlayBothColoursByHand();
+  const Move next = loa::LegalMoves(game().CurrentPosition(), game().SideToMove())[0];
+  ClickSquare(next.from.x + 1, next.from.y + 1);
+  ClickSquare(next.to.x + 1, next.to.y + 1);
+  EXPECT_EQ(Nodes(), 2 + kFilePositions) << "the move went on from the game's end";
+  EXPECT_EQ(game().SideToMove(), Opponent(file.atTheEnd));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, StartFileFormatTest, ::testing::ValuesIn(kThreeMoveGames),
+                         CaseName);
 
 TEST_F(StartFileTest, AFileThatCannotBeLoadedGivesLoadGamesMessageAndTheUsualGame) {
   const std::string path = PathOf("missing.loa");
@@ -300,6 +367,79 @@ TEST_F(GameFilesTest, AnSgfFileOfAnotherGameGetsAMessageAndChangesNothing) {
       << messages.Texts()[0];
   EXPECT_EQ(Nodes(), 1);
 }
+
+}  // namespace
+}  // namespace loa::testing
+
+namespace loa::testing {
+namespace {
+
+// The move list's last line names the side to move of the position the board shows.
+class LoadedStandingTest : public GameFilesTest,
+                           public ::testing::WithParamInterface<GameFileCase> {
+ protected:
+  std::string Footer() { return driver::ReadTable(window->MoveList()).footer; }
+  static std::string ToMove(Colour colour) {
+    return colour == Colour::White ? "White to move" : "Black to move";
+  }
+};
+
+// Load Game shows the start at the first node, which white moves from, and says so;
+// stepping onto the file's positions shows them with the sides that the file gives, and
+// stepping back shows every step as it was, whether by Take back, Replay or a choice in
+// the move list.
+TEST_P(LoadedStandingTest, TheStandingLineTheBoardAndTheSideToMoveAgreeAtEveryStep) {
+  const GameFileCase& file = GetParam();
+  const std::string path = WriteGameFile(folder, file);
+  PlayBothColoursByHand();
+  Choose(commands::kMoveList);
+  files.answers.push_back(path);
+  Choose(commands::kLoadGame);
+  ASSERT_TRUE(messages.requests.empty()) << messages.Texts()[0];
+  ASSERT_EQ(Nodes(), 1 + kFilePositions);
+  EXPECT_EQ(LayoutOf(game().CurrentPosition()), NormalLayout);
+  EXPECT_EQ(Side(), 0);
+  EXPECT_EQ(Footer(), "White to move");
+
+  std::vector<std::string> forward;
+  Colour expected = file.atTheFirstPosition;
+  for (int place = 1; place <= kFilePositions; ++place, expected = Opponent(expected)) {
+    Choose(commands::kReplay);
+    EXPECT_EQ(game().SideToMove(), expected) << "place " << place;
+    forward.push_back(Footer());
+    EXPECT_EQ(forward.back(), ToMove(expected)) << "place " << place;
+  }
+  for (int place = kFilePositions - 1; place >= 1; --place) {
+    Choose(commands::kTakeBack);
+    EXPECT_EQ(Footer(), forward[static_cast<std::size_t>(place - 1)]) << "place " << place;
+  }
+  Choose(commands::kTakeBack);
+  EXPECT_EQ(Footer(), "White to move");
+  EXPECT_EQ(Side(), 0);
+
+  const driver::TableSeen table = driver::ReadTable(window->MoveList());
+  const platform::TableRow& lastRow = table.rows.back();
+  driver::ClickCell(window->MoveList(), platform::TableCell{static_cast<int>(table.rows.size()) - 1,
+                                                            lastRow.cells.back().empty() ? 0 : 1});
+  EXPECT_EQ(game().Record().CursorPlace(), kFilePositions);
+  EXPECT_EQ(Footer(), forward.back());
+  EXPECT_EQ(game().SideToMove(), Opponent(expected));
+}
+
+// The side the standing line names is the one the board lets move: white at the start.
+TEST_P(LoadedStandingTest, WhiteMovesAtTheStartThatLoadGameShows) {
+  PlayBothColoursByHand();
+  files.answers.push_back(WriteGameFile(folder, GetParam()));
+  Choose(commands::kLoadGame);
+  ClickSquare(2, 1);  // white b8
+  EXPECT_TRUE(selection().pieceSelected);
+  ClickSquare(2, 3);
+  EXPECT_EQ(game().CurrentPosition().cells[CellIndex(1, 2)], kWhite);
+  EXPECT_EQ(Side(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, LoadedStandingTest, ::testing::ValuesIn(kThreeMoveGames),
+                         CaseName);
 
 }  // namespace
 }  // namespace loa::testing

@@ -102,8 +102,7 @@ void GameWindowTest::Choose(int commandId) {
 }
 
 void GameWindowTest::StartFrom(const Layout& layout, int sideToMove) {
-  game().StartFrom(layout);
-  game().SetSideToMove(sideToMove == 0 ? Colour::White : Colour::Black);
+  game().StartFrom(layout, "Set-up position", sideToMove == 0 ? Colour::White : Colour::Black);
   window->RepaintBoard();
 }
 

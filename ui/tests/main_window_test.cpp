@@ -140,7 +140,8 @@ TEST_F(MainWindowTest, HelpKeyRunsTheHelpCommand) {
   EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Help not done yet"});
 }
 
-// Each way of closing ends the modal run without a question.
+// Each way of closing asks "quit game ?" as Exit does: No keeps the window and the game
+// in it, Yes ends the modal run with the way's result.
 struct EndingCase {
   const char* name;
   void (*close)(platform::Dialog&);
@@ -150,14 +151,28 @@ struct EndingCase {
 class EndingTheWindowTest : public GameWindowTest,
                             public ::testing::WithParamInterface<EndingCase> {};
 
-TEST_P(EndingTheWindowTest, EndsTheModalRunWithoutAQuestion) {
-  window.reset();
-  GameWindow modal;
+TEST_P(EndingTheWindowTest, AsksAsExitDoesAndEndsOnlyOnYes) {
   const EndingCase& ending = GetParam();
-  const int result = driver::RunModalWith(modal, [&] { ending.close(modal); });
+  PlayBothColoursByHand();
+  bool keptTheGame = false;
+  const int result = driver::RunModalWith(*window, [&] {
+    ClickSquare(2, 1);
+    ClickSquare(2, 3);
+    ending.close(*window);
+    driver::ProcessEvents();
+    keptTheGame = driver::IsShown(*window) && game().Record().Steps().size() == 2u &&
+                  game().CurrentPosition().cells[CellIndex(1, 2)] == kWhite;
+    messages.answers.push_back(platform::BoxAnswer::Yes);
+    ending.close(*window);
+  });
+  EXPECT_TRUE(keptTheGame) << "answering No changed nothing";
   EXPECT_EQ(result, ending.result);
-  EXPECT_FALSE(driver::IsShown(modal));
-  EXPECT_TRUE(messages.requests.empty());
+  EXPECT_FALSE(driver::IsShown(*window));
+  EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"quit game ?", "quit game ?"}));
+  for (const platform::MessageBoxRequest& request : messages.requests) {
+    EXPECT_EQ(request.buttons, platform::BoxButtons::YesNo);
+    EXPECT_EQ(request.icon, platform::BoxIcon::Warning);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -101,11 +101,27 @@ TEST_F(LongThinkTest, NewGameStopsTheSearchAndStartsTheGameWithNoStaleMove) {
   EXPECT_EQ(LayoutOf(game().CurrentPosition()), NormalLayout);
 }
 
-TEST_F(LongThinkTest, ClosingTheWindowStopsTheSearchAndPlaysNothing) {
+// The close box during a think stops the search, as Exit does, and then asks.
+TEST_F(LongThinkTest, ClosingTheWindowStopsTheSearchAndEndsOnYes) {
+  messages.answers.push_back(platform::BoxAnswer::Yes);
   ClickWhileTheComputerThinks([&] { driver::PressCloseBox(*window); });
+  EXPECT_EQ(messages.Texts(), std::vector<std::string>{"quit game ?"});
   EXPECT_FALSE(driver::IsShown(*window));
   EXPECT_EQ(Nodes(), 1);
   EXPECT_EQ(LayoutOf(game().CurrentPosition()), NormalLayout);
+}
+
+// No leaves the game where the stopped search found it; the next click plays on.
+TEST_F(LongThinkTest, EscapeAnsweredNoKeepsTheWindowAndTheComputerPlaysOnTheNextClick) {
+  ClickWhileTheComputerThinks([&] { driver::PressKey(*window, driver::Key::Escape); });
+  EXPECT_EQ(messages.Texts(), std::vector<std::string>{"quit game ?"});
+  EXPECT_TRUE(driver::IsShown(*window));
+  EXPECT_EQ(Nodes(), 1);
+  EXPECT_EQ(window->Progress().Position(), 0);
+  Choose(commands::Level(1));
+  ClickSquare(4, 4);
+  EXPECT_EQ(Nodes(), 2) << "the computer's move was played";
+  EXPECT_EQ(Side(), 1);
 }
 
 // Any other command waits for the computer's move, as a click does.
