@@ -98,11 +98,14 @@ std::vector<AnalysisTask> AnalysisTasksOf(const History& history) {
     tasks.push_back(before);
     toMove = Opponent(start.move->mover);
   }
+  if (start.sideGiven) toMove = start.sideToMove;
   tasks.push_back(AnalysisTask{first, start.position, toMove, start.move});
   for (std::size_t node = static_cast<std::size_t>(first) + 1; node < steps.size(); ++node) {
     const HistoryStep& step = steps[node];
     if (!step.gameTitle.empty()) break;
-    toMove = step.move ? Opponent(step.move->mover) : Opponent(toMove);
+    toMove = step.sideGiven ? step.sideToMove
+             : step.move    ? Opponent(step.move->mover)
+                            : Opponent(toMove);
     tasks.push_back(AnalysisTask{static_cast<int>(node), step.position, toMove, step.move});
   }
   // A move made from a position names its side to move, as in a file whose game black

@@ -53,7 +53,8 @@ struct AnalysisTask {
 
 // The positions of the game that the history's cursor lies in, from its start to its
 // last recorded step, each with its side to move: the colour of the move made from it,
-// else the turn passed on from the step before, white beginning every game. When that
+// else the side that a file or a set-up gave it, else the turn passed on from the step
+// before, white beginning every game. When that
 // game is its start position alone, as the history's first node is after a load, the
 // game recorded after it is taken instead.
 std::vector<AnalysisTask> AnalysisTasksOf(const History& history);

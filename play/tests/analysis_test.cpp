@@ -81,6 +81,18 @@ TEST(AnalysisTasks, TakeTheSideToMoveFromTheMoveMadeFromThePosition) {
   EXPECT_EQ(tasks[1].toMove, Colour::White);
 }
 
+// A file or a set-up that gives a position's side to move is believed over the turn
+// passing, as the board shows it: here black is to move at a loaded position no move
+// leaves.
+TEST(AnalysisTasks, TakeTheSideToMoveThatAFileGave) {
+  const Position start = testing::StartPosition();
+  History history(start, "Normal");
+  history.Record(start, std::nullopt, "loaded.sgf", Colour::Black, {}, true);
+  const std::vector<AnalysisTask> tasks = AnalysisTasksOf(history);
+  ASSERT_EQ(tasks.size(), 1u);
+  EXPECT_EQ(tasks[0].toMove, Colour::Black);
+}
+
 // A game of its start position alone, as the history's first node stands after a load,
 // gives way to the game recorded after it; a lone game with none after it stays.
 TEST(AnalysisTasks, PassOverAGameOfOnePositionToTheGameAfterIt) {
