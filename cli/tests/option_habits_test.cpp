@@ -47,9 +47,9 @@ TEST_F(OptionHabits, AValueAfterAnEqualsSignIsTheSameAsTheNextWord) {
       {{"perft", "1", "--to-move", "black", "--from", game},
        {"perft", "1", "--to-move=black", "--from=" + game},
        0},
-      {{"selfplay", "--moves", "2", "--level", "1", "--style", "aggressor"},
-       {"selfplay", "--moves=2", "--level=1", "--style=aggressor"},
-       0},
+      {{"selfplay", "--moves", "2", "--style", "timid"},
+       {"selfplay", "--moves=2", "--style=timid"},
+       2},
       {{"convert", game, "-", "--format", "sgf"}, {"convert", game, "-", "--format=sgf"}, 0},
       {{"show", "-", "--format", "pgn"}, {"show", "-", "--format=pgn"}, 2},
       {{"engine", "--level", "9"}, {"engine", "--level=9"}, 2},
@@ -67,6 +67,19 @@ TEST_F(OptionHabits, AValueAfterAnEqualsSignIsTheSameAsTheNextWord) {
     EXPECT_EQ(joined.err, spaced.err) << shown;
   }
   EXPECT_EQ(Run({"perft", "1", "--layout=border"}).out, "perft 1 30\n");
+
+  // Self-play prints the time of each move: the games it saves are compared.
+  const std::string spaced = PathOf("spaced.sgf");
+  const std::string joined = PathOf("joined.sgf");
+  ASSERT_EQ(
+      Run({"selfplay", "--moves", "4", "--level", "1", "--style", "aggressor", "--out", spaced})
+          .status,
+      0);
+  ASSERT_EQ(
+      Run({"selfplay", "--moves=4", "--level=1", "--style=aggressor", "--out=" + joined}).status,
+      0);
+  EXPECT_EQ(ReadBytes(joined), ReadBytes(spaced));
+  EXPECT_FALSE(ReadBytes(joined).empty());
 }
 
 struct Refusal {
