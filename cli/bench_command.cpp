@@ -43,15 +43,13 @@ double NodesPerSecond(const BenchRun& run) {
   return run.milliseconds > 0 ? run.nodes / (run.milliseconds / 1000) : 0.0;
 }
 
-bool ReadBenchOptions(std::span<const std::string_view> args, int& threads) {
-  return ReadOptions(args, [&](std::string_view option, std::string_view value) {
-    if (option != "--threads") {
-      return Refuse("unknown option '" + std::string(option) + "' for bench");
-    }
-    const std::optional<int> count = ReadThreadCount(value);
-    if (count) threads = *count;
-    return count.has_value();
-  });
+Arguments ReadBenchOptions(std::span<const std::string_view> args, int& threads) {
+  const Option known[] = {{"--threads", [&](std::string_view value) {
+                             const std::optional<int> count = ReadThreadCount(value);
+                             if (count) threads = *count;
+                             return count.has_value();
+                           }}};
+  return ReadOptions("bench", args, known);
 }
 
 }  // namespace
@@ -63,7 +61,8 @@ bool ReadBenchOptions(std::span<const std::string_view> args, int& threads) {
 // thrown away.
 int RunBench(std::span<const std::string_view> args) {
   int threads = AlphaBetaSearch().Threads();
-  if (!ReadBenchOptions(args, threads)) return kUsageError;
+  const Arguments read = ReadBenchOptions(args, threads);
+  if (read != Arguments::Taken) return StatusOf(read);
   const BenchRun single = RunOn(1, true);
   std::printf("signature %llu\n", static_cast<unsigned long long>(single.nodes));
   std::printf("search time %.1f s\n", single.milliseconds / 1000);

@@ -21,13 +21,14 @@ int FileError(const std::string& message) {
 }  // namespace
 
 int RunConvert(std::span<const std::string_view> args) {
-  const std::optional<FileArguments> read = ReadFileArguments("convert", args);
-  if (!read) return kUsageError;
-  const std::vector<std::string>& files = read->files;
+  FileArguments read;
+  const Arguments taken = ReadFileArguments("convert", args, read);
+  if (taken != Arguments::Taken) return StatusOf(taken);
+  const std::vector<std::string>& files = read.files;
   if (files.size() != 2) return UsageError("convert takes an input and an output file name");
-  const std::optional<GameFormat> from = FormatOfArgument(files[0], read->format);
+  const std::optional<GameFormat> from = FormatOfArgument(files[0], read.format);
   if (!from) return kUsageError;
-  const std::optional<GameFormat> to = FormatOfArgument(files[1], read->format);
+  const std::optional<GameFormat> to = FormatOfArgument(files[1], read.format);
   if (!to) return kUsageError;
   const std::optional<GameRecord> game = ReadGameArgument(files[0], *from);
   if (!game) return kFileError;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -28,6 +30,8 @@ namespace {
 
 constexpr std::string_view kProgramName = "Lines Of Action";
 constexpr int kProtocolVersion = 2;
+// The side of the board, the one size that GTP's boardsize may set.
+constexpr long long kBoardSize = 8;
 
 std::string_view Trimmed(std::string_view text) {
   const std::size_t start = text.find_first_not_of(' ');
@@ -156,13 +160,16 @@ ComputerMove ChooseComputerMove(Game& game, const std::atomic<bool>* stop) {
 EngineSession::EngineSession() : startPlace_(game_.Record().CursorPlace()) {}
 
 std::span<const EngineSession::Command> EngineSession::Commands() {
-  static constexpr std::array<Command, 17> kCommands = {{
+  static constexpr std::array<Command, 20> kCommands = {{
       {"protocol_version", "protocol_version", 0, &EngineSession::ProtocolVersion},
       {"name", "name", 0, &EngineSession::Name},
       {"version", "version", 0, &EngineSession::Version},
       {"list_commands", "list_commands", 0, &EngineSession::ListCommands},
       {"known_command", "known_command NAME", 1, &EngineSession::KnownCommand},
       {"quit", "quit", 0, &EngineSession::Quit},
+      {"boardsize", "boardsize 8", 1, &EngineSession::Boardsize},
+      {"clear_board", "clear_board", 0, &EngineSession::ClearBoard},
+      {"komi", "komi NUMBER", 1, &EngineSession::Komi},
       {"new", "new LAYOUT", 1, &EngineSession::New},
       {"set", "set level N|master | set movetime MS | set nodes N | set style NAME | set threads N",
        2, &EngineSession::Set},
@@ -249,13 +256,43 @@ void EngineSession::MarkStart() {
   startPlace_ = game_.Record().CursorPlace();
 }
 
+// Recorded like every other start, so that the session's game begins at a step of the
+// history and its first move follows that step.
+void EngineSession::StartNewGame(const StartLayout& start) {
+  game_.StartFrom(start.layout);
+  MarkStart();
+}
+
 EngineSession::Reply EngineSession::New(const Request& request) {
   const StartLayout* start = FindStartLayout(request.args[0]);
   if (start == nullptr) return {false, "unknown layout " + Quote(request.args[0])};
-  // Recorded like every other start, so that the session's game begins at a step of the
-  // history and its first move follows that step.
-  game_.StartFrom(start->layout);
-  MarkStart();
+  StartNewGame(*start);
+  return {true, ""};
+}
+
+// GTP's front ends set the size first: the board of this game has one, which changes
+// nothing, and GTP words the refusal of any other.
+EngineSession::Reply EngineSession::Boardsize(const Request& request) {
+  const std::optional<long long> size =
+      ParseInteger(request.args[0], 0, std::numeric_limits<int>::max());
+  if (!size) return {false, "syntax error"};
+  if (*size != kBoardSize) return {false, "unacceptable size"};
+  return {true, ""};
+}
+
+EngineSession::Reply EngineSession::ClearBoard(const Request&) {
+  StartNewGame(StartLayouts().front());
+  return {true, ""};
+}
+
+// The game has no komi: GTP's front ends send one all the same, and it must be a number.
+EngineSession::Reply EngineSession::Komi(const Request& request) {
+  const std::string_view text = request.args[0];
+  double komi = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), komi);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(komi)) {
+    return {false, "syntax error"};
+  }
   return {true, ""};
 }
 

@@ -12,6 +12,7 @@
 #include "engine/colour.h"
 #include "engine/move.h"
 #include "engine/position.h"
+#include "engine/start_layouts.h"
 #include "play/game.h"
 #include "record/game_record.h"
 #include "record/history.h"
@@ -64,6 +65,9 @@ class EngineSession {
   Reply ListCommands(const Request&);
   Reply KnownCommand(const Request& request);
   Reply Quit(const Request&);
+  Reply Boardsize(const Request& request);
+  Reply ClearBoard(const Request&);
+  Reply Komi(const Request& request);
   Reply New(const Request& request);
   Reply Set(const Request& request);
   Reply Play(const Request& request);
@@ -76,6 +80,7 @@ class EngineSession {
   Reply Savegame(const Request& request);
   Reply Solve(const Request&);
 
+  void StartNewGame(const StartLayout& start);
   // The game begins here: undo stops at this node, and savegame writes from it.
   void MarkStart();
   void FollowStep(const Layout& after, const std::optional<Move>& move);

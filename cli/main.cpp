@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <iostream>
@@ -8,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/command_usage.h"
 #include "cli/commands.h"
 #include "cli/game_file_input.h"
 #include "cli/options.h"
@@ -21,59 +21,31 @@ using Command = int (*)(std::span<const std::string_view>);
 struct CommandEntry {
   std::string_view name;
   Command run;
-  std::string_view usage;
 };
 
 constexpr std::array<CommandEntry, 7> kCommands = {{
-    {"perft", loa::cli::RunPerft,
-     "perft DEPTH [--layout NAME] [--to-move white|black] [--from FILE.loa]\n"
-     "      count the move sequences of every depth from 1 to DEPTH"},
-    {"show", loa::cli::RunShow,
-     "show FILE.loa | show - --format loa|sgf|txt\n      print the positions of a game file as "
-     "boards"},
-    {"selfplay", loa::cli::RunSelfplay,
-     "selfplay [--layout NAME] [--level N | --white-level N --black-level N]\n"
-     "         [--style kamikaze|calculator|normal|aggressor] [--moves N]\n"
-     "         [--from FILE.loa --to-move white|black] [--out FILE.loa] [--node-limit N]\n"
-     "         [--threads N] [--movetime MS]\n"
-     "      let the computer play both colours, one move per click; a level N is 1 to 6\n"
-     "      or master, the Master player, which thinks MS milliseconds a move (1000)"},
-    {"bench", loa::cli::RunBench,
-     "bench [--threads N]\n      search a fixed set of positions at levels 1 to 6, on one thread "
-     "and "
-     "on N\n      (default: every processor it may use); print the node count and the speed of "
-     "both"},
-    {"convert", loa::cli::RunConvert,
-     "convert IN OUT [--format loa|sgf|txt]\n"
-     "      convert a game between .loa, .sgf and .txt files, the formats told by the\n"
-     "      extensions; '-' is standard input or output, in the format of --format"},
-    {"engine", loa::cli::RunEngine,
-     "engine [--level N] [--movetime MS] [--style NAME] [--threads N] [--protocol gtp|ugi]\n"
-     "      answer the engine protocol on standard input and output (docs/engine-protocol.md),\n"
-     "      or UGI when told to or when the first command is ugi"},
-    {"match", loa::cli::RunMatch,
-     "match --engine1 COMMAND --engine2 COMMAND [--games N] [--max-moves N] [--out FOLDER]\n"
-     "      [--overwrite] [--move-timeout SECONDS] [--opening-plies N] [--seed N]\n"
-     "      play games between two engine programs, writing each game as SGF; an engine\n"
-     "      that gives no answer within the move timeout (300 seconds) forfeits; each pair\n"
-     "      of games may begin with the same N random moves (0 to 20), drawn from the seed;\n"
-     "      a folder that already holds a game-NNN.sgf it would write is refused unless\n"
-     "      --overwrite is given"},
+    {"perft", loa::cli::RunPerft},
+    {"show", loa::cli::RunShow},
+    {"selfplay", loa::cli::RunSelfplay},
+    {"bench", loa::cli::RunBench},
+    {"convert", loa::cli::RunConvert},
+    {"engine", loa::cli::RunEngine},
+    {"match", loa::cli::RunMatch},
 }};
 
 void PrintHelp() {
   std::cout << "loa-cli: the command-line companion of Lines Of Action\n\nCommands:\n";
-  for (const CommandEntry& entry : kCommands) std::cout << "  " << entry.usage << '\n';
+  for (const loa::cli::CommandUsage& entry : loa::cli::CommandUsages()) {
+    std::cout << "  " << entry.usage << '\n';
+  }
   std::cout << "\nLayouts: normal, border, interlaced, corner, why-not, fast-normal\n";
-  std::cout << "\nloa-cli COMMAND --help prints the usage of the command; loa-cli --version its "
-               "version.\nExit status: 0 success, 1 a file or standard output that cannot be "
-               "read or written,\na file without a complete position, or too little memory; 2 a "
-               "mistake on the command line.\n";
-}
-
-// "loa-cli COMMAND --help" anywhere among the command's arguments.
-bool AsksForHelp(std::span<const std::string_view> args) {
-  return std::find(args.begin(), args.end(), "--help") != args.end();
+  std::cout << "\nAn option's value follows it as the next word or after '=' (--layout=border); "
+               "'--'\nends the options, so that a file name may start with '-'.\n"
+               "loa-cli COMMAND --help (or -h) prints the usage of the command; loa-cli "
+               "--version its\nversion.\n"
+               "Exit status: 0 success, 1 a file or standard output that cannot be read or "
+               "written,\na file without a complete position, or too little memory; 2 a mistake "
+               "on the command line.\n";
 }
 
 int Run(const std::vector<std::string_view>& args) {
@@ -86,12 +58,8 @@ int Run(const std::vector<std::string_view>& args) {
     std::cout << "loa-cli " << loa::cli::kVersion << '\n';
     return 0;
   }
-  const std::span<const std::string_view> rest = std::span(args).subspan(1);
   for (const CommandEntry& entry : kCommands) {
-    if (entry.name != args[0]) continue;
-    if (!AsksForHelp(rest)) return entry.run(rest);
-    std::cout << "usage: loa-cli " << entry.usage << '\n';
-    return 0;
+    if (entry.name == args[0]) return entry.run(std::span(args).subspan(1));
   }
   return loa::cli::UsageError("unknown command '" + loa::messages::Printable(args[0]) +
                               "'; try --help");

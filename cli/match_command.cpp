@@ -63,39 +63,47 @@ bool ReadEngine(int engine, std::string_view text, MatchOptions& options) {
   return true;
 }
 
-bool ReadOption(std::string_view option, std::string_view value, MatchOptions& options) {
-  if (option == "--engine1") return ReadEngine(0, value, options);
-  if (option == "--engine2") return ReadEngine(1, value, options);
-  if (option == "--games") return ReadNumber(option, value, 10'000, options.games);
-  if (option == "--max-moves") return ReadNumber(option, value, 100'000, options.moveCap);
-  if (option == "--move-timeout") return ReadNumber(option, value, 86'400, options.moveTimeout);
-  if (option == "--opening-plies") return ReadNumber(option, value, 20, options.openingPlies, 0);
-  if (option == "--seed") return ReadNumber(option, value, 1'000'000'000, options.seed, 0);
-  if (option == "--out") {
-    options.folder = std::string(value);
-    return true;
-  }
-  return Refuse("unknown option '" + std::string(option) + "' for match");
+Arguments ReadMatchOptions(std::span<const std::string_view> args, MatchOptions& options) {
+  const auto number = [&](std::string_view option, long long high, long long& value,
+                          long long low = 1) {
+    return [option, high, &value, low](std::string_view text) {
+      return ReadNumber(option, text, high, value, low);
+    };
+  };
+  const auto engine = [&](int which) {
+    return [which, &options](std::string_view text) { return ReadEngine(which, text, options); };
+  };
+  const Option known[] = {
+      {"--engine1", engine(0)},
+      {"--engine2", engine(1)},
+      {"--games", number("--games", 10'000, options.games)},
+      {"--max-moves", number("--max-moves", 100'000, options.moveCap)},
+      {"--move-timeout", number("--move-timeout", 86'400, options.moveTimeout)},
+      {"--opening-plies", number("--opening-plies", 20, options.openingPlies, 0)},
+      {"--seed", number("--seed", 1'000'000'000, options.seed, 0)},
+      {"--out",
+       [&](std::string_view value) {
+         options.folder = std::string(value);
+         return true;
+       }},
+      {"--overwrite",
+       [&](std::string_view) {
+         options.overwrite = true;
+         return true;
+       },
+       true},
+  };
+  return ReadOptions("match", args, known);
 }
 
-// --overwrite is the one option without a value.
-bool ParseMatchOptions(std::span<const std::string_view> args, MatchOptions& options) {
-  std::vector<std::string_view> valued;
-  for (const std::string_view arg : args) {
-    if (arg == "--overwrite") {
-      options.overwrite = true;
-    } else {
-      valued.push_back(arg);
-    }
-  }
-  const bool read = ReadOptions(valued, [&](std::string_view option, std::string_view value) {
-    return ReadOption(option, value, options);
-  });
-  if (!read) return false;
+Arguments ParseMatchOptions(std::span<const std::string_view> args, MatchOptions& options) {
+  const Arguments read = ReadMatchOptions(args, options);
+  if (read != Arguments::Taken) return read;
   if (options.words[0].empty() || options.words[1].empty()) {
-    return Refuse("match needs --engine1 and --engine2");
+    Refuse("match needs --engine1 and --engine2");
+    return Arguments::Refused;
   }
-  return true;
+  return read;
 }
 
 std::string EngineName(int engine) {
@@ -248,7 +256,8 @@ Played PlayOneGame(const MatchOptions& options, long long g, Score& score) {
 
 int RunMatch(std::span<const std::string_view> args) {
   MatchOptions options;
-  if (!ParseMatchOptions(args, options)) return kUsageError;
+  const Arguments read = ParseMatchOptions(args, options);
+  if (read != Arguments::Taken) return StatusOf(read);
   std::error_code error;
   std::filesystem::create_directories(options.folder, error);
   if (error) {

@@ -40,17 +40,36 @@ inline constexpr long long kMaxMoveTimeMs = 86'400'000;
 // A whole decimal number within [low, high].
 std::optional<long long> ParseInteger(std::string_view text, long long low, long long high);
 
-// Walks the arguments of a command: every "--name value" pair goes to onOption, every
-// other argument to onArgument. Each returns false after reporting a problem, which
-// ends the walk; so does an option without its value. True when every argument was taken.
-bool ReadArguments(
-    std::span<const std::string_view> args,
-    const std::function<bool(std::string_view option, std::string_view value)>& onOption,
-    const std::function<bool(std::string_view argument)>& onArgument);
+// One option of a command: its name, the two dashes included, and what reads its value;
+// false after reporting a bad one. A flag takes no value, and its reader gets an empty one.
+struct Option {
+  std::string_view name;
+  std::function<bool(std::string_view value)> read;
+  bool flag = false;
+};
 
-// The same for a command that takes options only: any other argument is refused.
-bool ReadOptions(
-    std::span<const std::string_view> args,
-    const std::function<bool(std::string_view option, std::string_view value)>& onOption);
+// How the arguments of a command were read: all taken, refused after a report, or the
+// command's usage printed, as -h or --help among them asked.
+enum class Arguments { Taken, Refused, HelpShown };
+
+// The exit status for arguments that were not taken: 0 after the help, else kUsageError.
+int StatusOf(Arguments read);
+
+// Walks the arguments of a command as GNU programs read theirs. An option's value is
+// the rest of its word after '=' ("--layout=border") or else the next word, whatever it
+// is ("--out -x.sgf"); a flag never takes the next word, and refuses a value given with
+// '='. "--" ends the options: every word after it is an argument, "-x.loa" as much as
+// "--help". An argument is "-", any word that does not start with '-', or any word
+// after "--"; anything else that starts with '-' is an option the command does not know.
+// A -h or --help in place of an option prints the command's usage, and nothing else is
+// read. Otherwise the words are taken in order, each option by its reader and each
+// argument by onArgument, until one is refused.
+Arguments ReadArguments(std::string_view command, std::span<const std::string_view> args,
+                        std::span<const Option> options,
+                        const std::function<bool(std::string_view argument)>& onArgument);
+
+// The same for a command that takes options only: any argument is refused.
+Arguments ReadOptions(std::string_view command, std::span<const std::string_view> args,
+                      std::span<const Option> options);
 
 }  // namespace loa::cli

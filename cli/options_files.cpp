@@ -46,27 +46,16 @@ std::optional<GameFormat> ReadFormatOption(std::string_view name) {
   return format;
 }
 
-std::optional<FileArguments> ReadFileArguments(std::string_view command,
-                                               std::span<const std::string_view> args) {
-  FileArguments read;
-  const auto unknown = [&](std::string_view option) {
-    return Refuse("unknown option '" + messages::Printable(option) + "' for " +
-                  std::string(command));
-  };
-  const bool ok = ReadArguments(
-      args,
-      [&](std::string_view option, std::string_view value) {
-        if (option != "--format") return unknown(option);
-        read.format = ReadFormatOption(value);
-        return read.format.has_value();
-      },
-      [&](std::string_view argument) {
-        if (argument.starts_with("-") && argument != kStandardStream) return unknown(argument);
-        read.files.emplace_back(argument);
-        return true;
-      });
-  if (!ok) return std::nullopt;
-  return read;
+Arguments ReadFileArguments(std::string_view command, std::span<const std::string_view> args,
+                            FileArguments& read) {
+  const Option known[] = {{"--format", [&](std::string_view value) {
+                             read.format = ReadFormatOption(value);
+                             return read.format.has_value();
+                           }}};
+  return ReadArguments(command, args, known, [&](std::string_view argument) {
+    read.files.emplace_back(argument);
+    return true;
+  });
 }
 
 std::optional<GameFormat> FormatOfArgument(std::string_view path,

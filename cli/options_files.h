@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/options.h"
 #include "record/game_file.h"
 #include "record/game_record.h"
 
@@ -19,14 +20,13 @@ inline constexpr std::string_view kStandardStream = "-";
 std::optional<GameFormat> ReadFormatOption(std::string_view name);
 
 // The arguments of a command that takes game files and --format: the files, in order,
-// "-" among them; nothing after reporting any other option or argument that starts
-// with '-'.
+// "-" among them, and after "--" also names that start with '-' (ReadArguments).
 struct FileArguments {
   std::vector<std::string> files;
   std::optional<GameFormat> format;
 };
-std::optional<FileArguments> ReadFileArguments(std::string_view command,
-                                               std::span<const std::string_view> args);
+Arguments ReadFileArguments(std::string_view command, std::span<const std::string_view> args,
+                            FileArguments& read);
 
 // The format of a game file argument: --format's for "-", and for any other name the one
 // its extension names; nothing after reporting when there is none.

@@ -21,22 +21,13 @@ struct PerftOptions {
   std::optional<std::string> fromFile;
 };
 
-bool ReadOption(std::string_view option, std::string_view value, PerftOptions& options) {
-  if (option == "--layout") return (options.layout = ReadLayoutName(value)) != nullptr;
-  if (option == "--to-move") {
-    const std::optional<Colour> side = ReadSideName(option, value);
-    if (side) options.sideToMove = *side;
-    return side.has_value();
-  }
-  if (option == "--from") {
-    options.fromFile = std::string(value);
-    return true;
-  }
-  return Refuse("unknown option '" + std::string(option) + "' for perft");
+bool ReadSide(std::string_view value, PerftOptions& options) {
+  const std::optional<Colour> side = ReadSideName("--to-move", value);
+  if (side) options.sideToMove = *side;
+  return side.has_value();
 }
 
 bool ReadDepth(std::string_view text, PerftOptions& options) {
-  if (text.starts_with("-")) return Refuse("unknown option '" + std::string(text) + "' for perft");
   if (options.depth != 0) {
     return Refuse("perft takes one depth, not also '" + std::string(text) + "'");
   }
@@ -49,19 +40,31 @@ bool ReadDepth(std::string_view text, PerftOptions& options) {
   return true;
 }
 
-bool ParsePerftOptions(std::span<const std::string_view> args, PerftOptions& options) {
-  const bool read = ReadArguments(
-      args,
-      [&](std::string_view option, std::string_view value) {
-        return ReadOption(option, value, options);
-      },
-      [&](std::string_view argument) { return ReadDepth(argument, options); });
-  if (!read) return false;
+// False after reporting options that do not make a command.
+bool Complete(const PerftOptions& options) {
   if (options.depth == 0) return Refuse("perft needs a depth");
   if (options.layout != nullptr && options.fromFile) {
     return Refuse("perft takes --layout or --from, not both");
   }
   return true;
+}
+
+Arguments ParsePerftOptions(std::span<const std::string_view> args, PerftOptions& options) {
+  const Option known[] = {
+      {"--layout",
+       [&](std::string_view value) { return (options.layout = ReadLayoutName(value)) != nullptr; }},
+      {"--to-move", [&](std::string_view value) { return ReadSide(value, options); }},
+      {"--from",
+       [&](std::string_view value) {
+         options.fromFile = std::string(value);
+         return true;
+       }},
+  };
+  const Arguments read = ReadArguments("perft", args, known, [&](std::string_view argument) {
+    return ReadDepth(argument, options);
+  });
+  if (read != Arguments::Taken) return read;
+  return Complete(options) ? read : Arguments::Refused;
 }
 
 // The last position of the file, or the layout; nothing after a reported file problem.
@@ -74,7 +77,8 @@ std::optional<Layout> StartLayout(const PerftOptions& options) {
 
 int RunPerft(std::span<const std::string_view> args) {
   PerftOptions options;
-  if (!ParsePerftOptions(args, options)) return kUsageError;
+  const Arguments read = ParsePerftOptions(args, options);
+  if (read != Arguments::Taken) return StatusOf(read);
   const std::optional<Layout> layout = StartLayout(options);
   if (!layout) return kFileError;
   Position start;

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -87,37 +88,51 @@ bool ReadThreads(const std::string& text, SelfplayOptions& options) {
   return threads.has_value();
 }
 
-bool ReadOption(std::string_view option, const std::string& text, SelfplayOptions& options) {
-  if (option == "--layout") return ReadLayoutOption(text, options);
-  if (option == "--level" || option == "--white-level" || option == "--black-level") {
-    return ReadLevel(option, text, options);
-  }
-  if (option == "--style") return ReadStyleOption(text, options);
-  if (option == "--moves") return ReadCount(option, text, 0, kMaxClicks, options.clicks);
-  if (option == "--to-move") return ReadSideOption(text, options);
-  if (option == "--node-limit") return ReadNodeLimit(text, options);
-  if (option == "--threads") return ReadThreads(text, options);
-  if (option == "--movetime") return ReadMoveTime(text, options);
-  if (option == "--from") {
-    options.fromFile = text;
+// Keeps a file name that an option gives.
+std::function<bool(std::string_view)> FileName(std::optional<std::string>& file) {
+  return [&file](std::string_view value) {
+    file = std::string(value);
     return true;
-  }
-  if (option == "--out") {
-    options.outFile = text;
-    return true;
-  }
-  return Refuse("unknown option '" + std::string(option) + "' for selfplay");
+  };
 }
 
-bool ParseSelfplayOptions(std::span<const std::string_view> args, SelfplayOptions& options) {
-  const bool read = ReadOptions(args, [&](std::string_view option, std::string_view value) {
-    return ReadOption(option, std::string(value), options);
-  });
-  if (!read) return false;
+Arguments ReadSelfplayOptions(std::span<const std::string_view> args, SelfplayOptions& options) {
+  const auto with = [&](bool (*read)(const std::string&, SelfplayOptions&)) {
+    return [&options, read](std::string_view value) { return read(std::string(value), options); };
+  };
+  const auto level = [&](std::string_view option) {
+    return [&options, option](std::string_view value) {
+      return ReadLevel(option, std::string(value), options);
+    };
+  };
+  const Option known[] = {
+      {"--layout", with(ReadLayoutOption)},
+      {"--level", level("--level")},
+      {"--white-level", level("--white-level")},
+      {"--black-level", level("--black-level")},
+      {"--style", with(ReadStyleOption)},
+      {"--moves",
+       [&](std::string_view value) {
+         return ReadCount("--moves", std::string(value), 0, kMaxClicks, options.clicks);
+       }},
+      {"--to-move", with(ReadSideOption)},
+      {"--node-limit", with(ReadNodeLimit)},
+      {"--threads", with(ReadThreads)},
+      {"--movetime", with(ReadMoveTime)},
+      {"--from", FileName(options.fromFile)},
+      {"--out", FileName(options.outFile)},
+  };
+  return ReadOptions("selfplay", args, known);
+}
+
+Arguments ParseSelfplayOptions(std::span<const std::string_view> args, SelfplayOptions& options) {
+  const Arguments read = ReadSelfplayOptions(args, options);
+  if (read != Arguments::Taken) return read;
   if (options.settings.newGame != nullptr && options.fromFile) {
-    return Refuse("selfplay takes --layout or --from, not both");
+    Refuse("selfplay takes --layout or --from, not both");
+    return Arguments::Refused;
   }
-  return true;
+  return read;
 }
 
 // The last position of the file becomes the start; false after a reported problem.
@@ -139,7 +154,8 @@ bool SaveIfAsked(const SelfplayOptions& options, const Game& game) {
 
 int RunSelfplay(std::span<const std::string_view> args) {
   SelfplayOptions options;
-  if (!ParseSelfplayOptions(args, options)) return kUsageError;
+  const Arguments read = ParseSelfplayOptions(args, options);
+  if (read != Arguments::Taken) return StatusOf(read);
   if (!ReadStartPosition(options)) return kFileError;
   Selfplay selfplay(options.settings);
   for (long long click = 1; click <= options.clicks; ++click) {

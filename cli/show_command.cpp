@@ -25,13 +25,14 @@ std::string MoveBetween(const Layout& before, const Layout& after) {
 }  // namespace
 
 int RunShow(std::span<const std::string_view> args) {
-  const std::optional<FileArguments> read = ReadFileArguments("show", args);
-  if (!read) return kUsageError;
-  const std::vector<std::string>& files = read->files;
+  FileArguments read;
+  const Arguments taken = ReadFileArguments("show", args, read);
+  if (taken != Arguments::Taken) return StatusOf(taken);
+  const std::vector<std::string>& files = read.files;
   if (files.size() != 1) return UsageError("show takes one file name");
   // A named file is read as Load Game reads it, whatever its name.
   const std::optional<GameFormat> format = files[0] == kStandardStream
-                                               ? FormatOfArgument(files[0], read->format)
+                                               ? FormatOfArgument(files[0], read.format)
                                                : FormatOfPath(files[0]);
   if (!format) return kUsageError;
   const std::optional<GameRecord> game = ReadGameArgument(files[0], *format);

@@ -15,6 +15,11 @@ std::string Quoted(const std::string& path) {
   return quoted;
 }
 
+// ": " and the system's words for why, where it gave them.
+std::string Because(const std::string& cause) {
+  return cause.empty() ? std::string() : ": " + Printable(cause);
+}
+
 std::string NotAGameFile(const std::string& path) {
   return "The file " + Quoted(path) + " is not a game file: ";
 }
@@ -25,9 +30,10 @@ std::string ReadProblem(const std::string& path, const GameFileContents& content
   const std::string where = std::to_string(contents.problemAt);
   switch (contents.problem) {
     case GameFileProblem::CannotOpen:
-      return "Cannot open the file " + Quoted(path) + " for reading.";
+      return "Cannot open the file " + Quoted(path) + " for reading" + Because(contents.cause) +
+             ".";
     case GameFileProblem::CannotRead:
-      return "Cannot read the file " + Quoted(path) + ".";
+      return "Cannot read the file " + Quoted(path) + Because(contents.cause) + ".";
     case GameFileProblem::NotRegular:
       return "Cannot read the file " + Quoted(path) + ": it is not a regular file.";
     case GameFileProblem::TooLarge:
@@ -75,9 +81,7 @@ std::string SaveProblem(const std::string& path, const file_io::SaveResult& resu
     case file_io::SaveStatus::ReadOnly:
       return "Cannot save the game to the file " + Quoted(path) + ": it is read-only.";
     case file_io::SaveStatus::Failed:
-      if (result.cause.empty()) return CannotSave(path);
-      return "Cannot save the game to the file " + Quoted(path) + ": " + Printable(result.cause) +
-             ".";
+      return "Cannot save the game to the file " + Quoted(path) + Because(result.cause) + ".";
   }
   return {};
 }

@@ -55,6 +55,16 @@ ReadStatus CheckReadable(int fd, std::size_t& size) {
   return ReadStatus::Read;
 }
 
+// What the system says of the error, in its own words; empty for none.
+std::string SystemWords(int error) {
+  return error != 0 ? std::generic_category().message(error) : std::string();
+}
+
+// A file that could not be opened or read, errno telling why.
+FileText Unread(ReadStatus status) {
+  return FileText{status, {}, SystemWords(errno)};
+}
+
 // The size found beforehand is only a hint: the file may grow while it is read, and
 // some regular files (those of /proc) claim to be empty.
 ReadStatus ReadAll(int fd, std::size_t sizeHint, std::string& text) {
@@ -259,7 +269,7 @@ Written Discarded(const std::string& name, int error) {
 }
 
 SaveResult FailedWith(int error) {
-  return {SaveStatus::Failed, error != 0 ? std::generic_category().message(error) : std::string()};
+  return {SaveStatus::Failed, SystemWords(error)};
 }
 
 // The new file, complete and on the disk, under a temporary name in the folder. It is
@@ -289,13 +299,15 @@ Written WriteTemporary(const std::string& folderPrefix, std::string_view text,
 
 FileText ReadWholeFile(const std::string& path) {
   const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (!file.valid()) return FileText{ReadStatus::CannotOpen, {}};
+  if (!file.valid()) return Unread(ReadStatus::CannotOpen);
   std::size_t size = 0;
   const ReadStatus readable = CheckReadable(file.get(), size);
+  if (readable == ReadStatus::CannotRead) return Unread(readable);
   if (readable != ReadStatus::Read) return FileText{readable, {}};
   std::string text;
   try {
     const ReadStatus status = ReadAll(file.get(), size, text);
+    if (status == ReadStatus::CannotRead) return Unread(status);
     if (status != ReadStatus::Read) return FileText{status, {}};
   } catch (const std::bad_alloc&) {
     return FileText{ReadStatus::NoMemory, {}};

@@ -23,6 +23,10 @@ enum class ReadStatus { Read, CannotOpen, CannotRead, NotRegular, TooLarge, NoMe
 struct FileText {
   ReadStatus status;
   std::string text;
+  // For a file that cannot be opened or read, what the system said of the error, in its
+  // own words ("No such file or directory"), as a failed save carries it; empty where it
+  // said nothing.
+  std::string cause = {};
 };
 
 // The whole content of a regular file of at most kMaxFileBytes, byte for byte. Anything

@@ -137,6 +137,12 @@ std::string SystemWords(DWORD error) {
   return std::string(utf8.begin(), utf8.end());
 }
 
+// A file that could not be opened or read, the last error telling why.
+FileText Unread(ReadStatus status) {
+  const DWORD error = GetLastError();
+  return FileText{status, {}, error != 0 ? SystemWords(error) : std::string()};
+}
+
 SaveResult FailedWith(DWORD error) {
   return {SaveStatus::Failed, error != 0 ? SystemWords(error) : std::string()};
 }
@@ -159,13 +165,14 @@ SaveStatus CheckTarget(const std::wstring& target, DWORD& attributes) {
 
 FileText ReadWholeFile(const std::string& path) {
   const OwnedHandle file = Open(PathOf(path).wstring(), GENERIC_READ, OPEN_EXISTING);
-  if (!file) return FileText{ReadStatus::CannotOpen, {}};
+  if (!file) return Unread(ReadStatus::CannotOpen);
   std::size_t size = 0;
   const ReadStatus readable = CheckReadable(file.get(), size);
   if (readable != ReadStatus::Read) return FileText{readable, {}};
   std::string text;
   try {
     const ReadStatus status = ReadAll(file.get(), size, text);
+    if (status == ReadStatus::CannotRead) return Unread(status);
     if (status != ReadStatus::Read) return FileText{status, {}};
   } catch (const std::bad_alloc&) {
     return FileText{ReadStatus::NoMemory, {}};

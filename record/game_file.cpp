@@ -139,7 +139,11 @@ GameFormat FormatOfPath(std::string_view path) {
 // the user, not a reason to end the program.
 GameFileContents ReadGameFile(const std::string& path) {
   const file_io::FileText file = file_io::ReadWholeFile(path);
-  if (file.status != ReadStatus::Read) return Refused(ProblemOf(file.status));
+  if (file.status != ReadStatus::Read) {
+    GameFileContents refused = Refused(ProblemOf(file.status));
+    refused.cause = file.cause;
+    return refused;
+  }
   return ReadGameText(file.text, FormatOfPath(path));
 }
 

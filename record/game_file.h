@@ -49,6 +49,9 @@ struct GameFileContents {
   GameFileProblem problem = GameFileProblem::None;
   int problemAt = 0;
   std::string detail;
+  // For a file that cannot be opened or read, the system's words for why
+  // (file_io::FileText::cause).
+  std::string cause;
   GameRecord game;
   GameFormat format = GameFormat::Loa;                 // the format the game was read in
   PositionProblem unplayable = PositionProblem::None;  // what is wrong with an Unplayable one

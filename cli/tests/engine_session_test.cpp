@@ -156,6 +156,10 @@ TEST(EngineSession, ErrorsChangeNothing) {
       "savegame /no/folder/x.sgf",
       "savegame x.pgn",
       "quit now",
+      "boardsize 19",
+      "boardsize x",
+      "komi x",
+      "komi",
       "fly to the moon",
       "42",
   };

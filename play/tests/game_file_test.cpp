@@ -281,21 +281,22 @@ TEST_P(UnreadableFileTest, LoadingRefusesWithAMessageAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, UnreadableFileTest,
-    ::testing::Values(
-        UnreadableCase{"Missing", Found::Nothing, "", "Cannot open the file", " for reading."},
-        UnreadableCase{"Folder", Found::Folder, "", "Cannot read the file",
-                       ": it is not a regular file."},
-        UnreadableCase{"FifoWithoutWriter", Found::Fifo, "", "Cannot read the file",
-                       ": it is not a regular file."},
-        UnreadableCase{"EndlessDevice", Found::LinkToDevice, "", "Cannot read the file",
-                       ": it is not a regular file."},
-        UnreadableCase{"LargerThanAnyGame", Found::HugeFile, "", "Cannot read the file",
-                       ": it is larger than 64 MB"},
-        UnreadableCase{"BadCharacter", Found::File, "00000000 0000000x", "The file",
-                       " is not a game file: board row 2"},
-        UnreadableCase{"TooManyPieces", Found::File,
-                       "11111111 11111111 11111111 00000000 00000000 00000000 00000000 00000000",
-                       "The file", " is not a game file: position 1"}),
+    ::testing::Values(UnreadableCase{"Missing", Found::Nothing, "", "Cannot open the file",
+                                     " for reading: No such file or directory."},
+                      UnreadableCase{"Folder", Found::Folder, "", "Cannot read the file",
+                                     ": it is not a regular file."},
+                      UnreadableCase{"FifoWithoutWriter", Found::Fifo, "", "Cannot read the file",
+                                     ": it is not a regular file."},
+                      UnreadableCase{"EndlessDevice", Found::LinkToDevice, "",
+                                     "Cannot read the file", ": it is not a regular file."},
+                      UnreadableCase{"LargerThanAnyGame", Found::HugeFile, "",
+                                     "Cannot read the file", ": it is larger than 64 MB"},
+                      UnreadableCase{"BadCharacter", Found::File, "00000000 0000000x", "The file",
+                                     " is not a game file: board row 2"},
+                      UnreadableCase{
+                          "TooManyPieces", Found::File,
+                          "11111111 11111111 11111111 00000000 00000000 00000000 00000000 00000000",
+                          "The file", " is not a game file: position 1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameFileTest, LoadingStopsAtTheFirstPositionWithoutMemory) {

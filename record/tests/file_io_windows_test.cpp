@@ -73,6 +73,17 @@ TEST_F(FileIoTest, AMissingFileCannotBeOpened) {
   EXPECT_EQ(ReadWholeFile(PathOf(u8"none.loa")).status, ReadStatus::CannotOpen);
 }
 
+// As for a save, the message of a read quotes Windows' words in a sentence of its own.
+TEST_F(FileIoTest, AFileThatCannotBeOpenedKeepsTheSystemsWordsForTheCause) {
+  for (const char8_t* name : {u8"none.loa", u8"no folder/game.loa"}) {
+    const FileText read = ReadWholeFile(PathOf(name));
+    EXPECT_EQ(read.status, ReadStatus::CannotOpen);
+    ASSERT_FALSE(read.cause.empty());
+    EXPECT_EQ(read.cause.find_first_of("\r\n"), std::string::npos) << read.cause;
+    EXPECT_NE(read.cause.back(), '.') << read.cause;
+  }
+}
+
 struct RefusalCase {
   const char* name;
   const char8_t* path;  // below the test's folder, or a device's name

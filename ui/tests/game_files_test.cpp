@@ -10,6 +10,7 @@
 
 #include "engine/legal_moves.h"
 #include "platform/test_driver.h"
+#include "record/file_io.h"
 #include "record/history.h"
 #include "testing/temporary_folder.h"
 #include "ui/commands.h"
@@ -19,6 +20,16 @@ namespace loa::testing {
 namespace {
 
 namespace driver = platform::testing;
+
+// What the system says of a file that is not there, in its own words.
+std::string SystemReasonForMissing(const std::string& path) {
+  const std::string cause = file_io::ReadWholeFile(path).cause;
+  EXPECT_FALSE(cause.empty());
+#ifndef _WIN32
+  EXPECT_EQ(cause, "No such file or directory");
+#endif
+  return cause;
+}
 
 class GameFilesTest : public GameWindowTest {
  protected:
@@ -146,7 +157,8 @@ TEST_F(GameFilesTest, AFileThatCannotBeReadIsReportedByNameAndChangesNothing) {
   files.answers.push_back(missing);
   Choose(commands::kLoadGame);
   ASSERT_EQ(messages.requests.size(), 1u);
-  EXPECT_NE(messages.requests[0].text.find(missing), std::string::npos);
+  EXPECT_EQ(messages.requests[0].text, "Cannot open the file \"" + missing + "\" for reading: " +
+                                           SystemReasonForMissing(missing) + ".");
   EXPECT_EQ(LayoutOf(game().CurrentPosition()), before);
   EXPECT_EQ(Nodes(), nodes);
 }
@@ -295,7 +307,8 @@ TEST_F(StartFileTest, AFileThatCannotBeLoadedGivesLoadGamesMessageAndTheUsualGam
   const std::string path = PathOf("missing.loa");
   OpenWith(path);
   EXPECT_EQ(messages.Texts(),
-            std::vector<std::string>{"Cannot open the file \"" + path + "\" for reading."});
+            std::vector<std::string>{"Cannot open the file \"" + path +
+                                     "\" for reading: " + SystemReasonForMissing(path) + "."});
   EXPECT_EQ(Nodes(), 1);
   EXPECT_EQ(LayoutOf(game().CurrentPosition()), NormalLayout);
   EXPECT_TRUE(platform::testing::IsShown(*window));

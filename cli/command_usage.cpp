@@ -1,0 +1,53 @@
+#include "cli/command_usage.h"
+
+#include <array>
+#include <iostream>
+
+namespace loa::cli {
+
+std::span<const CommandUsage> CommandUsages() {
+  static constexpr std::array<CommandUsage, 7> kUsages = {{
+      {"perft",
+       "perft DEPTH [--layout NAME] [--to-move white|black] [--from FILE]\n"
+       "      count the move sequences of every depth from 1 to DEPTH"},
+      {"show",
+       "show FILE | show - --format loa|sgf|txt\n"
+       "      print the positions of a game file (.loa, .sgf, or .txt, a move record) as boards"},
+      {"selfplay",
+       "selfplay [--layout NAME] [--level N | --white-level N --black-level N]\n"
+       "         [--style kamikaze|calculator|normal|aggressor] [--moves N]\n"
+       "         [--from FILE --to-move white|black] [--out FILE] [--node-limit N]\n"
+       "         [--threads N] [--movetime MS]\n"
+       "      let the computer play both colours, one move per click; a level N is 1 to 6\n"
+       "      or master, the Master player, which thinks MS milliseconds a move (1000)"},
+      {"bench",
+       "bench [--threads N]\n      search a fixed set of positions at levels 1 to 6, on one thread "
+       "and on N\n      (default: every processor it may use); print the node count and the speed "
+       "of both"},
+      {"convert",
+       "convert IN OUT [--format loa|sgf|txt]\n"
+       "      convert a game between .loa, .sgf and .txt files (a move record), the formats\n"
+       "      told by the extensions; '-' is standard input or output, in the format of --format"},
+      {"engine",
+       "engine [--level N] [--movetime MS] [--style NAME] [--threads N] [--protocol gtp|ugi]\n"
+       "      answer the engine protocol on standard input and output (docs/engine-protocol.md),\n"
+       "      or UGI when told to or when the first command is ugi"},
+      {"match",
+       "match --engine1 COMMAND --engine2 COMMAND [--games N] [--max-moves N] [--out FOLDER]\n"
+       "      [--overwrite] [--move-timeout SECONDS] [--opening-plies N] [--seed N]\n"
+       "      play games between two engine programs, writing each game as SGF; an engine\n"
+       "      that gives no answer within the move timeout (300 seconds) forfeits; each pair\n"
+       "      of games may begin with the same N random moves (0 to 20), drawn from the seed;\n"
+       "      a folder that already holds a game-NNN.sgf it would write is refused unless\n"
+       "      --overwrite is given"},
+  }};
+  return kUsages;
+}
+
+void PrintUsage(std::string_view command) {
+  for (const CommandUsage& entry : CommandUsages()) {
+    if (entry.name == command) std::cout << "usage: loa-cli " << entry.usage << '\n';
+  }
+}
+
+}  // namespace loa::cli
