@@ -1,8 +1,12 @@
 #include "messages/file_messages.h"
 
+#include <array>
+#include <string_view>
+
 #include "messages/position_messages.h"
 #include "messages/printable.h"
 #include "record/file_io.h"
+#include "record/text_words.h"
 
 namespace loa::messages {
 
@@ -22,6 +26,19 @@ std::string Because(const std::string& cause) {
 
 std::string NotAGameFile(const std::string& path) {
   return "The file " + Quoted(path) + " is not a game file: ";
+}
+
+// The games that SGF numbers in GM, the first eleven: the ones whose records are met.
+std::string SgfGameName(std::string_view number) {
+  static constexpr std::array<std::string_view, 11> kNames = {
+      "Go",         "Othello",       "chess", "Gomoku or Renju", "Nine Men's Morris",
+      "Backgammon", "Chinese chess", "Shogi", "Lines of Action", "Ataxx",
+      "Hex"};
+  const std::string_view digits = text_words::Trimmed(number);
+  for (std::size_t i = 0; i < kNames.size(); ++i) {
+    if (digits == std::to_string(i + 1)) return std::string(kNames[i]);
+  }
+  return "another game";
 }
 
 }  // namespace
@@ -49,6 +66,10 @@ std::string ReadProblem(const std::string& path, const GameFileContents& content
     case GameFileProblem::NotSgf:
       return "The file " + Quoted(path) +
              " is not a Lines of Action SGF game: " + Printable(contents.detail) + ".";
+    case GameFileProblem::OtherGame:
+      return "The file " + Quoted(path) + " is not a Lines of Action SGF game: it holds a " +
+             "record of " + SgfGameName(contents.detail) + " (GM[" + Printable(contents.detail) +
+             "]); Lines Of Action reads SGF of Lines of Action, GM[9].";
     case GameFileProblem::TooLong:
       return "Cannot read the file " + Quoted(path) + ": it holds more than any game, " +
              Printable(contents.detail) + ".";

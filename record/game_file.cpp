@@ -63,6 +63,9 @@ GameFileContents ParseLoa(std::string_view text) {
 
 GameFileContents ParseSgf(std::string_view text) {
   sgf::Game game = sgf::ReadSgf(text);
+  if (game.problem == sgf::Problem::WrongGame) {
+    return Refused(GameFileProblem::OtherGame, 0, std::move(game.otherGame));
+  }
   if (game.problem != sgf::Problem::None) {
     const bool tooLong = game.problem == sgf::Problem::TooLarge;
     return Refused(tooLong ? GameFileProblem::TooLong : GameFileProblem::NotSgf, 0,

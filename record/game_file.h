@@ -24,6 +24,7 @@ enum class GameFileProblem {
   BadRowCharacter,  // a board row holds a character other than '0', '1', '2'
   TooManyPieces,    // eight rows hold more than 16 pieces of one colour
   NotSgf,           // an .sgf file that is not a Lines of Action game; detail says where
+  OtherGame,        // an .sgf record of another game; detail is the value of its GM
   NotMoveRecord,    // a .txt file that is not a record of legal moves; detail says where
   TooLong,     // more positions or nodes than any game (file_io::kMaxPositions); detail says which
   Unplayable,  // a position that no game can be played from (FindUnplayablePosition)

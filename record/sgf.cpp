@@ -197,7 +197,9 @@ class GameReader {
   bool ReadRootProperties(const Node& root) {
     const std::string* game = sgf_syntax::FindValue(root, "GM");
     if (game && Trimmed(*game) != "9") {
-      return Fail(Problem::WrongGame, 1, "GM[" + *game + "] is not Lines of Action, GM[9]");
+      Fail(Problem::WrongGame, 1, "GM[" + *game + "] is not Lines of Action, GM[9]");
+      game_.otherGame = *game;
+      return false;
     }
     const std::string* size = sgf_syntax::FindValue(root, "SZ");
     if (size && Trimmed(*size) != "8" && Trimmed(*size) != "8:8") {

@@ -33,7 +33,8 @@ struct Game {
   // being node 1 and the nodes counted along the main line; in a game tree after the
   // first, "game 2, node 7: ...".
   std::string message;
-  GameRecord record;  // no position on a problem
+  GameRecord record;      // no position on a problem
+  std::string otherGame;  // on WrongGame, the value of the GM that names the other game
 };
 
 // The games of the collection, one per game tree, each the positions of the tree's main

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/perft.h"
@@ -81,6 +82,32 @@ TEST_F(CommandTest, ShowSaysWhenTheFileHoldsNoPositionAndFails) {
   EXPECT_EQ(outcome.status, 1);
   EXPECT_EQ(outcome.out, "");
   EXPECT_EQ(outcome.err, "loa-cli: The file \"" + path + "\" holds no complete position.\n");
+}
+
+// An SGF record of another game says which game it is, by the number that GM gives it, and
+// what the program reads instead.
+TEST_F(CommandTest, ShowNamesTheGameOfAnSgfRecordOfAnotherGame) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"(;FF[4]GM[1]SZ[19];B[pd])", "Go (GM[1])"},
+      {"(;GM[ 1 ]FF[4]CA[UTF-8]SZ[19];B[pd])", "Go (GM[ 1 ])"},
+      {"(;FF[4]GM[2]SZ[8];B[f5])", "Othello (GM[2])"},
+      {"(;FF[4]GM[3])", "chess (GM[3])"},
+      {"(;FF[4]GM[4]SZ[15])", "Gomoku or Renju (GM[4])"},
+      {"(;FF[4]GM[11]SZ[11])", "Hex (GM[11])"},
+      {"(;FF[4]GM[40])", "another game (GM[40])"},
+      {"(;FF[4]GM[go])", "another game (GM[go])"},
+      {"(;GM[9]SU[Standard];B[c8-c6])(;GM[1];B[pd])", "Go (GM[1])"},
+  };
+  for (const auto& [text, game] : cases) {
+    const std::string path = WriteFile("record.sgf", text);
+    const Outcome outcome = Run({"show", path});
+    EXPECT_EQ(outcome.status, 1) << text;
+    EXPECT_EQ(outcome.out, "") << text;
+    EXPECT_EQ(outcome.err, "loa-cli: The file \"" + path +
+                               "\" is not a Lines of Action SGF game: it holds a record of " +
+                               game + "; Lines Of Action reads SGF of Lines of Action, GM[9].\n")
+        << text;
+  }
 }
 
 TEST_F(CommandTest, BadCommandLinesGetOneLineAndStatus2) {

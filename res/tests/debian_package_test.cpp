@@ -90,6 +90,14 @@ TEST_F(DebianPackageTest, HoldsTheInstallTreeUnderUsr) {
   EXPECT_EQ(contents.find("./usr/bin/"), std::string::npos) << contents;
 }
 
+// The desktop starts the game by its path, as a PATH without /usr/games would not find it.
+TEST_F(DebianPackageTest, TheDesktopEntryStartsTheGameInUsrGames) {
+  const std::string entry =
+      ReadFile(Unpacked("usr/share/applications/" + std::string(LOA_APP_ID) + ".desktop"));
+  EXPECT_NE(entry.find("\nExec=/usr/games/lines-of-action %f\n"), std::string::npos) << entry;
+  EXPECT_TRUE(fs::is_regular_file(Unpacked("usr/games/lines-of-action")));
+}
+
 // Each line of the description's long part fits a terminal of 80 columns, and there
 // are several.
 TEST_F(DebianPackageTest, TheDescriptionHasSeveralShortLines) {

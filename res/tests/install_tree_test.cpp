@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "res/tests/command.h"
 #include "res/tests/files.h"
@@ -20,7 +25,9 @@ namespace fs = std::filesystem;
 
 const std::string kAppId = LOA_APP_ID;
 const std::string kComponentId = LOA_COMPONENT_ID;
-const std::string kSgfType = "application/x-go-sgf";
+// SGF of Lines of Action, known by GM[9]; every other SGF file keeps the system's type.
+const std::string kSgfType = "application/x-lines-of-action-sgf";
+const std::string kOtherSgfType = "application/x-go-sgf";
 const std::string kMimeType = "application/x-lines-of-action";
 const std::string kMimeIcon = "application-x-lines-of-action";
 constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
@@ -57,9 +64,25 @@ class InstallTreeTest : public ::testing::Test {
   static const fs::path& Prefix() { return *prefix_; }
   static fs::path Installed(const std::string& relative) { return *prefix_ / relative; }
   // The shell's environment for tools that read the desktop's data from the prefix.
-  static std::string PrefixData() {
-    return "XDG_DATA_DIRS=" + Quoted((Prefix() / "share").string() + ":/usr/share") +
-           " XDG_DATA_HOME=" + Quoted((Prefix() / "no-home").string()) + " ";
+  static std::string PrefixData() { return DesktopData({Prefix() / "share"}); }
+  // The same for several data folders, the first one searched first; the user's own
+  // folders and choices are an empty one of the prefix.
+  static std::string DesktopData(const std::vector<fs::path>& folders) {
+    std::string dirs;
+    for (const fs::path& folder : folders) dirs += folder.string() + ":";
+    const std::string home = Quoted((Prefix() / "no-home").string());
+    return "XDG_DATA_DIRS=" + Quoted(dirs + "/usr/share") + " XDG_DATA_HOME=" + home +
+           " XDG_CONFIG_HOME=" + home + " XDG_CONFIG_DIRS=" + home + " ";
+  }
+  static std::string DesktopEntry() {
+    return ReadFile(Installed("share/applications/" + kAppId + ".desktop"));
+  }
+  // The type that the GNOME desktop's lookup, through the shared MIME database, gives
+  // the file.
+  static std::string FileType(const std::string& data, const fs::path& file) {
+    const CommandResult query = RunCommand(data + "XDG_CURRENT_DESKTOP=GNOME xdg-mime query " +
+                                           "filetype " + Quoted(file.string()));
+    return query.status == 0 ? query.output : "failed: " + query.output;
   }
 
  private:
@@ -140,12 +163,47 @@ TEST_F(InstallTreeTest, EachIconSizeHoldsPicturesOfThatSize) {
 }
 
 TEST_F(InstallTreeTest, TheDesktopEntryOpensGameFilesAndNamesItsIcon) {
-  const std::string entry = ReadFile(Installed("share/applications/" + kAppId + ".desktop"));
-  EXPECT_NE(entry.find("\nExec=lines-of-action %f\n"), std::string::npos) << entry;
+  const std::string entry = DesktopEntry();
   EXPECT_NE(entry.find("\nMimeType=" + kMimeType + ";" + kSgfType + ";\n"), std::string::npos)
       << entry;
   EXPECT_NE(entry.find("\nIcon=" + kAppId + "\n"), std::string::npos) << entry;
   EXPECT_NE(entry.find("\nCategories=Game;BoardGame;\n"), std::string::npos) << entry;
+}
+
+// The desktop starts the program by its path, whether or not its PATH holds the folder.
+TEST_F(InstallTreeTest, TheDesktopEntryStartsTheInstalledProgramByItsPath) {
+  const std::string entry = DesktopEntry();
+  const fs::path program = Installed("bin/lines-of-action");
+  EXPECT_NE(entry.find("\nExec=" + program.string() + " %f\n"), std::string::npos) << entry;
+  EXPECT_EQ(access(program.c_str(), X_OK), 0) << program;
+}
+
+// A prefix whose path the desktop must be given quoted: the desktop starts the program
+// installed there, with the file to open. The program is one that records what it was
+// given, put in place of the game.
+TEST(InstalledDesktopEntryTest, StartsTheProgramOfAPrefixWithSpacesAndQuotes) {
+  if (!IsInstalled("gio") || !IsInstalled("desktop-file-validate")) GTEST_SKIP() << "needs gio";
+  const TemporaryFolder folder("loa-quoted-prefix");
+  const fs::path prefix = folder.Path() / "My \"Games\" $HOME `x`";
+  const CommandResult install =
+      RunCommand(Quoted(LOA_CMAKE_COMMAND) + " --install " + Quoted(LOA_BUILD_DIR) + " --prefix " +
+                 Quoted(prefix.string()));
+  ASSERT_EQ(install.status, 0) << install.output;
+  const fs::path entry = prefix / ("share/applications/" + kAppId + ".desktop");
+  const CommandResult check = RunCommand("desktop-file-validate " + Quoted(entry.string()));
+  EXPECT_EQ(check.status, 0) << check.output;
+  EXPECT_EQ(check.output, "");
+  const fs::path given = folder.Path() / "given";
+  std::ofstream(prefix / "bin/lines-of-action", std::ios::trunc)
+      << "#!/bin/sh\nprintf '%s|%s' \"$0\" \"$1\" > " << Quoted(given.string()) << "\n";
+  const fs::path game = folder.Path() / "a game.sgf";
+  const CommandResult launch =
+      RunCommand("gio launch " + Quoted(entry.string()) + " " + Quoted(game.string()));
+  ASSERT_EQ(launch.status, 0) << launch.output;
+  for (int tries = 0; tries < 50 && !fs::exists(given); ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_EQ(ReadFile(given), (prefix / "bin/lines-of-action").string() + "|" + game.string());
 }
 
 TEST_F(InstallTreeTest, TheDesktopEntryPassesDesktopFileValidate) {
@@ -177,7 +235,7 @@ TEST_F(InstallTreeTest, TheMetainfoProvidesBothGameFileTypes) {
   }
 }
 
-// "Open with" on the desktop offers the game for its own files and for SGF files, from
+// "Open with" on the desktop offers the game for its own files and for its SGF files, from
 // the cache that update-desktop-database builds of the desktop entries' MIME types.
 TEST_F(InstallTreeTest, TheDesktopRecommendsTheGameForBothGameFileTypes) {
   for (const char* tool : {"update-desktop-database", "update-mime-database", "gio"}) {
@@ -199,6 +257,59 @@ TEST_F(InstallTreeTest, TheDesktopRecommendsTheGameForBothGameFileTypes) {
         << type << "\n"
         << query.output;
   }
+}
+
+// SGF files of other games, Go's above all, keep their type and their program: with a Go
+// program installed after the game, each Go record still opens with it, and the game is
+// not even offered for them; an SGF file of Lines of Action, as the game and others
+// write it, is of the game's own type and opens with the game.
+TEST_F(InstallTreeTest, OnlySgfFilesOfLinesOfActionOpenWithTheGame) {
+  for (const char* tool : {"update-desktop-database", "update-mime-database", "xdg-mime", "gio"}) {
+    if (!IsInstalled(tool)) GTEST_SKIP() << tool << " is missing";
+  }
+  ASSERT_EQ(RunCommand("update-mime-database " + Quoted(Installed("share/mime").string())).status,
+            0);
+  ASSERT_EQ(
+      RunCommand("update-desktop-database " + Quoted(Installed("share/applications").string()))
+          .status,
+      0);
+  const fs::path goData = Prefix() / "go-program";
+  fs::create_directories(goData / "applications");
+  std::ofstream(goData / "applications/org.example.Go.desktop")
+      << "[Desktop Entry]\nType=Application\nName=Go\nExec=/bin/true %f\n"
+         "MimeType=application/x-go-sgf;\n";
+  ASSERT_EQ(
+      RunCommand("update-desktop-database " + Quoted((goData / "applications").string())).status,
+      0);
+  const std::string data = DesktopData({Prefix() / "share", goData});
+
+  const std::vector<std::pair<const char*, const char*>> files = {
+      {"go.sgf", "(;FF[4]GM[1]SZ[19];B[pd])"},
+      {"go-gm-first.sgf", "(;GM[1]FF[4]CA[UTF-8]SZ[19]KM[6.5];B[pd];W[dp])"},
+      {"go-no-gm.sgf", "(;SZ[19];B[pd])"},
+      {"othello.sgf", "(;FF[4]GM[2]SZ[8];B[f5])"},
+      {"loa.sgf", "(;FF[4]GM[9]SZ[8]AP[Lines Of Action:1.0]SU[Standard];B[c8-c6])"},
+      {"loa-gm-first.sgf", "(;GM[9]FF[4]SU[Standard]\n;B[c8-c6])"},
+      {"loa-lines.sgf", "\xEF\xBB\xBF(;FF[4]\r\nGM[9]\r\nSU[Standard]\r\n;B[c8-c6])\r\n"},
+  };
+  const fs::path folder = Prefix() / "records";
+  fs::create_directories(folder);
+  for (const auto& [name, text] : files) {
+    std::ofstream(folder / name, std::ios::binary) << text;
+    const bool ours = std::string_view(name).starts_with("loa");
+    EXPECT_EQ(FileType(data, folder / name), (ours ? kSgfType : kOtherSgfType) + "\n") << name;
+  }
+  for (const auto& [type, program] :
+       {std::pair{kOtherSgfType, std::string("org.example.Go")}, std::pair{kSgfType, kAppId}}) {
+    const CommandResult query = RunCommand(data + "xdg-mime query default " + Quoted(type));
+    EXPECT_EQ(query.output, program + ".desktop\n") << type;
+  }
+  const CommandResult offered = RunCommand(data + "gio mime " + Quoted(kOtherSgfType));
+  EXPECT_NE(offered.output.find("Default application for “" + kOtherSgfType +
+                                "”: org.example.Go.desktop\n"),
+            std::string::npos)
+      << offered.output;
+  EXPECT_EQ(offered.output.find(kAppId), std::string::npos) << offered.output;
 }
 
 // The licence that the metainfo names is the one installed, and its screenshot is the

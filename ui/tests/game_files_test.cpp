@@ -207,8 +207,9 @@ TEST_F(GameFilesTest, AFileValueIsShownAsPrintableText) {
   ASSERT_EQ(messages.requests.size(), 1u);
   EXPECT_EQ(messages.requests[0].text,
             "The file \"" + path +
-                "\" is not a Lines of Action SGF game: node 1: "
-                "GM[1\\n\\x1B[2J\\tlong] is not Lines of Action, GM[9].");
+                "\" is not a Lines of Action SGF game: it holds a record of another game "
+                "(GM[1\\n\\x1B[2J\\tlong]); Lines Of Action reads SGF of Lines of Action, "
+                "GM[9].");
 }
 
 }  // namespace
@@ -375,9 +376,10 @@ TEST_F(GameFilesTest, AnSgfFileOfAnotherGameGetsAMessageAndChangesNothing) {
   files.answers.push_back(path);
   Choose(commands::kLoadGame);
   ASSERT_EQ(messages.Texts().size(), 1u);
-  EXPECT_TRUE(messages.Texts()[0].starts_with("The file \"" + path +
-                                              "\" is not a Lines of Action SGF game: "))
-      << messages.Texts()[0];
+  EXPECT_EQ(messages.Texts()[0], "The file \"" + path +
+                                     "\" is not a Lines of Action SGF game: it holds a record of "
+                                     "Go (GM[1]); Lines Of Action reads SGF of Lines of Action, "
+                                     "GM[9].");
   EXPECT_EQ(Nodes(), 1);
 }
 
