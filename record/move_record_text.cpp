@@ -264,7 +264,10 @@ std::string FormatMoveRecord(const GameRecord& game) {
     const std::size_t first = games[g].position;
     const std::size_t end = GameEnd(game, games, g);
     const NamedStart start = *StartOf(game, first, end);
-    if (g > 0 || start.name != NamedStarts().front().name) {
+    // A first game of no moves keeps its line when a game follows, whose line would
+    // otherwise begin the record.
+    const bool emptyBeforeAnother = first + 1 == end && games.size() > 1;
+    if (g > 0 || start.name != NamedStarts().front().name || emptyBeforeAnother) {
       text += "Layout: ";
       text += start.name;
       text += '\n';

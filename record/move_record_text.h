@@ -48,8 +48,8 @@ ReadRecord ReadMoveRecord(std::string_view text);
 std::string WhyNotAMoveRecord(const GameRecord& game);
 
 // The text of games that can be written: for each, the layout line (for the first game
-// only unless it starts from the published standard start), then one line per number,
-// captures marked with 'x'.
+// only unless it starts from the published standard start and holds a move or is the
+// only game), then one line per number, captures marked with 'x'.
 std::string FormatMoveRecord(const GameRecord& game);
 
 }  // namespace loa::move_record_text

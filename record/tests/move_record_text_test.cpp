@@ -345,6 +345,18 @@ TEST(MoveRecordTextTest, ARecordIsWrittenOneNumberALineWithItsLayoutNamed) {
   EXPECT_EQ(FormatMoveRecord(ReadMoveRecord("").game), "");
 }
 
+// Without its layout line, a first game of no moves would vanish into the game after it.
+TEST(MoveRecordTextTest, AnEmptyFirstGameIsWrittenWithItsLayoutWhenAGameFollows) {
+  const ReadRecord read = ReadMoveRecord("1-0\nLayout: corner\n1. a2-e2\n");
+  ASSERT_EQ(read.problem, "");
+  ASSERT_EQ(GamesOf(read.game).size(), 2u);
+  const std::string text = FormatMoveRecord(read.game);
+  EXPECT_EQ(text, "Layout: standard\nLayout: corner\n1. a2-e2\n");
+  const ReadRecord again = ReadMoveRecord(text);
+  EXPECT_EQ(again.game.positions, read.game.positions);
+  EXPECT_EQ(again.game.moves, read.game.moves);
+}
+
 TEST(MoveRecordTextTest, GamesThatARecordCannotHoldAreRefusedWithTheReason) {
   const GameRecord played = GameFrom(NormalLayout, Colour::White);
   GameRecord setUp = played;
