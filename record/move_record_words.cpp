@@ -1,6 +1,10 @@
 #include "record/move_record_words.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 #include "record/text_words.h"
 
