@@ -6,6 +6,7 @@
 #include "engine/legal_moves.h"
 #include "engine/start_layouts.h"
 #include "record/file_io.h"
+#include "record/move_record_words.h"
 #include "record/notation.h"
 #include "record/published_setups.h"
 #include "record/text_words.h"
@@ -14,10 +15,9 @@ namespace loa::move_record_text {
 
 namespace {
 
+using move_record_words::Word;
+using move_record_words::WordKind;
 using text_words::SameIgnoringCase;
-using text_words::Trimmed;
-
-constexpr std::string_view kLayoutKey = "layout:";
 
 struct NamedStart {
   std::string_view name;
@@ -60,46 +60,14 @@ std::string ColourName(Colour colour) {
   return colour == Colour::White ? "white" : "black";
 }
 
-bool IsLayoutLine(std::string_view line) {
-  return line.size() >= kLayoutKey.size() &&
-         SameIgnoringCase(line.substr(0, kLayoutKey.size()), kLayoutKey);
-}
-
-// The leading "12." of a token: the number, and the rest of the token after the dot.
-struct Numbered {
-  int number;
-  std::string_view rest;
-};
-
-std::optional<Numbered> MoveNumberOf(std::string_view token) {
-  std::size_t digits = 0;
-  int number = 0;
-  while (digits < token.size() && token[digits] >= '0' && token[digits] <= '9') {
-    if (number > 100000000) return std::nullopt;
-    number = number * 10 + (token[digits] - '0');
-    ++digits;
-  }
-  if (digits == 0 || digits == token.size() || token[digits] != '.') return std::nullopt;
-  return Numbered{number, token.substr(digits + 1)};
-}
-
 class RecordReader {
  public:
   ReadRecord Read(std::string_view text) {
-    int number = 0;
-    bool seenContent = false;
-    while (!text.empty()) {
-      const std::size_t end = std::min(text.find('\n'), text.size());
-      const std::string_view line = Trimmed(text.substr(0, end));
-      text.remove_prefix(std::min(end + 1, text.size()));
-      ++number;
-      if (line.empty()) continue;
-      const bool read = IsLayoutLine(line) ? ReadLayoutLine(number, line)
-                                           : ReadMovesLine(number, line, seenContent);
-      if (!read) return std::move(record_);
-      seenContent = true;
+    move_record_words::Words words(text);
+    while (const std::optional<Word> word = words.Next()) {
+      if (!ReadWord(*word)) return std::move(record_);
     }
-    if (!seenContent) StartFrom(NamedStarts().front(), false);
+    if (record_.game.positions.empty()) StartFrom(NamedStarts().front(), false);
     return std::move(record_);
   }
 
@@ -129,6 +97,7 @@ class RecordReader {
     }
     side_ = start.first;
     gameMoves_ = 0;
+    result_ = {};
     game.games.push_back(GameBegin{game.positions.size(), std::string(named ? start.title : "")});
     game.positions.push_back(start.layout);
     game.sidesToMove.push_back(side_);
@@ -143,41 +112,41 @@ class RecordReader {
     return false;
   }
 
+  // A word of the text read into the game; a result ends the game, so that only its
+  // comments and the next game's layout line may follow it.
+  bool ReadWord(const Word& word) {
+    if (word.kind == WordKind::OpenComment) {
+      return FailLine(word.line, "the comment begun with '{' has no '}'");
+    }
+    if (word.kind == WordKind::Layout) return ReadLayoutLine(word);
+    if (record_.game.positions.empty()) StartFrom(NamedStarts().front(), false);
+    if (!result_.empty()) {
+      return FailLine(word.line, Quoted(word.text) + " follows the result " + Quoted(result_));
+    }
+    if (word.kind == WordKind::Result) {
+      result_ = word.text;
+      return true;
+    }
+    if (word.kind == WordKind::Move) return ReadMove(word.text);
+    return ReadNumber(word);
+  }
+
   // A layout line after the first game's moves begins another game.
-  bool ReadLayoutLine(int line, std::string_view text) {
-    const std::string_view name = Trimmed(text.substr(kLayoutKey.size()));
+  bool ReadLayoutLine(const Word& word) {
     for (const NamedStart& start : NamedStarts()) {
-      if (SameIgnoringCase(name, start.name)) return StartFrom(start, true);
+      if (SameIgnoringCase(word.text, start.name)) return StartFrom(start, true);
     }
-    return FailLine(line, Quoted(name) + " names no layout; the layouts are " + NamesOfStarts());
+    return FailLine(word.line,
+                    Quoted(word.text) + " names no layout; the layouts are " + NamesOfStarts());
   }
 
-  bool ReadMovesLine(int line, std::string_view text, bool seenContent) {
-    if (!seenContent) StartFrom(NamedStarts().front(), false);
-    return ReadLine(line, text);
-  }
-
-  bool ReadLine(int line, std::string_view text) {
-    while (true) {
-      while (!text.empty() && text_words::IsBlank(text.front())) text.remove_prefix(1);
-      if (text.empty()) return true;
-      std::size_t end = 0;
-      while (end < text.size() && !text_words::IsBlank(text[end])) ++end;
-      if (!ReadToken(line, text.substr(0, end))) return false;
-      text.remove_prefix(end);
-    }
-  }
-
-  bool ReadToken(int line, std::string_view token) {
-    const std::optional<Numbered> numbered = MoveNumberOf(token);
-    if (!numbered) return ReadMove(token);
-    const bool due = gameMoves_ % 2 == 0 && numbered->number == MoveNumber();
-    if (!due) {
-      return FailLine(line, Quoted(std::to_string(numbered->number) + ".") + " stands where move " +
-                                std::to_string(MoveNumber()) + ", " + ColourName(side_) +
-                                ", is due");
-    }
-    return numbered->rest.empty() || ReadMove(numbered->rest);
+  // "12." must stand before the move of the side that began, "12..." before the answer.
+  bool ReadNumber(const Word& word) {
+    const bool answer = word.kind == WordKind::Continuation;
+    if ((gameMoves_ % 2 == 1) == answer && word.number == MoveNumber()) return true;
+    return FailLine(word.line, Quoted(word.text) + " stands where move " +
+                                   std::to_string(MoveNumber()) + ", " + ColourName(side_) +
+                                   ", is due");
   }
 
   bool ReadMove(std::string_view token) {
@@ -208,7 +177,8 @@ class RecordReader {
 
   ReadRecord record_;
   Colour side_ = Colour::Black;
-  int gameMoves_ = 0;  // of the game being read
+  int gameMoves_ = 0;        // of the game being read
+  std::string_view result_;  // that ended the game being read, empty while it goes on
 };
 
 // The side to move at the first position of the game that begins there: that of its
@@ -294,7 +264,10 @@ std::string FormatMoveRecord(const GameRecord& game) {
     const std::size_t first = games[g].position;
     const std::size_t end = GameEnd(game, games, g);
     const NamedStart start = *StartOf(game, first, end);
-    if (g > 0 || start.name != NamedStarts().front().name) {
+    // A first game of no moves keeps its line when a game follows, whose line would
+    // otherwise begin the record.
+    const bool emptyBeforeAnother = first + 1 == end && games.size() > 1;
+    if (g > 0 || start.name != NamedStarts().front().name || emptyBeforeAnother) {
       text += "Layout: ";
       text += start.name;
       text += '\n';

@@ -28,12 +28,16 @@ struct ReadRecord {
   GameRecord game;
 };
 
-// Reads the text, a UTF-8 byte-order mark before it skipped. Moves are separated by
-// blanks or line breaks; the numbers ("12.", also written against the move, "12.b1-b3")
-// are optional, but one that is given must be the number of the move that is due. A move
-// is two squares with '-', 'x' or ':' between them, in either case, with any trailing
-// '+', '!' and '?'; every move is checked with the rules for the side whose turn it is.
-// A game of more positions than any game file holds is refused.
+// Reads the text, a UTF-8 byte-order mark before it skipped, as players print it.
+// Moves are separated by blanks, line breaks and comments in braces ("{...}", over lines
+// if need be). The numbers are optional, also written against the move ("12.b1-b3"); one
+// that is given must be due: "12." before the move of the side that began, "12..." or
+// "12…" before the other side's answer. A move is two squares with '-', 'x' or ':'
+// between them, in either case, with any trailing '+', '#', '!' and '?'; every move is
+// checked with the rules for the side whose turn it is. A result ("1-0", "0-1",
+// "1/2-1/2", "½-½", "*") ends its game, whatever the board says, and is not kept; only
+// comments and the next game's layout line may follow it. A game of more positions than
+// any game file holds is refused.
 ReadRecord ReadMoveRecord(std::string_view text);
 
 // Why the games cannot be written as a move record, empty when they can: each game's
@@ -44,8 +48,8 @@ ReadRecord ReadMoveRecord(std::string_view text);
 std::string WhyNotAMoveRecord(const GameRecord& game);
 
 // The text of games that can be written: for each, the layout line (for the first game
-// only unless it starts from the published standard start), then one line per number,
-// captures marked with 'x'.
+// only unless it starts from the published standard start and holds a move or is the
+// only game), then one line per number, captures marked with 'x'.
 std::string FormatMoveRecord(const GameRecord& game);
 
 }  // namespace loa::move_record_text

@@ -12,7 +12,7 @@ using text_words::Lower;
 constexpr int kBoardSize = 8;
 
 bool IsAnnotation(char c) {
-  return c == '+' || c == '!' || c == '?';
+  return c == '+' || c == '#' || c == '!' || c == '?';
 }
 
 std::optional<Move> MoveOfColourBetween(const Position& start, Colour colour, const Layout& after) {

@@ -27,9 +27,9 @@ std::string MoveText(const Move& move, char captureMark = 'x');
 // A square such as "c8" or "C8".
 std::optional<Square> ReadSquare(std::string_view text);
 
-// A move such as "c8-c6", "C8xC6" or "c8:c6!?": two squares with '-', 'x' or ':' between
-// them, letters in either case, any trailing '+', '!' and '?' ignored. How a capture is
-// marked tells nothing: the board decides what the move does.
+// A move such as "c8-c6", "C8xC6", "c8:c6!?" or "d4-d6#": two squares with '-', 'x' or
+// ':' between them, letters in either case, any trailing '+', '#', '!' and '?' ignored.
+// How a capture or a win is marked tells nothing: the board decides what the move does.
 std::optional<WrittenMove> ReadMove(std::string_view text);
 
 enum class MoveCheck {

@@ -80,6 +80,46 @@ TEST_F(CommandTest, ConvertTakesMoveRecordsToSgfAndGameFilesAndBack) {
   EXPECT_EQ(ReadBytes(PathOf("again.loa")), loa);
 }
 
+// A record copied from a page that prints games: a comment, the ellipsis before white's
+// answers, annotations, both capture marks, the mate-like mark and the result.
+TEST_F(CommandTest, ShowAndConvertReadAMoveRecordAsPrinted) {
+  const std::string printed = WriteFile("printed.txt",
+                                        "{Played online}\n1. d1-d3! 1\xE2\x80\xA6 a4-c4?!\n"
+                                        "2. c1:c4+ {wins a piece} 2... a3xd3\n3. c8xa6# 1-0\n");
+  const Outcome shown = Run({"show", printed});
+  ASSERT_EQ(shown.status, 0) << shown.err;
+  EXPECT_EQ(shown.err, "");
+  EXPECT_NE(shown.out.find("Position 4, black c1xc4\n"), std::string::npos) << shown.out;
+  EXPECT_NE(shown.out.find("Position 6, black c8xa6\n"), std::string::npos) << shown.out;
+  EXPECT_EQ(shown.out.find("Position 7"), std::string::npos) << shown.out;
+
+  const Outcome converted = Run({"convert", printed, PathOf("plain.txt")});
+  ASSERT_EQ(converted.status, 0) << converted.err;
+  EXPECT_EQ(converted.out + converted.err, "");
+  EXPECT_EQ(ReadBytes(PathOf("plain.txt")), "1. d1-d3 a4-c4\n2. c1xc4 a3xd3\n3. c8xa6\n");
+  const Outcome toSgf = Run({"convert", printed, PathOf("printed.sgf")});
+  ASSERT_EQ(toSgf.status, 0) << toSgf.err;
+  EXPECT_NE(ReadBytes(PathOf("printed.sgf")).find(";B[c1:c4]\n;W[a3:d3]\n;B[c8:a6])"),
+            std::string::npos)
+      << ReadBytes(PathOf("printed.sgf"));
+}
+
+// A record that goes on after its result, or leaves a comment open, is refused with the
+// line where it goes wrong.
+TEST_F(CommandTest, ConvertRefusesAPrintedRecordWithTheLineAtFault) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"1. d1-d3 a4-c4\n1-0\n2. c1xc4\n", "line 3: '2.' follows the result '1-0'"},
+      {"1. d1-d3 a4-c4\n\n{ a note\n2. c1xc4\n", "line 3: the comment begun with '{' has no '}'"},
+  };
+  for (const auto& [text, problem] : cases) {
+    const Outcome outcome = Run({"convert", WriteFile("bad.txt", text), PathOf("out.sgf")});
+    EXPECT_EQ(outcome.status, 1) << text;
+    EXPECT_TRUE(IsOneErrorLine(outcome.err)) << outcome.err;
+    EXPECT_NE(outcome.err.find(problem), std::string::npos) << outcome.err;
+    EXPECT_FALSE(fs::exists(PathOf("out.sgf"))) << text;
+  }
+}
+
 // A .txt file that an older version saved holds a game file of the program's own.
 TEST_F(CommandTest, ConvertReadsAGameFileSavedUnderATxtName) {
   const std::string loa = game_file_format::FormatGame(ShortGame());

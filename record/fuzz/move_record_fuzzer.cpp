@@ -1,14 +1,16 @@
 // libFuzzer target for the move record reader: every input is read as a move record. A
 // refused record holds no position and says why; an accepted one holds a move between
-// each two positions, and written as a record, or as SGF, and read back it gives the
-// same game.
+// each two positions of a game, and written as a record, or as SGF, and read back it
+// gives the same game.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "record/move_record_text.h"
 #include "record/sgf.h"
@@ -33,8 +35,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (game.positions.empty()) Fail("read without a start");
   if (game.moves.size() + 1 != game.positions.size()) Fail("moves and positions out of step");
-  for (const auto& move : game.moves) {
-    if (!move) Fail("a position that no move reached");
+  // Only a game's first position is reached by no move.
+  const std::vector<loa::GameBegin> games = loa::GamesOf(game);
+  for (std::size_t i = 0; i < game.moves.size(); ++i) {
+    const bool begins = std::any_of(games.begin(), games.end(),
+                                    [i](const loa::GameBegin& g) { return g.position == i + 1; });
+    if (!game.moves[i] && !begins) Fail("a position that no move reached");
+    if (game.moves[i] && begins) Fail("a game reached by a move");
   }
   const std::string why = text::WhyNotAMoveRecord(game);
   if (!why.empty()) Fail("its own record refused: " + why);

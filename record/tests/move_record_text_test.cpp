@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "engine/connection.h"
 #include "engine/start_layouts.h"
 #include "record/file_io.h"
 #include "record/notation.h"
@@ -43,6 +45,92 @@ GameRecord GameFrom(const Layout& start, Colour first) {
     side = Opponent(side);
   }
   return game;
+}
+
+// How far the colour's pieces lie from their middle, summed: a side that brings it down
+// is gathering its pieces.
+int Spread(const Layout& layout, char piece) {
+  int count = 0, sumX = 0, sumY = 0;
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      if (layout[CellIndex(x, y)] != piece) continue;
+      ++count;
+      sumX += x;
+      sumY += y;
+    }
+  }
+  int spread = 0;
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      if (layout[CellIndex(x, y)] == piece) {
+        spread += std::abs(x * count - sumX) + std::abs(y * count - sumY);
+      }
+    }
+  }
+  return spread;
+}
+
+bool Wins(const Layout& after, Colour mover) {
+  Position position{};
+  SetupPosition(position, after);
+  return WinnerAfterMove(position, mover) == mover;
+}
+
+// The colour's move: a winning one if it has one, else for black the one that gathers
+// its pieces most, for white the first that does not win.
+std::pair<Move, Layout> ChosenMove(const Layout& layout, Colour side) {
+  const auto moves = LegalMoves(layout, PlayerNumber(side));
+  auto chosen = moves.front();
+  for (const auto& move : moves) {
+    if (side == Colour::White && !Wins(move.second, side)) return move;
+    if (side == Colour::Black && Wins(move.second, side)) return move;
+    if (Spread(move.second, '0' + kBlack) < Spread(chosen.second, '0' + kBlack)) chosen = move;
+  }
+  return chosen;
+}
+
+// A whole game from the standard start that black wins by gathering its pieces.
+GameRecord GameWonByBlack() {
+  GameRecord game{{published::kStandard}, {}, Colour::Black};
+  for (Colour side = Colour::Black; game.moves.size() < 200; side = Opponent(side)) {
+    const auto [move, after] = ChosenMove(game.positions.back(), side);
+    game.moves.push_back(move);
+    game.positions.push_back(after);
+    if (Wins(after, side)) break;
+  }
+  return game;
+}
+
+// The game as a blog prints it: black's moves numbered, white's answers after a comment
+// numbered again with the ellipsis, both capture marks, annotations, the last move marked
+// with '#' and the result after it.
+std::string AsPrinted(const GameRecord& game) {
+  const std::vector<std::string> annotations = {"", "!", "?", "!?", "?!", "!!", "??", "+"};
+  std::string text = "{Played online; black to move first.}\n";
+  for (std::size_t ply = 0; ply < game.moves.size(); ++ply) {
+    const Move& move = *game.moves[ply];
+    const std::string number = std::to_string(ply / 2 + 1);
+    if (ply % 2 == 0) text += number + ". ";
+    if (ply % 2 == 1 && ply % 3 == 0) text += "{a long\nthought} " + number + "\xE2\x80\xA6 ";
+    if (ply % 2 == 1 && ply % 3 == 1) text += number + "... ";
+    text += notation::MoveText(move, ply % 4 < 2 ? 'x' : ':');
+    text += ply + 1 == game.moves.size() ? "#" : annotations[ply % annotations.size()];
+    text += ply % 2 == 1 ? "\n" : " ";
+  }
+  return text + " 1-0\n";
+}
+
+TEST(MoveRecordTextTest, AWholePrintedGameLoadsAndEndsAsPrinted) {
+  const GameRecord game = GameWonByBlack();
+  ASSERT_GE(game.moves.size(), 20u);
+  ASSERT_TRUE(Wins(game.positions.back(), Colour::Black));
+  const std::string printed = AsPrinted(game);
+  const ReadRecord read = ReadMoveRecord(printed);
+  ASSERT_EQ(read.problem, "") << printed;
+  EXPECT_EQ(read.game.positions, game.positions) << printed;
+  EXPECT_EQ(read.game.moves, game.moves) << printed;
+  EXPECT_EQ(read.game.sidesToMove.back(), Colour::White);
+  EXPECT_EQ(FormatMoveRecord(read.game), FormatMoveRecord(game));
 }
 
 struct ReadCase {
@@ -115,6 +203,64 @@ TEST(MoveRecordTextTest, RecordsAsPlayersPublishThemAreRead) {
   }
 }
 
+// Each record as players print it reads as the same game as the plain record.
+TEST(MoveRecordTextTest, PrintedMarksReadAsThePlainRecord) {
+  const std::string plain = "1. d1-d3 a4-c4\n2. c1xc4 a3xd3\n3. c8xa6\n";
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"annotations", "1. d1-d3! a4-c4? 2. c1xc4!? a3xd3?! 3. c8xa6!!"},
+      {"more annotations", "1. d1-d3?? a4-c4!! 2. c1xc4! a3xd3? 3. c8xa6??"},
+      {"check and mate-like marks", "1. d1-d3+ a4-c4 2. c1xc4+! a3xd3 3. c8xa6#"},
+      {"a mate-like mark with an annotation", "1. d1-d3 a4-c4 2. c1xc4 a3xd3 3. c8xa6#!"},
+      {"both capture marks", "1. d1-d3 a4-c4 2. c1:c4 a3xd3 3. c8:a6"},
+      {"capture marks in capitals, no mark at all", "1. D1-D3 a4-c4 2. C1XC4 a3-d3 3. c8-a6"},
+      {"white wins", "1. d1-d3 a4-c4 2. c1xc4 a3xd3 3. c8xa6 1-0"},
+      {"black wins, on a line of its own", "1. d1-d3 a4-c4 2. c1xc4 a3xd3 3. c8xa6\n0-1\n"},
+      {"a draw", "1. d1-d3 a4-c4 2. c1xc4 a3xd3 3. c8xa6 1/2-1/2"},
+      {"a draw with the half sign", "1. d1-d3 a4-c4 2. c1xc4 a3xd3 3. c8xa6 \xC2\xBD-\xC2\xBD"},
+      {"an unfinished game", "1. d1-d3 a4-c4 2. c1xc4 a3xd3 3. c8xa6 *"},
+      {"a resignation: the record ends before a win", "1. d1-d3 a4-c4 2. c1xc4 a3xd3 3. c8xa6 0-1"},
+      {"continuation numbers with three dots", "1. d1-d3 1... a4-c4 2. c1xc4 2... a3xd3 3. c8xa6"},
+      {"continuation numbers with the ellipsis",
+       "1. d1-d3\n1\xE2\x80\xA6 a4-c4\n2. c1xc4\n2\xE2\x80\xA6 a3xd3\n3. c8xa6"},
+      {"continuation numbers against the moves",
+       "1.d1-d3 1...a4-c4 2.c1xc4 2\xE2\x80\xA6"
+       "a3xd3 3.c8xa6"},
+      {"comments between moves",
+       "{A quiet opening} 1. d1-d3 {the usual} a4-c4 2. c1xc4 {wins a piece} 2... a3xd3 "
+       "3. c8xa6 {and black connects}"},
+      {"comments over several lines, against the moves",
+       "1. d1-d3{first\nsecond\r\nthird}a4-c4\n{\n}\n2. c1xc4 a3xd3 {} 3. c8xa6"},
+      {"a comment holding what would be moves and a layout line",
+       "1. d1-d3 { 1... h3-e3?\nLayout: corner\n2. b8-b6 1-0 } a4-c4 2. c1xc4 a3xd3 3. c8xa6"},
+      {"a comment after the result", "1. d1-d3 a4-c4 2. c1xc4 a3xd3 3. c8xa6 1-0 {resigns}"},
+      {"everything at once",
+       "1. d1-d3! {good} 1\xE2\x80\xA6 a4-c4?! 2. c1:c4+ 2... a3xd3 3. c8xa6# 1-0\n"},
+  };
+  const ReadRecord expected = ReadMoveRecord(plain);
+  ASSERT_EQ(expected.problem, "");
+  for (const auto& [name, text] : cases) {
+    const ReadRecord read = ReadMoveRecord(text);
+    ASSERT_EQ(read.problem, "") << name;
+    EXPECT_EQ(read.game.positions, expected.game.positions) << name;
+    EXPECT_EQ(read.game.moves, expected.game.moves) << name;
+    EXPECT_EQ(read.game.sidesToMove, expected.game.sidesToMove) << name;
+    EXPECT_EQ(FormatMoveRecord(read.game), plain) << name;
+  }
+}
+
+// A result ends its game; the next game begins with its layout line.
+TEST(MoveRecordTextTest, EachGameOfARecordMayEndWithItsResult) {
+  const ReadRecord plain = ReadMoveRecord("1. d1-d3\nLayout: corner\n1. a2-e2\n");
+  const ReadRecord printed =
+      ReadMoveRecord("1. d1-d3 1-0 {time}\nLayout: corner\n{game two}\n1. a2-e2 *\n");
+  ASSERT_EQ(plain.problem, "");
+  ASSERT_EQ(printed.problem, "");
+  EXPECT_EQ(printed.game.positions, plain.game.positions);
+  EXPECT_EQ(printed.game.moves, plain.game.moves);
+  EXPECT_EQ(GamesOf(printed.game).size(), 2u);
+  EXPECT_EQ(FormatMoveRecord(printed.game), FormatMoveRecord(plain.game));
+}
+
 TEST(MoveRecordTextTest, TheFirstWrongMoveIsNamedByItsNumberAndColour) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"1. b1-b3 h3-e3\n2. b8-b5", "move 2, black: b8-b5 is not a legal move"},
@@ -129,6 +275,19 @@ TEST(MoveRecordTextTest, TheFirstWrongMoveIsNamedByItsNumberAndColour) {
        "line 1: 'checkers' names no layout; the layouts are standard, scrambled-eggs, normal, "
        "border, interlaced, corner, why-not, fast-normal"},
       {"1. b1-b3\nLayout: corner\n2. a2-e2", "line 3: '2.' stands where move 1, white, is due"},
+      {"1... b1-b3", "line 1: '1...' stands where move 1, black, is due"},
+      {"1. b1-b3 h3-e3 2\xE2\x80\xA6 b8-b6",
+       "line 1: '2\xE2\x80\xA6' stands where move 2, black, is due"},
+      {"1. b1-b3 2... h3-e3", "line 1: '2...' stands where move 1, white, is due"},
+      {"1. b1-b3 {one\ntwo\nthree} 3. h3-e3", "line 3: '3.' stands where move 1, white, is due"},
+      {"1. b1-b3 {one\ntwo} h3-e3\n2. b8-b5#", "move 2, black: b8-b5 is not a legal move"},
+      {"1. b1-b3 h3-e3\n\n1-0\nb8-b6", "line 4: 'b8-b6' follows the result '1-0'"},
+      {"1. b1-b3 0-1 1-0", "line 1: '1-0' follows the result '0-1'"},
+      {"1. b1-b3\n{ a note\nh3-e3", "line 2: the comment begun with '{' has no '}'"},
+      {"1. b1-b3 } h3-e3", "move 1, white: cannot read '}'"},
+      {"1. b1-b3 h3-e3 2-1", "move 2, black: cannot read '2-1'"},
+      {"1. b1-b3 { Layout: corner } 1... h3-e3 2. b8-b6 Layout: corner",
+       "move 2, white: cannot read 'Layout:'"},
   };
   for (const auto& [text, message] : cases) {
     const ReadRecord read = ReadMoveRecord(text);
@@ -184,6 +343,18 @@ TEST(MoveRecordTextTest, ARecordIsWrittenOneNumberALineWithItsLayoutNamed) {
   ASSERT_EQ(corner.problem, "");
   EXPECT_EQ(FormatMoveRecord(corner.game), "Layout: corner\n1. a2-e2\n");
   EXPECT_EQ(FormatMoveRecord(ReadMoveRecord("").game), "");
+}
+
+// Without its layout line, a first game of no moves would vanish into the game after it.
+TEST(MoveRecordTextTest, AnEmptyFirstGameIsWrittenWithItsLayoutWhenAGameFollows) {
+  const ReadRecord read = ReadMoveRecord("1-0\nLayout: corner\n1. a2-e2\n");
+  ASSERT_EQ(read.problem, "");
+  ASSERT_EQ(GamesOf(read.game).size(), 2u);
+  const std::string text = FormatMoveRecord(read.game);
+  EXPECT_EQ(text, "Layout: standard\nLayout: corner\n1. a2-e2\n");
+  const ReadRecord again = ReadMoveRecord(text);
+  EXPECT_EQ(again.game.positions, read.game.positions);
+  EXPECT_EQ(again.game.moves, read.game.moves);
 }
 
 TEST(MoveRecordTextTest, GamesThatARecordCannotHoldAreRefusedWithTheReason) {

@@ -72,7 +72,8 @@ TEST(NotationTest, MovesAreReadWithAnySeparatorCaseAndTrailingAnnotations) {
       {"c8c6", std::nullopt},    {"i1-a1", std::nullopt},  {"a0-a1", std::nullopt},
       {"a9-a1", std::nullopt},   {"c8_c6", std::nullopt},  {"c8--c6", std::nullopt},
       {"+c8-c6", std::nullopt},  {"c8-c6x", std::nullopt}, {" c8-c6", std::nullopt},
-      {"c8-c6!x", std::nullopt}, {"+!?", std::nullopt},
+      {"c8-c6!x", std::nullopt}, {"+!?", std::nullopt},    {"d4-d6#", "d4-d6"},
+      {"c8xa6#!", "c8-a6"},      {"#c8-c6", std::nullopt}, {"c8-#c6", std::nullopt},
   };
   for (const ReadCase& c : cases) {
     const std::optional<WrittenMove> move = ReadMove(c.text);
