@@ -30,7 +30,7 @@ TEST_F(CommandTest, ConvertTakesAGameFileToSgfAndBackUnchanged) {
   EXPECT_EQ(there.status, 0) << there.err;
   EXPECT_EQ(there.out + there.err, "");
   const std::string sgf = ReadBytes(PathOf("game.SGF"));
-  EXPECT_TRUE(sgf.starts_with("(;FF[4]GM[9]SZ[8]AP[Lines Of Action:1.0]AB[")) << sgf;
+  EXPECT_TRUE(sgf.starts_with("(;FF[4]GM[9]SZ[8]AP[Lines Of Action:1.0]SU[Custom]AB[")) << sgf;
   const std::string firstMove =
       notation::MoveText(LegalMoves(NormalLayout, kWhite).front().first, ':');
   EXPECT_NE(sgf.find("\n;W[" + firstMove + "]\n;B["), std::string::npos) << sgf;

@@ -164,7 +164,9 @@ TEST_F(CommandTest, MatchForfeitsAnEngineThatDiesBreaksTheProtocolMovesIllegally
     EXPECT_EQ(lines[2], "game 1 normal, engine1 white: engine2 wins, " + forfeit.reason +
                             " after 0 moves (game-001.sgf); score engine1 0, engine2 1, draws 0");
     EXPECT_EQ(lines[3], "final score after 1 games: engine1 0, engine2 1, draws 0");
-    EXPECT_NE(ReadBytes(PathOf(folder + "/game-001.sgf")).find("RE[B+F]"), std::string::npos);
+    // A forfeit on time is SGF's "T", any other its "F".
+    const std::string result = forfeit.reason == late ? "RE[B+T]" : "RE[B+F]";
+    EXPECT_NE(ReadBytes(PathOf(folder + "/game-001.sgf")).find(result), std::string::npos);
   }
 }
 

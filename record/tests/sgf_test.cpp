@@ -82,7 +82,7 @@ TEST(SgfTest, AGameIsWrittenAsARootSetupAndOneNodePerMove) {
   const Layout& fast = FindStartLayout("fast-normal")->layout;
   const std::vector<Layout> positions = {NormalLayout, afterWhite, afterBlack, fast};
   EXPECT_EQ(Sgf(positions, 0),
-            "(;FF[4]GM[9]SZ[8]AP[Lines Of Action:1.0]"
+            "(;FF[4]GM[9]SZ[8]AP[Lines Of Action:1.0]SU[Custom]"
             "AB[a7][h7][a6][h6][a5][h5][a4][h4][a3][h3][a2][h2]"
             "AW[b8][c8][d8][e8][f8][g8][b1][c1][d1][e1][f1][g1]PL[W]\n"
             ";W[b8-h8]\n"
@@ -184,11 +184,11 @@ TEST(SgfTest, HandWrittenGamesInThePublishedStyleAreRead) {
        {"B c8-c6", "W a7-c7"},
        1},
       {"setup by AB and AW, either case, black first",
-       "(;GM[9]AW[b8][C8]AB[a7][A6]PL[b];B[A7-a5];W[b8-B7])",
+       "(;GM[9]SU[Custom]AW[b8][C8]AB[a7][A6]PL[b];B[A7-a5];W[b8-B7])",
        {"B a7-a5", "W b8-b7"},
        1},
       {"captures with each mark",
-       "(;AW[a8][b1]AB[c8][b3][c6];W[a8:c8];B[b3xb1];W[c8Xc6])",
+       "(;SU[Custom]AW[a8][b1]AB[c8][b3][c6];W[a8:c8];B[b3xb1];W[c8Xc6])",
        {"W a8xc8", "B b3xb1", "W c8xc6"},
        0},
       {"a capture mark on a plain move counts for nothing",
@@ -208,7 +208,10 @@ TEST(SgfTest, HandWrittenGamesInThePublishedStyleAreRead) {
        ";B[c8-c6]C[see \\]here]\n;C[a node of talk only]\n;W[ a7-c7 ]N[x])",
        {"B c8-c6", "W a7-c7"},
        1},
-      {"no setup: the colour of the first move", "(;AW[c8]AB[a1];B[a1-b2])", {"B a1-b2"}, 1},
+      {"no setup: the colour of the first move",
+       "(;SU[Custom]AW[c8]AB[a1];B[a1-b2])",
+       {"B a1-b2"},
+       1},
       {"setup in a later node",
        "(;SU[Standard];B[c8-c6];AE[c6]AB[d4]PL[B];B[d4-d7])",
        {"B c8-c6", "-", "B d4-d7"},
@@ -230,7 +233,7 @@ TEST(SgfTest, HandWrittenGamesInThePublishedStyleAreRead) {
 
 TEST(SgfTest, SetupPropertiesPlaceAndClearExactlyTheirSquares) {
   const Game game = ReadSgf(
-      "(;AB[a8][h1]AW[b7]\n"
+      "(;SU[Custom]AB[a8][h1]AW[b7]\n"
       ";AE[a8]AW[h1]AB[c6])");
   ASSERT_EQ(game.problem, Problem::None) << game.message;
   ASSERT_EQ(game.record.positions.size(), 2u);
@@ -240,7 +243,7 @@ TEST(SgfTest, SetupPropertiesPlaceAndClearExactlyTheirSquares) {
 }
 
 TEST(SgfTest, ACaptureTakesTheEnemyPieceOffTheBoard) {
-  const Game game = ReadSgf("(;AW[a8]AB[c8];W[a8:c8])");
+  const Game game = ReadSgf("(;SU[Custom]AW[a8]AB[c8];W[a8:c8])");
   ASSERT_EQ(game.problem, Problem::None) << game.message;
   EXPECT_EQ(game.record.positions.back(), LayoutWith({{2, 0, '1'}}));
   ASSERT_TRUE(game.record.moves[0]);
