@@ -91,6 +91,7 @@ class Referee {
       Ended(GameEnd::Interrupted, std::nullopt);
     } else {
       Forfeit(colour, Failure(reply, command));
+      game_.lostOnTime = reply.fault == ReplyFault::TimedOut;
     }
   }
 
@@ -126,7 +127,7 @@ class Referee {
   EngineLink* engines_[2];
   const StartLayout& start_;
   Position position_{};
-  RefereedGame game_{GameEnd::MoveCap, std::nullopt, 0, "", {}};
+  RefereedGame game_{GameEnd::MoveCap, std::nullopt, 0, "", false, {}};
 };
 
 }  // namespace

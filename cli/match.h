@@ -27,6 +27,7 @@ struct RefereedGame {
   std::optional<Colour> winner;  // nothing for a draw
   int moves;
   std::string reason;             // for a forfeit, what the loser did
+  bool lostOnTime;                // a forfeit for an answer that did not come in time
   std::vector<Layout> positions;  // the start and the position after every move
 };
 

@@ -110,30 +110,31 @@ std::string EngineName(int engine) {
   return "engine" + std::to_string(engine + 1);
 }
 
-// SimpleText values keep a ']' or a '\' only behind a backslash.
-std::string SgfText(std::string_view text) {
-  std::string escaped;
-  for (const char c : text) {
-    if (c == ']' || c == '\\') escaped += '\\';
-    escaped += c;
-  }
-  return escaped;
-}
-
+// As SGF gives a result: the winner and how, "T" for time, "F" for any other forfeit, and
+// "0" for a draw.
 std::string SgfResult(const RefereedGame& game) {
   if (!game.winner) return "0";
-  return std::string(*game.winner == Colour::White ? "W+" : "B+") +
-         (game.end == GameEnd::Forfeit ? "F" : "");
+  const std::string winner = *game.winner == Colour::White ? "W+" : "B+";
+  if (game.end != GameEnd::Forfeit) return winner;
+  return winner + (game.lostOnTime ? "T" : "F");
 }
 
-// The game as the SGF writer gives it, with the players and the result in its root.
-std::string GameSgf(const RefereedGame& game, const std::string& white, const std::string& black) {
-  std::string text = sgf::FormatSgf(RecordOfPositions(game.positions, Colour::White));
-  std::size_t rootEnd = text.find("\n;");
-  if (rootEnd == std::string::npos) rootEnd = text.rfind(')');
-  text.insert(rootEnd,
-              "PW[" + SgfText(white) + "]PB[" + SgfText(black) + "]RE[" + SgfResult(game) + "]");
+// The day, in universal time, as SGF dates a game.
+std::string Today() {
+  const std::chrono::year_month_day day(
+      std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(day.year()),
+                static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
   return text;
+}
+
+// The game as the SGF writer gives it, with the players, the result and the date.
+std::string GameSgf(const RefereedGame& game, const std::string& white, const std::string& black) {
+  GameRecord record = RecordOfPositions(game.positions, Colour::White);
+  record.games.push_back(
+      GameBegin{0, {}, GameInfo{black, white, SgfResult(game), Today(), {}, std::nullopt}});
+  return sgf::FormatSgf(record);
 }
 
 std::string Outcome(const RefereedGame& game, int whiteEngine) {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -28,7 +29,8 @@ bool HasPiece(const Position& position, const MoveChoice& choice) {
 }
 
 // The file's first position is set up behind the cursor; the others follow as the file's
-// games give them, each with what the file noted of it and the side to move it gave. The
+// games give them, each with what the file noted of it and the side to move it gave, and
+// each game's first with what the file told of the game. The
 // first game is named after the file; each later one keeps its own name, else the file's.
 bool RecordAll(History& history, const GameFileContents& contents, const std::string& title) {
   const GameRecord& game = contents.game;
@@ -38,15 +40,17 @@ bool RecordAll(History& history, const GameFileContents& contents, const std::st
   Colour side = game.firstSideToMove;
   for (std::size_t i = 0; i < game.positions.size(); ++i) {
     std::string gameTitle;
+    std::shared_ptr<const GameInfo> info;
     if (begin != games.end() && begin->position == i) {
       gameTitle = i == 0 || begin->title.empty() ? title : begin->title;
+      if (begin->info != GameInfo{}) info = std::make_shared<const GameInfo>(begin->info);
       ++begin;
     }
     const std::optional<Move> move = i == 0 ? std::nullopt : game.moves[i - 1];
     if (i > 0) side = move ? Opponent(move->mover) : Opponent(side);
     if (i < game.sidesToMove.size()) side = game.sidesToMove[i];
     const PositionNote note = i < game.notes.size() ? game.notes[i] : PositionNote{};
-    if (!history.Record(SetUp(game.positions[i]), move, gameTitle, side, note, sideGiven))
+    if (!history.Record(SetUp(game.positions[i]), move, gameTitle, side, note, sideGiven, info))
       return false;
   }
   return true;

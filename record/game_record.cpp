@@ -59,7 +59,10 @@ GameRecord RecordOfSteps(std::span<const HistoryStep> steps, std::span<const Pos
     const bool beginsGame = i == 0 || !step.gameTitle.empty();
     const bool fresh = i < notes.size() && notes[i] != PositionNote{};
     const PositionNote& note = fresh ? notes[i] : step.note;
-    if (beginsGame) record.games.push_back(GameBegin{record.positions.size(), step.gameTitle});
+    if (beginsGame) {
+      record.games.push_back(GameBegin{record.positions.size(), step.gameTitle,
+                                       step.gameInfo ? *step.gameInfo : GameInfo{}});
+    }
     if (beginsGame && step.move)
       Append(record, BeforeMove(layout, *step.move), std::nullopt, step.move->mover, {});
     Append(record, layout, step.move, step.sideToMove, note);

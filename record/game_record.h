@@ -8,15 +8,18 @@
 #include "engine/colour.h"
 #include "engine/move.h"
 #include "engine/position.h"
+#include "record/game_info.h"
 #include "record/history.h"
 #include "record/position_note.h"
 
 namespace loa {
 
-// Where a game of a record begins, and the name it was given (empty for none).
+// Where a game of a record begins, the name it was given (empty for none) and what else
+// the record tells of it.
 struct GameBegin {
   std::size_t position;
   std::string title;
+  GameInfo info = {};
 
   bool operator==(const GameBegin&) const = default;
 };
@@ -54,11 +57,11 @@ std::size_t GameEnd(const GameRecord& record, const std::vector<GameBegin>& game
 // legal move that leads from a position to the next, where there is one.
 GameRecord RecordOfPositions(std::vector<Layout> positions, Colour firstSideToMove);
 
-// The record of the history's steps, with the games, the moves, the sides to move and the
-// notes recorded in them, a given note that says something (a fresh analysis's) in place
-// of the step's own; the steps must not be empty. A game whose first step holds a move,
-// as a standard new game records its first move, is written from the position that move
-// was played from, so that the record holds the move.
+// The record of the history's steps, with the games and their information, the moves, the
+// sides to move and the notes recorded in them, a given note that says something (a fresh
+// analysis's) in place of the step's own; the steps must not be empty. A game whose first step
+// holds a move, as a standard new game records its first move, is written from the position that
+// move was played from, so that the record holds the move.
 GameRecord RecordOfSteps(std::span<const HistoryStep> steps,
                          std::span<const PositionNote> notes = {});
 

@@ -12,7 +12,7 @@ History::History(const Position& first, const std::string& firstTitle, MemoryChe
 // running out of memory leaves the list exactly as it was.
 bool History::Record(const Position& position, const std::optional<Move>& move,
                      const std::string& gameTitle, Colour sideToMove, const PositionNote& note,
-                     bool sideGiven) {
+                     bool sideGiven, std::shared_ptr<const GameInfo> gameInfo) {
   if (canGrow_ != nullptr && !canGrow_()) return false;
   try {
     const std::size_t needed = cursor_ + 2;
@@ -21,7 +21,8 @@ bool History::Record(const Position& position, const std::optional<Move>& move,
     return false;
   }
   steps_.resize(cursor_ + 1);
-  steps_.push_back(HistoryStep{position, move, gameTitle, sideToMove, note, sideGiven});
+  steps_.push_back(
+      HistoryStep{position, move, gameTitle, sideToMove, note, sideGiven, std::move(gameInfo)});
   ++cursor_;
   return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/colour.h"
 #include "engine/move.h"
 #include "engine/position.h"
+#include "record/game_info.h"
 #include "record/position_note.h"
 
 namespace loa {
@@ -32,6 +34,9 @@ struct HistoryStep {
   // The side to move came with the position, from a file that stores it or a position
   // set up, rather than from the turn passing in play.
   bool sideGiven = false;
+  // At a step where a game begins, what the file it was read from told of the game; null
+  // for nothing, as at every other step, so that a step stays small.
+  std::shared_ptr<const GameInfo> gameInfo = nullptr;
 };
 
 // Every position recorded since the game object was made, over all the games played in
@@ -51,7 +56,8 @@ class History {
   // step, nothing changes and the result is false.
   bool Record(const Position& position, const std::optional<Move>& move = std::nullopt,
               const std::string& gameTitle = {}, Colour sideToMove = Colour::White,
-              const PositionNote& note = {}, bool sideGiven = false);
+              const PositionNote& note = {}, bool sideGiven = false,
+              std::shared_ptr<const GameInfo> gameInfo = nullptr);
 
   // Steps the cursor one step back or forward and returns the step's position; null at
   // either end, where nothing changes.

@@ -22,6 +22,7 @@ using sgf_syntax::Property;
 using text_words::SameIgnoringCase;
 using text_words::Trimmed;
 
+constexpr std::string_view kApplication = "Lines Of Action";
 constexpr std::string_view kRoot = "(;FF[4]GM[9]SZ[8]AP[Lines Of Action:1.0]";
 constexpr Layout kEmptyBoard =
     MakeLayout("0000000000000000000000000000000000000000000000000000000000000000");
@@ -87,7 +88,7 @@ std::string ValueText(int whiteValue) {
   return text;
 }
 
-// A comment's text with the characters that would end it escaped.
+// A text value with the characters that would end it escaped.
 std::string Escaped(const std::string& text) {
   std::string escaped;
   for (const char c : text) {
@@ -104,6 +105,38 @@ std::string NoteText(const GameRecord& game, std::size_t position) {
   if (note.whiteValue) text += "V[" + ValueText(*note.whiteValue) + "]";
   if (!note.comment.empty()) text += "C[" + Escaped(note.comment) + "]";
   return text;
+}
+
+std::string ValueOr(const Node& node, std::string_view name) {
+  const std::string* value = sgf_syntax::FindValue(node, name);
+  return value ? *value : std::string();
+}
+
+// The game information of a root, as far as the record keeps it.
+GameInfo InfoOf(const Node& root) {
+  return GameInfo{ValueOr(root, "PB"), ValueOr(root, "PW"), ValueOr(root, "RE"),
+                  ValueOr(root, "DT"), ValueOr(root, "EV"), std::nullopt};
+}
+
+std::size_t CountOf(const Node& node, std::string_view name) {
+  std::size_t count = 0;
+  for (const Property& property : node) {
+    if (property.name == name) count += property.values.size();
+  }
+  return count;
+}
+
+// Without SU the convention's start is the standard one, which the root's setup changes.
+// The program wrote no SU before it named its setups, and gave the whole first position
+// on an empty board instead; those files name it in AP. A root that clears nothing and
+// places a whole set of each colour describes its whole board too, whatever wrote it.
+bool GivesTheWholeBoard(const Node& root) {
+  constexpr std::size_t kWholeSet = 12;
+  if (CountOf(root, "AE") > 0) return false;
+  const std::string application = ValueOr(root, "AP");
+  if (SameIgnoringCase(Trimmed(application.substr(0, application.find(':'))), kApplication))
+    return true;
+  return CountOf(root, "AB") >= kWholeSet && CountOf(root, "AW") >= kWholeSet;
 }
 
 // Follows the main line of each game tree node by node, keeping the board it has reached.
@@ -126,9 +159,9 @@ class GameReader {
     board_ = kEmptyBoard;
     resigned_ = false;
     tree_ = tree;
-    const std::string* title = sgf_syntax::FindValue(nodes.front(), "GN");
+    const Node& root = nodes.front();
     game_.record.games.push_back(
-        GameBegin{game_.record.positions.size(), title ? *title : std::string()});
+        GameBegin{game_.record.positions.size(), ValueOr(root, "GN"), InfoOf(root)});
   }
 
   bool Fail(Problem problem, int number, const std::string& what) {
@@ -206,7 +239,9 @@ class GameReader {
       return Fail(Problem::WrongSize, 1, "SZ[" + *size + "] is not the board of 8 by 8, SZ[8]");
     }
     const std::string* setup = sgf_syntax::FindValue(root, "SU");
-    return !setup || ReadSetupName(*setup);
+    if (setup) return ReadSetupName(*setup);
+    board_ = GivesTheWholeBoard(root) ? kEmptyBoard : published::kStandard;
+    return true;
   }
 
   bool ReadSetupName(const std::string& value) {
@@ -284,6 +319,7 @@ class GameReader {
     const std::string& value = first->values.front();
     if (SameIgnoringCase(Trimmed(value), "resign")) {
       resigned_ = true;
+      game_.record.games.back().info.resigned = first->name == "W" ? Colour::White : Colour::Black;
       return true;
     }
     const std::optional<notation::WrittenMove> move = notation::ReadMove(Trimmed(value));
@@ -380,15 +416,34 @@ std::vector<Colour> SidesToMove(const GameRecord& game) {
   return sides;
 }
 
-// The game tree of one game: its first position as the root's setup on an empty board,
-// and its name, if it has one.
+std::string TextProperty(std::string_view name, const std::string& value) {
+  return value.empty() ? std::string() : std::string(name) + "[" + Escaped(value) + "]";
+}
+
+std::string InfoText(const GameInfo& info) {
+  return TextProperty("PB", info.black) + TextProperty("PW", info.white) +
+         TextProperty("RE", info.result) + TextProperty("DT", info.date) +
+         TextProperty("EV", info.event);
+}
+
+// A start that the convention names is written by its name, so that no reader needs to
+// know the squares; any other is set up on the empty board of SU[Custom], since a root
+// without SU would stand for the standard start.
+std::string RootSetupText(const Layout& start) {
+  if (start == published::kStandard) return "SU[Standard]";
+  if (start == published::kScrambledEggs) return "SU[Scrambled-eggs]";
+  return "SU[Custom]" + SetupText(kEmptyBoard, start);
+}
+
+// The game tree of one game: its first position as the root's setup, its name and game
+// information, if it has them, and a resignation after its last position.
 std::string TreeText(const GameRecord& game, const std::vector<Colour>& sides,
                      const GameBegin& begin, std::size_t end) {
   const std::vector<Layout>& positions = game.positions;
   const std::size_t first = begin.position;
   std::string text(kRoot);
-  if (!begin.title.empty()) text += "GN[" + Escaped(begin.title) + "]";
-  text += SetupText(kEmptyBoard, positions[first]) + SideText(sides[first]) + NoteText(game, first);
+  text += TextProperty("GN", begin.title) + InfoText(begin.info);
+  text += RootSetupText(positions[first]) + SideText(sides[first]) + NoteText(game, first);
   for (std::size_t i = first + 1; i < end; ++i) {
     const std::optional<Move>& move = game.moves[i - 1];
     text += "\n;";
@@ -396,6 +451,8 @@ std::string TreeText(const GameRecord& game, const std::vector<Colour>& sides,
         move ? MoveNodeText(*move) : SetupText(positions[i - 1], positions[i]) + SideText(sides[i]);
     text += NoteText(game, i);
   }
+  if (begin.info.resigned)
+    text += std::string("\n;") + ColourLetter(PlayerNumber(*begin.info.resigned)) + "[resign]";
   return text + ")\n";
 }
 

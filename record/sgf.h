@@ -39,12 +39,17 @@ struct Game {
 
 // The games of the collection, one per game tree, each the positions of the tree's main
 // line and named by its root's GN; a UTF-8 byte-order mark before the text is skipped.
-// Each root's board starts as its SU names it: empty without SU or under SU[Custom], the
-// published start under SU[Standard] or SU[Scrambled-eggs] (black on the top and bottom
-// rows, published::kStandard and kScrambledEggs); it then takes the root's setup. Every
+// Each root's board starts as its SU names it: empty under SU[Custom], the published start
+// under SU[Standard] or SU[Scrambled-eggs] (black on the top and bottom rows,
+// published::kStandard and kScrambledEggs), and without SU the standard start, except in
+// a root that gives the whole board: one that clears nothing and either names this
+// program in AP, as the files it wrote before it named setups do, or places 12 pieces of
+// each colour, which starts empty; the board then takes the root's setup. Each root's
+// game information (PB, PW, RE, DT, EV) is kept with its game. Every
 // later node that holds setup properties (AB, AW, AE, PL) adds the position they make,
 // every node with a move adds the position after it, and a node with neither (a comment,
-// say) adds nothing; a resignation, B[resign] or W[resign], ends the tree's main line.
+// say) adds nothing; a resignation, B[resign] or W[resign], ends the tree's main line and
+// is kept in the game information.
 // The side to move at a position is the PL of the setup that made it, else the colour of
 // the move made from it, else the other colour after a move; at a root without either,
 // black, the first player of the published convention. Moves are checked
@@ -55,8 +60,10 @@ struct Game {
 Game ReadSgf(std::string_view text);
 
 // The record as a collection of one game tree per game, each named by GN where the game
-// has a name: its first position as the root's setup; each later position that a move led
-// to as a node of that move; any other as a setup node of the squares that changed. A
+// has a name, with the game information it has: its first position as the root's setup,
+// SU[Standard] or SU[Scrambled-eggs] where it is that start, else SU[Custom] and the
+// pieces; each later position that a move led to as a node of that move; any other as a
+// setup node of the squares that changed; a resignation as the last node. A
 // setup node's PL names the colour of the move that follows it; where a setup follows,
 // or nothing, the side that the history gives it, as it passes the turn at every step,
 // the game's first side to move at the root. A position's note is written on its node:

@@ -9,6 +9,7 @@
 #include "record/game_file_format.h"
 #include "record/notation.h"
 #include "record/published_setups.h"
+#include "record/sgf.h"
 #include "record/tests/legal_moves.h"
 
 namespace loa::cli {
@@ -30,7 +31,7 @@ TEST_F(CommandTest, ConvertTakesAGameFileToSgfAndBackUnchanged) {
   EXPECT_EQ(there.status, 0) << there.err;
   EXPECT_EQ(there.out + there.err, "");
   const std::string sgf = ReadBytes(PathOf("game.SGF"));
-  EXPECT_TRUE(sgf.starts_with("(;FF[4]GM[9]SZ[8]AP[Lines Of Action:1.0]AB[")) << sgf;
+  EXPECT_TRUE(sgf.starts_with("(;FF[4]GM[9]SZ[8]AP[Lines Of Action:1.0]SU[Custom]AB[")) << sgf;
   const std::string firstMove =
       notation::MoveText(LegalMoves(NormalLayout, kWhite).front().first, ':');
   EXPECT_NE(sgf.find("\n;W[" + firstMove + "]\n;B["), std::string::npos) << sgf;
@@ -38,6 +39,33 @@ TEST_F(CommandTest, ConvertTakesAGameFileToSgfAndBackUnchanged) {
   const Outcome back = Run({"convert", PathOf("game.SGF"), PathOf("back.loa")});
   EXPECT_EQ(back.status, 0) << back.err;
   EXPECT_EQ(ReadBytes(PathOf("back.loa")), loa);
+}
+
+// Who played, the result, the date, the event and a resignation go from SGF to SGF with
+// every game; a game file, which cannot hold them, is written without them.
+TEST_F(CommandTest, ConvertKeepsTheGameInformationOfEveryGame) {
+  const std::string told =
+      "(;GM[9]SU[Standard]PB[Ann]PW[Bob \\] \\\\ Jr]RE[W+R]DT[2026-12-22]EV[Club];B[e1-e3]"
+      ";B[resign])(;GM[9]GN[Second]PW[Cy]RE[Void]SU[Standard]PL[W];W[a2-c2])";
+  const std::string in = WriteFile("told.sgf", told);
+  const Outcome outcome = Run({"convert", in, PathOf("kept.sgf")});
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  const std::string kept = ReadBytes(PathOf("kept.sgf"));
+  EXPECT_NE(kept.find("PB[Ann]PW[Bob \\] \\\\ Jr]RE[W+R]DT[2026-12-22]EV[Club]"), std::string::npos)
+      << kept;
+  EXPECT_NE(kept.find(";B[e1-e3]\n;B[resign])"), std::string::npos) << kept;
+  const sgf::Game before = sgf::ReadSgf(told);
+  const sgf::Game after = sgf::ReadSgf(kept);
+  ASSERT_EQ(after.problem, sgf::Problem::None) << after.message;
+  EXPECT_EQ(after.record.games, before.record.games);
+  EXPECT_EQ(after.record.games[0].info.white, "Bob ] \\ Jr");
+  EXPECT_EQ(after.record.games[1].info.result, "Void");
+  EXPECT_EQ(after.record.positions, before.record.positions);
+
+  const std::string second =
+      WriteFile("second.sgf", "(;GM[9]PW[Cy]RE[W+]SU[Standard]PL[W];W[a2-c2])");
+  const Outcome toLoa = Run({"convert", second, PathOf("second.loa")});
+  EXPECT_EQ(toLoa.status, 0) << toLoa.err;
 }
 
 // A game file stores no side to move, so the hand-written game begins with white.

@@ -285,7 +285,8 @@ TEST_F(EngineFiles, SavedGamesLoadBackAndUndoToTheirStart) {
 }
 
 TEST_F(EngineFiles, LoadsAPositionSetUpInSgfWithTheSideToMove) {
-  const std::string path = WriteFile("setup.sgf", "(;GM[9]AB[a1][a3]AW[h8][h7][c3]PL[B])");
+  const std::string path =
+      WriteFile("setup.sgf", "(;GM[9]SU[Custom]AB[a1][a3]AW[h8][h7][c3]PL[B])");
   EngineSession session;
   ASSERT_EQ(session.Answer("loadgame " + PathOf("setup.sgf")), "= \n\n");
   EXPECT_TRUE(session.Answer("showboard").starts_with("= black to move\n")) << path;
@@ -296,7 +297,7 @@ TEST_F(EngineFiles, LoadsAPositionSetUpInSgfWithTheSideToMove) {
 // Both colours connected after a move: the mover has won, as in the window. White
 // joins a7 and b6 by capturing black's lone piece, which joins black's other two.
 TEST_F(EngineFiles, ResultNamesTheConnectedColourTheMoverFirst) {
-  WriteFile("joined.sgf", "(;GM[9]AW[a7][d8]AB[b6][h1][h2]PL[W])");
+  WriteFile("joined.sgf", "(;GM[9]SU[Custom]AW[a7][d8]AB[b6][h1][h2]PL[W])");
   EngineSession session;
   ExpectAnswers(session, {
                              {"result", "= none\n\n"},
@@ -312,7 +313,7 @@ TEST_F(EngineFiles, ResultNamesTheConnectedColourTheMoverFirst) {
 // A won game gives no computer move, but a move told to it goes on past the win, as the
 // window lets a game go on; the winner is named again after each move.
 TEST_F(EngineFiles, AWonGameGivesNoMoveButTakesOne) {
-  WriteFile("joined.sgf", "(;GM[9]AW[a7][d8]AB[b6][h1][h2]PL[W])");
+  WriteFile("joined.sgf", "(;GM[9]SU[Custom]AW[a7][d8]AB[b6][h1][h2]PL[W])");
   EngineSession session;
   ExpectAnswers(session, {
                              {"loadgame " + PathOf("joined.sgf"), "= \n\n"},

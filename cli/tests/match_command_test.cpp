@@ -81,6 +81,37 @@ TEST_F(CommandTest, MatchPlaysTwoLevelsAndWritesEveryGameAsSgf) {
   }
 }
 
+// Each game file names the engines by their commands, the result as SGF writes it and
+// the day it was played.
+TEST_F(CommandTest, MatchGameFilesNameThePlayersTheResultAndTheDate) {
+  const std::string level1 = kEngine + " --level 1";
+  const std::string level2 = kEngine + " --level 2";
+  const Outcome outcome = Run({"match", "--engine1", level1, "--engine2", level2, "--games", "2",
+                               "--max-moves", "30", "--out", PathOf("games")});
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  const std::vector<std::string> lines = Lines(outcome.out);
+  ASSERT_EQ(lines.size(), 5u) << outcome.out;
+  for (int game = 0; game < 2; ++game) {
+    const std::string text = ReadBytes(PathOf("games/game-00" + std::to_string(game + 1) + ".sgf"));
+    const sgf::Game read = sgf::ReadSgf(text);
+    ASSERT_EQ(read.problem, sgf::Problem::None) << read.message;
+    ASSERT_EQ(read.record.games.size(), 1u);
+    const GameInfo& info = read.record.games[0].info;
+    EXPECT_EQ(info.white, game == 0 ? level1 : level2);
+    EXPECT_EQ(info.black, game == 0 ? level2 : level1);
+    const std::string& line = lines[2 + game];
+    const bool drawn = line.find(": draw") != std::string::npos;
+    const bool whiteWon =
+        line.find(": engine" + std::to_string(game + 1) + " wins") != std::string::npos;
+    EXPECT_EQ(info.result, drawn ? "0" : whiteWon ? "W+" : "B+") << line;
+    int year = 0, month = 0, day = 0;
+    ASSERT_EQ(std::sscanf(info.date.c_str(), "%4d-%2d-%2d", &year, &month, &day), 3) << info.date;
+    EXPECT_EQ(info.date.size(), 10u) << info.date;
+    EXPECT_GE(year, 2024);
+    EXPECT_TRUE(month >= 1 && month <= 12 && day >= 1 && day <= 31) << info.date;
+  }
+}
+
 // The positions of a match's game file, from the start.
 std::vector<Layout> GamePositions(const std::string& path) {
   const sgf::Game read = sgf::ReadSgf(ReadBytes(path));
@@ -164,7 +195,9 @@ TEST_F(CommandTest, MatchForfeitsAnEngineThatDiesBreaksTheProtocolMovesIllegally
     EXPECT_EQ(lines[2], "game 1 normal, engine1 white: engine2 wins, " + forfeit.reason +
                             " after 0 moves (game-001.sgf); score engine1 0, engine2 1, draws 0");
     EXPECT_EQ(lines[3], "final score after 1 games: engine1 0, engine2 1, draws 0");
-    EXPECT_NE(ReadBytes(PathOf(folder + "/game-001.sgf")).find("RE[B+F]"), std::string::npos);
+    // A forfeit on time is SGF's "T", any other its "F".
+    const std::string result = forfeit.reason == late ? "RE[B+T]" : "RE[B+F]";
+    EXPECT_NE(ReadBytes(PathOf(folder + "/game-001.sgf")).find(result), std::string::npos);
   }
 }
 

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Doors, PlayableFilesTest, ::testing::ValuesIn(DoorCases
 // black still without one, as a quarter turn of it is: none of this is refused.
 TEST(PlayableFilesTest, AGamePastAWinMayLoseAColoursLastPieceAndBeTurned) {
   const char* text =
-      "(;FF[4]GM[9]SZ[8]AW[d6][e8]AB[a8][b8][d8]PL[W]\n;W[d6:d8]\n;B[b8-b7]\n;W[d8:a8]"
+      "(;FF[4]GM[9]SZ[8]SU[Custom]AW[d6][e8]AB[a8][b8][d8]PL[W]\n;W[d6:d8]\n;B[b8-b7]\n;W[d8:a8]"
       "\n;B[b7-a6]\n;W[a8:a6]\n;AE[e8]AW[a5]PL[B])";
   const GameFileContents read = ReadGameText(text, GameFormat::Sgf);
   ASSERT_TRUE(read.ok()) << read.detail;
@@ -76,9 +76,10 @@ TEST(PlayableFilesTest, AGamePastAWinMayLoseAColoursLastPieceAndBeTurned) {
 // A set-up in the middle of a game may join a colour, as a quarter turn of a won game
 // does, but may not take a colour's last piece off the board.
 TEST(PlayableFilesTest, ALaterSetupKeepsAPieceOfEachColour) {
-  const char* joins = "(;FF[4]GM[9]SZ[8]AW[d6][e8]AB[a8][b8][d8]PL[W]\n;AE[d8]PL[W])";
+  const char* joins = "(;FF[4]GM[9]SZ[8]SU[Custom]AW[d6][e8]AB[a8][b8][d8]PL[W]\n;AE[d8]PL[W])";
   EXPECT_TRUE(ReadGameText(joins, GameFormat::Sgf).ok());
-  const char* empties = "(;FF[4]GM[9]SZ[8]AW[d6][e8]AB[a8][b8][d8]PL[W]\n;AE[a8][b8][d8])";
+  const char* empties =
+      "(;FF[4]GM[9]SZ[8]SU[Custom]AW[d6][e8]AB[a8][b8][d8]PL[W]\n;AE[a8][b8][d8])";
   const GameFileContents read = ReadGameText(empties, GameFormat::Sgf);
   EXPECT_EQ(read.problem, GameFileProblem::Unplayable);
   EXPECT_EQ(read.unplayable, PositionProblem::NoBlack);

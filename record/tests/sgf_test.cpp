@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/legal_moves.h"
@@ -82,7 +84,7 @@ TEST(SgfTest, AGameIsWrittenAsARootSetupAndOneNodePerMove) {
   const Layout& fast = FindStartLayout("fast-normal")->layout;
   const std::vector<Layout> positions = {NormalLayout, afterWhite, afterBlack, fast};
   EXPECT_EQ(Sgf(positions, 0),
-            "(;FF[4]GM[9]SZ[8]AP[Lines Of Action:1.0]"
+            "(;FF[4]GM[9]SZ[8]AP[Lines Of Action:1.0]SU[Custom]"
             "AB[a7][h7][a6][h6][a5][h5][a4][h4][a3][h3][a2][h2]"
             "AW[b8][c8][d8][e8][f8][g8][b1][c1][d1][e1][f1][g1]PL[W]\n"
             ";W[b8-h8]\n"
@@ -184,11 +186,11 @@ TEST(SgfTest, HandWrittenGamesInThePublishedStyleAreRead) {
        {"B c8-c6", "W a7-c7"},
        1},
       {"setup by AB and AW, either case, black first",
-       "(;GM[9]AW[b8][C8]AB[a7][A6]PL[b];B[A7-a5];W[b8-B7])",
+       "(;GM[9]SU[Custom]AW[b8][C8]AB[a7][A6]PL[b];B[A7-a5];W[b8-B7])",
        {"B a7-a5", "W b8-b7"},
        1},
       {"captures with each mark",
-       "(;AW[a8][b1]AB[c8][b3][c6];W[a8:c8];B[b3xb1];W[c8Xc6])",
+       "(;SU[Custom]AW[a8][b1]AB[c8][b3][c6];W[a8:c8];B[b3xb1];W[c8Xc6])",
        {"W a8xc8", "B b3xb1", "W c8xc6"},
        0},
       {"a capture mark on a plain move counts for nothing",
@@ -208,7 +210,10 @@ TEST(SgfTest, HandWrittenGamesInThePublishedStyleAreRead) {
        ";B[c8-c6]C[see \\]here]\n;C[a node of talk only]\n;W[ a7-c7 ]N[x])",
        {"B c8-c6", "W a7-c7"},
        1},
-      {"no setup: the colour of the first move", "(;AW[c8]AB[a1];B[a1-b2])", {"B a1-b2"}, 1},
+      {"no setup: the colour of the first move",
+       "(;SU[Custom]AW[c8]AB[a1];B[a1-b2])",
+       {"B a1-b2"},
+       1},
       {"setup in a later node",
        "(;SU[Standard];B[c8-c6];AE[c6]AB[d4]PL[B];B[d4-d7])",
        {"B c8-c6", "-", "B d4-d7"},
@@ -230,7 +235,7 @@ TEST(SgfTest, HandWrittenGamesInThePublishedStyleAreRead) {
 
 TEST(SgfTest, SetupPropertiesPlaceAndClearExactlyTheirSquares) {
   const Game game = ReadSgf(
-      "(;AB[a8][h1]AW[b7]\n"
+      "(;SU[Custom]AB[a8][h1]AW[b7]\n"
       ";AE[a8]AW[h1]AB[c6])");
   ASSERT_EQ(game.problem, Problem::None) << game.message;
   ASSERT_EQ(game.record.positions.size(), 2u);
@@ -240,7 +245,7 @@ TEST(SgfTest, SetupPropertiesPlaceAndClearExactlyTheirSquares) {
 }
 
 TEST(SgfTest, ACaptureTakesTheEnemyPieceOffTheBoard) {
-  const Game game = ReadSgf("(;AW[a8]AB[c8];W[a8:c8])");
+  const Game game = ReadSgf("(;SU[Custom]AW[a8]AB[c8];W[a8:c8])");
   ASSERT_EQ(game.problem, Problem::None) << game.message;
   EXPECT_EQ(game.record.positions.back(), LayoutWith({{2, 0, '1'}}));
   ASSERT_TRUE(game.record.moves[0]);
@@ -321,6 +326,183 @@ TEST(SgfTest, ThePublishedConventionReadsAsItSays) {
     EXPECT_EQ(MoveTexts(game), c.moves) << c.name;
     EXPECT_EQ(game.record.firstSideToMove, c.firstSideToMove) << c.name;
   }
+}
+
+// A root without SU stands for the standard start, which its AB, AW and AE then change.
+TEST(SgfTest, ARootWithoutASetupNameIsTheStandardStart) {
+  struct Case {
+    std::string name;
+    std::string text;
+    std::vector<std::tuple<int, int, char>> changes;  // to the standard start
+    std::vector<std::string> moves;
+  };
+  const std::vector<Case> cases = {
+      {"moves alone", "(;FF[4]GM[9];B[e1-e3];W[a2-c2])", {}, {"B e1-e3", "W a2-c2"}},
+      {"no property at all", "(;)", {}, {}},
+      {"pieces added", "(;GM[9]AB[d4]AW[e5];B[d4-d7])", {{3, 4, '2'}, {4, 3, '1'}}, {"B d4-d7"}},
+      {"pieces taken off", "(;GM[9]AE[b1][g8];B[c1-c3])", {{1, 7, '0'}, {6, 0, '0'}}, {"B c1-c3"}},
+      {"a piece turned", "(;GM[9]AW[b1];B[c1-c3])", {{1, 7, '1'}}, {"B c1-c3"}},
+      {"another program's name", "(;GM[9]AP[Another:2.1]AB[d4])", {{3, 4, '2'}}, {}},
+      {"this program's name, but squares cleared",
+       "(;GM[9]AP[Lines Of Action:1.0]AE[b1]AB[d4])",
+       {{1, 7, '0'}, {3, 4, '2'}},
+       {}},
+  };
+  for (const Case& c : cases) {
+    const Game game = ReadSgf(c.text);
+    ASSERT_EQ(game.problem, Problem::None) << c.name << ": " << game.message;
+    Layout start = published::kStandard;
+    for (const auto& [x, y, piece] : c.changes) start[CellIndex(x, y)] = piece;
+    EXPECT_EQ(game.record.positions.front(), start) << c.name;
+    EXPECT_EQ(MoveTexts(game), c.moves) << c.name;
+    EXPECT_EQ(game.record.firstSideToMove, Colour::Black) << c.name;
+  }
+}
+
+// The squares of a written square, "d4", as a reader of the convention counts them.
+int ConventionCell(std::string_view square) {
+  return CellIndex(square[0] - 'a', '8' - square[1]);
+}
+
+// The first position of every game tree of a collection that this program wrote, as a
+// reader that follows the convention sees it: the start that the root's SU names, the
+// standard one without SU, changed by the root's AB, AW and AE.
+std::vector<Layout> ConventionStarts(std::string_view text) {
+  std::vector<Layout> starts;
+  for (std::size_t open = text.find("(;"); open != std::string_view::npos;
+       open = text.find("(;", open + 1)) {
+    const std::string_view root =
+        text.substr(open + 2, text.find_first_of(";)", open + 2) - open - 2);
+    Layout board = published::kStandard;
+    char piece = '0';
+    for (std::size_t at = 0; at < root.size();) {
+      const std::size_t bracket = root.find('[', at);
+      const std::size_t close = root.find(']', bracket);
+      const std::string_view name = root.substr(at, bracket - at);
+      const std::string_view value = root.substr(bracket + 1, close - bracket - 1);
+      if (!name.empty()) piece = name == "AB" ? '2' : name == "AW" ? '1' : name == "AE" ? '0' : 'x';
+      if (name == "SU" && value == "Custom") board.fill('0');
+      if (name == "SU" && value == "Scrambled-eggs") board = published::kScrambledEggs;
+      if (piece != 'x') board[ConventionCell(value)] = piece;
+      at = close + 1;
+    }
+    starts.push_back(board);
+  }
+  return starts;
+}
+
+// Every start the program writes reaches a reader of the convention as it was, and the
+// published starts by their names.
+TEST(SgfTest, EveryWrittenStartNamesItsSetup) {
+  std::vector<std::pair<Layout, std::string>> starts;
+  for (const StartLayout& start : StartLayouts())
+    starts.emplace_back(start.layout, "SU[Custom]AB[");
+  starts.emplace_back(LayoutWith({{3, 4, '2'}, {4, 3, '1'}, {0, 0, '1'}}),
+                      "SU[Custom]AB[d4]AW[a8]");
+  starts.emplace_back(published::kStandard, "SU[Standard]PL[B]");
+  starts.emplace_back(published::kScrambledEggs, "SU[Scrambled-eggs]PL[B]");
+  GameRecord collection;
+  for (const auto& [layout, written] : starts) {
+    const GameRecord one = RecordOfPositions({layout}, Colour::Black);
+    const std::string text = FormatSgf(one);
+    EXPECT_NE(text.find(written), std::string::npos) << text;
+    EXPECT_EQ(ConventionStarts(text), std::vector<Layout>{layout}) << text;
+    EXPECT_EQ(ReadSgf(text).record.positions, one.positions) << text;
+    collection.games.push_back(GameBegin{collection.positions.size(), "a game"});
+    collection.positions.push_back(layout);
+    if (collection.positions.size() > 1) collection.moves.push_back(std::nullopt);
+  }
+  std::vector<Layout> layouts;
+  for (const auto& start : starts) layouts.push_back(start.first);
+  EXPECT_EQ(ConventionStarts(FormatSgf(collection)), layouts);
+}
+
+// The program wrote no SU before it named its setups: such a file, which names the
+// program in AP, and one that places a whole set of each colour, start on an empty board.
+TEST(SgfTest, FilesWrittenBeforeSetupsWereNamedReadAsTheyWereWritten) {
+  struct Case {
+    std::string name;
+    std::string text;
+    std::string now;  // the same game as the program writes it now
+  };
+  std::vector<Case> cases = {
+      {"a position set up in the editor",
+       "(;FF[4]GM[9]SZ[8]AP[Lines Of Action:1.0]GN[Set-up position]AB[d4]AW[a8][e5]PL[W])",
+       "(;FF[4]GM[9]SZ[8]AP[Lines Of Action:1.0]GN[Set-up "
+       "position]SU[Custom]AB[d4]AW[a8][e5]PL[W])"},
+  };
+  const std::string setup = "SU[Custom]";
+  const std::string application = "AP[Lines Of Action:1.0]";
+  for (const StartLayout& start : StartLayouts()) {
+    const std::string now = Sgf(GameFrom(start.layout), 0);
+    std::string old = now;
+    old.erase(old.find(setup), setup.size());
+    cases.push_back({std::string(start.menuText), old, now});
+    if (&start == FindStartLayout("fast-normal")) continue;  // not 12 pieces a colour
+    old.erase(old.find(application), application.size());
+    cases.push_back({std::string(start.menuText) + " without AP", old, now});
+  }
+  for (const Case& c : cases) {
+    const Game game = ReadSgf(c.text);
+    ASSERT_EQ(game.problem, Problem::None) << c.name << ": " << game.message;
+    const Game now = ReadSgf(c.now);
+    EXPECT_EQ(game.record.positions, now.record.positions) << c.name;
+    EXPECT_EQ(game.record.moves, now.record.moves) << c.name;
+    EXPECT_EQ(game.record.sidesToMove, now.record.sidesToMove) << c.name;
+  }
+}
+
+// Who played, the result, the date and the event, and a resignation, per game tree.
+TEST(SgfTest, GameInformationIsReadPerGame) {
+  struct Case {
+    std::string name;
+    std::string text;
+    std::vector<GameInfo> games;
+    std::size_t positions;
+  };
+  const std::vector<Case> cases = {
+      {"all of it and a resignation",
+       "(;GM[9]PB[Ann]PW[Bob]RE[B+R]DT[2026-01-02]EV[Open];B[e1-e3];W[resign])",
+       {{"Ann", "Bob", "B+R", "2026-01-02", "Open", Colour::White}},
+       2},
+      {"escapes", "(;PB[a \\] b]PW[c\\\\d])", {{"a ] b", "c\\d", "", "", "", std::nullopt}}, 1},
+      {"a resignation in the root",
+       "(;RE[W+R]B[resign])",
+       {{"", "", "W+R", "", "", Colour::Black}},
+       1},
+      {"each tree its own",
+       "(;SU[Standard];B[e1-e3])(;SU[Standard]PW[Cy]RE[W+];b[x];B[Resign])",
+       {{}, {"", "Cy", "W+", "", "", Colour::Black}},
+       3},
+  };
+  for (const Case& c : cases) {
+    const Game game = ReadSgf(c.text);
+    ASSERT_EQ(game.problem, Problem::None) << c.name << ": " << game.message;
+    EXPECT_EQ(game.record.positions.size(), c.positions) << c.name;
+    std::vector<GameInfo> infos;
+    for (const GameBegin& begin : game.record.games) infos.push_back(begin.info);
+    EXPECT_EQ(infos, c.games) << c.name;
+  }
+}
+
+TEST(SgfTest, GameInformationIsWrittenEscapedAndReadBack) {
+  GameRecord record = RecordOfPositions(GameFrom(NormalLayout), Colour::White);
+  record.games = {
+      GameBegin{
+          0, "First", {"Ann ] \\", "Bob", "W+R", "2026-12-22", "Club [night]", Colour::Black}},
+      GameBegin{12, "Second", {"", "Cy", "0", "", "", std::nullopt}},
+  };
+  const std::string text = FormatSgf(record);
+  EXPECT_NE(text.find("GN[First]PB[Ann \\] \\\\]PW[Bob]RE[W+R]DT[2026-12-22]EV[Club [night\\]]"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\n;B[resign])\n(;"), std::string::npos) << text;
+  EXPECT_NE(text.find("GN[Second]PW[Cy]RE[0]SU"), std::string::npos) << text;
+  const Game read = ReadSgf(text);
+  ASSERT_EQ(read.problem, Problem::None) << read.message;
+  EXPECT_EQ(read.record.games, record.games);
+  EXPECT_EQ(read.record.positions, record.positions);
+  EXPECT_EQ(FormatSgf(read.record), text);
 }
 
 // The published standard start is the program's own with the colours the other way

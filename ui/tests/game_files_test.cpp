@@ -346,6 +346,28 @@ TEST_F(GameFilesTest, SavesAndLoadsSgfByTheNamesExtension) {
   EXPECT_EQ(LayoutOf(game().CurrentPosition()), played.back());
 }
 
+// What a file tells of each game, who played, the result and a resignation, is saved
+// again with the game.
+TEST_F(GameFilesTest, SavingALoadedGameKeepsWhatTheFileToldOfEachGame) {
+  const std::string in = PathOf("told.sgf");
+  std::ofstream(in, std::ios::binary)
+      << "(;GM[9]SU[Standard]PB[Ann]PW[Bob \\] Jr]RE[W+R]DT[2026-12-22]EV[Club];B[e1-e3];"
+         "B[resign])(;GM[9]GN[Second]SU[Standard]RE[0];B[e1-e3])";
+  files.answers.push_back(in);
+  Choose(commands::kLoadGame);
+  ASSERT_TRUE(messages.requests.empty());
+  const std::string out = PathOf("saved.sgf");
+  files.answers.push_back(out);
+  Choose(commands::kSaveGame);
+  std::stringstream text;
+  text << std::ifstream(out).rdbuf();
+  EXPECT_NE(text.str().find("PB[Ann]PW[Bob \\] Jr]RE[W+R]DT[2026-12-22]EV[Club]SU[Standard]"),
+            std::string::npos)
+      << text.str();
+  EXPECT_NE(text.str().find(";B[e1-e3]\n;B[resign])"), std::string::npos) << text.str();
+  EXPECT_NE(text.str().find("GN[Second]RE[0]SU[Standard]"), std::string::npos) << text.str();
+}
+
 // A published game begins with black to move, and the players click it so, whatever
 // number of steps lies before the file's positions.
 TEST_F(GameFilesTest, APublishedGameIsPlayedWithTheColoursItsFileGives) {
