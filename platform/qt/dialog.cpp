@@ -1,6 +1,5 @@
 #include "platform/dialog.h"
 
-#include <QApplication>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -148,11 +147,8 @@ bool Dialog::IsMinimised() const {
   return impl_->window->isMinimized();
 }
 
-// The program's other windows, the move list and the graph, show the same icon.
 void Dialog::SetIcon(const Icon& icon) {
-  if (!icon.IsLoaded()) return;
-  impl_->window->setWindowIcon(QIcon(icon.impl()->pixmap));
-  QApplication::setWindowIcon(QIcon(icon.impl()->pixmap));
+  if (icon.IsLoaded()) impl_->window->setWindowIcon(QIcon(icon.impl()->pixmap));
 }
 
 void Dialog::SetTitle(const std::string& title) {
