@@ -5,3 +5,8 @@ if(CPACK_GENERATOR STREQUAL "DEB")
 else()
   unset(ENV{LOA_PACKAGE})
 endif()
+# The Windows installer has a single part, which needs no page to choose it; the ZIP
+# file keeps its own name, that of its part.
+if(CPACK_GENERATOR STREQUAL "NSIS")
+  set(CPACK_MONOLITHIC_INSTALL ON)
+endif()

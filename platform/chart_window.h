@@ -94,7 +94,8 @@ namespace testing {
 struct ChartSeen {
   bool shown = false;
   std::string title;
-  Image pixels;  // the chart's area as the screen shows it
+  Image pixels;          // the chart's area as the screen shows it
+  bool hasIcon = false;  // its title bar shows the program's icon
 };
 ChartSeen ReadChart(ChartWindow& window);
 // A click in the middle of the value's column, as the user makes it.

@@ -94,6 +94,7 @@ struct TableSeen {
   std::optional<TableCell> highlighted;
   std::string footer;
   Rect frame;
+  bool hasIcon = false;  // its title bar shows the program's icon
 };
 TableSeen ReadTable(TableWindow& window);
 // A click on the cell, as the user makes it, through the window system.

@@ -15,7 +15,8 @@ namespace loa {
 namespace {
 
 constexpr const char* kAboutText =
-    "Lines Of Action 1.0\n"
+    "Lines Of Action " LOA_VERSION
+    "\n"
     "Lines of Action on your desktop: play the computer, or a friend, with the mouse.";
 
 // A group of items behaves like radio buttons made of plain check marks.

@@ -15,6 +15,7 @@ ChartSeen ReadChart(ChartWindow& window) {
   seen.shown = frame.isVisible();
   seen.title = frame.windowTitle().toStdString();
   seen.pixels = qt::ToImage(frame.grab().toImage());
+  seen.hasIcon = !frame.windowIcon().isNull();
   return seen;
 }
 

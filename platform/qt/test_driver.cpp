@@ -393,6 +393,7 @@ TableSeen ReadTable(TableWindow& window) {
   TableSeen seen;
   seen.shown = parts.frame->isVisible();
   seen.title = parts.frame->windowTitle().toStdString();
+  seen.hasIcon = !parts.frame->windowIcon().isNull();
   for (int column = 0; column < table.columnCount(); ++column) {
     seen.columnTitles.push_back(table.horizontalHeaderItem(column)->text().toStdString());
   }

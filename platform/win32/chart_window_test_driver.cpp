@@ -21,6 +21,7 @@ ChartSeen ReadChart(ChartWindow& window) {
   wchar_t title[256] = {};
   GetWindowTextW(parts.frame, title, 256);
   seen.title = win32::Narrow(title);
+  seen.hasIcon = GetClassLongPtrW(parts.frame, GCLP_HICON) != 0;
   RECT area{};
   GetClientRect(parts.frame, &area);
   void* bits = nullptr;

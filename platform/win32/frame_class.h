@@ -28,13 +28,35 @@ inline RECT WorkAreaOf(HWND window) {
   return monitor.rcWork;
 }
 
-// Registers the class of such frames once per process; null background for none.
+// The program's icon at the size of the system's metric: the first icon of its file,
+// as Explorer shows it; null in a program without one.
+inline HICON ProgramIcon(int metric) {
+  struct Wanted {
+    int size;
+    HICON icon;
+  } wanted{GetSystemMetrics(metric), nullptr};
+  EnumResourceNamesW(
+      GetModuleHandleW(nullptr), RT_GROUP_ICON,
+      [](HMODULE module, LPCWSTR, LPWSTR name, LONG_PTR found) -> BOOL {
+        auto* into = reinterpret_cast<Wanted*>(found);
+        into->icon = static_cast<HICON>(
+            LoadImageW(module, name, IMAGE_ICON, into->size, into->size, LR_SHARED));
+        return FALSE;
+      },
+      reinterpret_cast<LONG_PTR>(&wanted));
+  return wanted.icon;
+}
+
+// Registers the class of such frames once per process, with the program's icon; null
+// background for none.
 inline void RegisterFrameClass(const wchar_t* name, WNDPROC procedure, HBRUSH background) {
   WNDCLASSEXW frame{};
   frame.cbSize = sizeof frame;
   frame.lpfnWndProc = procedure;
   frame.hInstance = GetModuleHandleW(nullptr);
   frame.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
+  frame.hIcon = ProgramIcon(SM_CXICON);
+  frame.hIconSm = ProgramIcon(SM_CXSMICON);
   frame.hbrBackground = background;
   frame.lpszClassName = name;
   RegisterClassExW(&frame);

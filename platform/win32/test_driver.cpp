@@ -468,6 +468,7 @@ TableSeen ReadTable(TableWindow& window) {
   TableSeen seen;
   seen.shown = window.IsShown();
   seen.title = TextOf(parts.frame);
+  seen.hasIcon = GetClassLongPtrW(parts.frame, GCLP_HICON) != 0;
   // The list view's first column holds the labels; the table's columns follow it.
   for (int column = 1; column <= parts.columns; ++column) {
     wchar_t text[256] = {};

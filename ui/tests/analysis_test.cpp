@@ -107,6 +107,14 @@ TEST_F(AnalysisTest, ShowsEachMovesValueAndMarksTheMistakeInTheMoveListAndTheGra
   }
 }
 
+TEST_F(AnalysisTest, TheMoveListAndTheGraphShowTheProgramsIcon) {
+  Choose(commands::kMoveList);
+  Choose(commands::kAnalysisGraph);
+  ASSERT_TRUE(state().chart.IsShown());
+  EXPECT_TRUE(driver::ReadTable(window->MoveList()).hasIcon);
+  EXPECT_TRUE(Chart().hasIcon);
+}
+
 TEST_F(AnalysisTest, ClickingTheGraphGoesToThatMove) {
   PlayTheBlunder();
   Choose(commands::kAnalyseGame);

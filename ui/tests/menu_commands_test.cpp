@@ -228,7 +228,8 @@ TEST_F(MenuCommandsTest, AboutShowsTheCreditLineWithItsOwnCaptionAndIcon) {
   EXPECT_EQ(messages.requests[0].caption, "About");
   EXPECT_EQ(messages.requests[0].icon, platform::BoxIcon::Information);
   EXPECT_EQ(messages.requests[0].buttons, platform::BoxButtons::Ok);
-  EXPECT_NE(messages.requests[0].text.find("Lines Of Action"), std::string::npos);
+  EXPECT_EQ(messages.requests[0].text.rfind("Lines Of Action " LOA_VERSION "\n", 0), 0u)
+      << messages.requests[0].text;
 }
 
 TEST_F(MenuCommandsTest, ExitAnsweredNoKeepsTheGameGoing) {
