@@ -107,7 +107,7 @@ int Run(const std::vector<std::string_view>& args) {
 // command was doing, it ends with a message, as any other failure does, rather than
 // with the abort of an exception that nothing caught.
 int main(int argc, char** argv) {
-  const loa::cli::Utf8Console console;
+  [[maybe_unused]] const loa::cli::Utf8Console console;
   try {
     const std::optional<std::vector<std::string>> words =
         loa::system_names::ProgramArguments(argc, argv);
