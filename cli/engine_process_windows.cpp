@@ -4,6 +4,7 @@
 
 #include "cli/engine_process.h"
 #include "cli/engine_process_os.h"
+#include "record/system_names.h"
 
 namespace loa::cli {
 
@@ -19,16 +20,6 @@ BOOL WINAPI OnConsoleEvent(DWORD event) {
   interruption.store(event == CTRL_C_EVENT ? SIGINT : SIGTERM);
   if (interruptEvent != nullptr) SetEvent(interruptEvent);
   return TRUE;
-}
-
-// loa-cli's words come from its narrow command line, in the system's code page.
-std::wstring Widen(std::string_view text) {
-  if (text.empty()) return {};
-  const int size = static_cast<int>(text.size());
-  std::wstring wide(static_cast<std::size_t>(size), L'\0');
-  const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), size, wide.data(), size);
-  wide.resize(static_cast<std::size_t>(std::max(length, 0)));
-  return wide;
 }
 
 std::string ErrorText(DWORD code) {
@@ -102,10 +93,10 @@ std::wstring WindowsCommandLine(const std::vector<std::string>& words) {
   for (std::size_t i = 0; i < words.size(); ++i) {
     if (i == 0) {
       // The program's name is read up to the closing quote, backslashes and all.
-      line += L'"' + Widen(words[0]) + L'"';
+      line += L'"' + system_names::Utf16Of(words[0]) + L'"';
     } else {
       line += L' ';
-      AppendArgument(line, Widen(words[i]));
+      AppendArgument(line, system_names::Utf16Of(words[i]));
     }
   }
   return line;

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <iostream>
 #include <new>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,7 +13,10 @@
 #include "cli/game_file_input.h"
 #include "cli/options.h"
 #include "cli/options_files.h"
+#include "cli/utf8_console.h"
+#include "messages/file_messages.h"
 #include "messages/printable.h"
+#include "record/system_names.h"
 
 namespace {
 
@@ -71,8 +75,12 @@ int Run(const std::vector<std::string_view>& args) {
 // command was doing, it ends with a message, as any other failure does, rather than
 // with the abort of an exception that nothing caught.
 int main(int argc, char** argv) {
+  [[maybe_unused]] const loa::cli::Utf8Console console;
   try {
-    return loa::cli::FinishOutput(Run(std::vector<std::string_view>(argv + 1, argv + argc)));
+    const std::optional<std::vector<std::string>> words =
+        loa::system_names::ProgramArguments(argc, argv);
+    if (!words) return loa::cli::UsageError(loa::messages::UnreadableArgument());
+    return loa::cli::FinishOutput(Run(std::vector<std::string_view>(words->begin(), words->end())));
   } catch (const std::bad_alloc&) {
     std::cout.flush();
     std::fputs("loa-cli: not enough memory\n", stderr);

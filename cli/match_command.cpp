@@ -19,6 +19,7 @@
 #include "messages/file_messages.h"
 #include "record/file_io.h"
 #include "record/sgf.h"
+#include "record/system_names.h"
 
 namespace loa::cli {
 
@@ -178,14 +179,16 @@ std::string GameFileName(long long game) {
 }
 
 std::string GamePath(const MatchOptions& options, long long game) {
-  return (std::filesystem::path(options.folder) / GameFileName(game)).string();
+  return system_names::TextOf(system_names::PathOf(options.folder) / GameFileName(game));
 }
 
 // A match never replaces a game unless told to: the folder may hold no file of a name it
 // would write, which is checked before the first game and again before each is written.
 bool MayWrite(const MatchOptions& options, long long game) {
   std::error_code error;
-  if (options.overwrite || !std::filesystem::exists(GamePath(options, game), error)) return true;
+  if (options.overwrite ||
+      !std::filesystem::exists(system_names::PathOf(GamePath(options, game)), error))
+    return true;
   std::cerr << "loa-cli: the folder \"" << options.folder << "\" already holds "
             << GameFileName(game)
             << ", which the match would replace: give another folder with --out, or "
@@ -260,7 +263,7 @@ int RunMatch(std::span<const std::string_view> args) {
   const Arguments read = ParseMatchOptions(args, options);
   if (read != Arguments::Taken) return StatusOf(read);
   std::error_code error;
-  std::filesystem::create_directories(options.folder, error);
+  std::filesystem::create_directories(system_names::PathOf(options.folder), error);
   if (error) {
     std::cerr << "loa-cli: cannot make the folder \"" << options.folder << "\": " << error.message()
               << '\n';

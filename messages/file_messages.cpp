@@ -147,4 +147,9 @@ std::string OutOfMemoryWhileLoading(const std::string& path) {
   return "Not enough memory to load every position of the file " + Quoted(path) + ".";
 }
 
+std::string UnreadableArgument() {
+  return "A name on the command line is not valid Unicode text: it holds half of a UTF-16 "
+         "surrogate pair. Give the file another name.";
+}
+
 }  // namespace loa::messages

@@ -26,5 +26,7 @@ std::string NoCompletePosition(const std::string& path);
 // A game that the format of the output cannot hold; why says what it lacks.
 std::string CannotConvert(const std::string& in, const std::string& out, const std::string& why);
 std::string OutOfMemoryWhileLoading(const std::string& path);
+// A name on the command line that the program cannot hold (system_names.h).
+std::string UnreadableArgument();
 
 }  // namespace loa::messages

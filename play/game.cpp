@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
-#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -12,6 +11,7 @@
 #include "engine/connection.h"
 #include "engine/legal_moves.h"
 #include "engine/playable.h"
+#include "record/system_names.h"
 
 namespace loa {
 
@@ -58,7 +58,7 @@ bool RecordAll(History& history, const GameFileContents& contents, const std::st
 
 // A loaded game is named after its file, without the folders.
 std::string FileTitle(const std::string& path) {
-  return std::filesystem::path(path).filename().string();
+  return system_names::TextOf(system_names::PathOf(path).filename());
 }
 
 bool SameCells(const Position& a, const Position& b) {

@@ -12,6 +12,7 @@
 #undef ReplaceFile
 
 #include "record/file_io.h"
+#include "record/system_names.h"
 
 namespace loa::file_io {
 
@@ -24,10 +25,7 @@ struct HandleCloser {
 };
 using OwnedHandle = std::unique_ptr<std::remove_pointer_t<HANDLE>, HandleCloser>;
 
-// Paths arrive in UTF-8; the wide functions of Windows take UTF-16.
-fs::path PathOf(const std::string& path) {
-  return fs::path(std::u8string(path.begin(), path.end()));
-}
+using system_names::PathOf;
 
 // Folders open too, so that they can be told from files that cannot be opened.
 OwnedHandle Open(const std::wstring& path, DWORD access, DWORD disposition) {
@@ -93,8 +91,7 @@ void RemoveLeftovers(const fs::path& folder) {
   const auto now = fs::file_time_type::clock::now();
   for (fs::directory_iterator entry(folder.empty() ? fs::path(".") : folder, error), end;
        !error && entry != end; entry.increment(error)) {
-    const std::u8string name = entry->path().filename().u8string();
-    if (!IsTemporaryName(std::string(name.begin(), name.end()))) continue;
+    if (!IsTemporaryName(system_names::TextOf(entry->path().filename()))) continue;
     std::error_code ignored;
     if (!entry->is_regular_file(ignored)) continue;
     const auto written = entry->last_write_time(ignored);

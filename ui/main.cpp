@@ -2,8 +2,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "messages/file_messages.h"
 #include "platform/application.h"
+#include "platform/message_box.h"
+#include "record/system_names.h"
 #include "ui/game_window.h"
 
 // The program is its window: it ends when the window does. A file named on the command
@@ -15,8 +19,11 @@ int main(int argc, char** argv) {
     return std::cout.flush() ? 0 : 1;
   }
   platform::Application application(argc, argv, loa::kApplicationName);
+  const std::optional<std::vector<std::string>> arguments =
+      loa::system_names::ProgramArguments(argc, argv);
+  if (!arguments) platform::ShowApplicationMessage(loa::messages::UnreadableArgument());
   std::optional<std::string> startFile;
-  if (argc > 1) startFile = argv[1];
+  if (arguments && !arguments->empty()) startFile = arguments->front();
   loa::GameWindow window(startFile);
   window.Run();
   return 0;

@@ -20,6 +20,7 @@
 #include "engine/position.h"
 #include "messages/printable.h"
 #include "record/sgf.h"
+#include "record/system_names.h"
 
 namespace loa::cli {
 namespace {
@@ -251,6 +252,8 @@ TEST(WindowsCommandLineTest, ArgumentsComeBackAsTheyWereGiven) {
       {"C:\\Program Files\\engine.exe", "plain", "two words", ""},
       {"e.exe", "say \"hi\"", "\\\"", "ends in a backslash\\", "ends in two\\\\"},
       {"e.exe", "C:\\games\\", "a\\\\b", "\\\\server\\share", "tab\there", "\""},
+      {"C:\\Spiele\\Gro\u00dfmeister.exe", "\u03a0\u03b1\u03c1\u03c4\u03af\u03b4\u03b1",
+       "\u5bf9\u5c40 \U0001F0A1"},
   };
   for (const std::vector<std::string>& words : cases) {
     const std::wstring line = WindowsCommandLine(words);
@@ -259,8 +262,7 @@ TEST(WindowsCommandLineTest, ArgumentsComeBackAsTheyWereGiven) {
     ASSERT_NE(read, nullptr);
     std::vector<std::string> back;
     for (int i = 0; i < count; ++i) {
-      const std::wstring word = read[i];
-      back.emplace_back(word.begin(), word.end());
+      back.push_back(system_names::Utf8Of(read[i]));
     }
     LocalFree(read);
     EXPECT_EQ(back, words);

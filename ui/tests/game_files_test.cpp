@@ -12,6 +12,7 @@
 #include "platform/test_driver.h"
 #include "record/file_io.h"
 #include "record/history.h"
+#include "testing/file_names.h"
 #include "testing/temporary_folder.h"
 #include "ui/commands.h"
 #include "ui/tests/game_window_fixture.h"
@@ -303,6 +304,43 @@ TEST_P(StartFileFormatTest, ShowsTheGamesLastPositionAndTheFirstMoveContinuesIt)
 
 INSTANTIATE_TEST_SUITE_P(Formats, StartFileFormatTest, ::testing::ValuesIn(kThreeMoveGames),
                          CaseName);
+
+// The desktop passes a file's name as the system has it, in any script.
+class StartFileNameTest : public StartFileTest, public ::testing::WithParamInterface<FileNameCase> {
+ protected:
+  std::string PathIn(std::u8string_view extension) const {
+    std::u8string name(GetParam().name);
+    name += extension;
+    return Utf8((folder / std::filesystem::path(name)).u8string());
+  }
+};
+
+TEST_P(StartFileNameTest, LoadsTheGameAndNamesItAfterTheFile) {
+  const std::string path = PathIn(u8".loa");
+  Game played;
+  for (int move = 0; move < 3; ++move) {
+    const Move next = loa::LegalMoves(played.CurrentPosition(), played.SideToMove())[0];
+    played.PlayHumanMove(next.from, next.to);
+  }
+  ASSERT_TRUE(played.Save(path));
+  OpenWith(path);
+  ASSERT_TRUE(messages.requests.empty()) << messages.Texts()[0];
+  ASSERT_EQ(Nodes(), 1 + kFilePositions);
+  EXPECT_EQ(game().Record().Steps()[1].gameTitle, Utf8(GetParam().name) + ".loa");
+}
+
+TEST_P(StartFileNameTest, AFileThatIsNotThereIsNamedInTheMessage) {
+  const std::string path = PathIn(u8".sgf");
+  OpenWith(path);
+  ASSERT_EQ(messages.requests.size(), 1u);
+  EXPECT_NE(messages.Texts()[0].find("\"" + path + "\""), std::string::npos) << messages.Texts()[0];
+  EXPECT_EQ(Nodes(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, StartFileNameTest, ::testing::ValuesIn(kFileNames),
+                         [](const ::testing::TestParamInfo<FileNameCase>& info) {
+                           return std::string(info.param.language);
+                         });
 
 TEST_F(StartFileTest, AFileThatCannotBeLoadedGivesLoadGamesMessageAndTheUsualGame) {
   const std::string path = PathOf("missing.loa");
