@@ -52,11 +52,6 @@ bool RecordAll(History& history, const GameFileContents& contents, const std::st
   return true;
 }
 
-// A loaded game is named after its file, without the folders.
-std::string FileTitle(const std::string& path) {
-  return std::filesystem::path(path).filename().string();
-}
-
 bool SameCells(const Position& a, const Position& b) {
   return std::equal(std::begin(a.cells), std::end(a.cells), std::begin(b.cells));
 }
@@ -141,6 +136,10 @@ bool GameGoesOn(const Position& position, Colour mover) {
 }
 
 }  // namespace
+
+std::string FileTitle(const std::string& path) {
+  return std::filesystem::path(path).filename().string();
+}
 
 Game::Game(History::MemoryCheck canGrow)
     : position_(SetUp(NormalLayout)),
