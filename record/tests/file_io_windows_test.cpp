@@ -54,7 +54,8 @@ class FileIoTest : public ::testing::Test {
   fs::path folder_;
 };
 
-// Line ends stay as given: game files are written byte for byte, as on every system.
+// ReplaceFile writes the bytes as given, line ends included; the text files of the
+// program take the system's line ends through ReplaceTextFile.
 constexpr std::string_view kGame = "// Lines Of Action\n01100110\r\n// End";
 
 TEST_F(FileIoTest, ReplacingWritesTheBytesOverAnOlderFileAndLeavesNothingElse) {
