@@ -23,6 +23,7 @@
 #include "record/game_file_format.h"
 #include "record/notation.h"
 #include "record/sgf.h"
+#include "record/text_file.h"
 
 namespace loa::cli {
 
@@ -401,7 +402,7 @@ EngineSession::Reply EngineSession::Savegame(const Request& request) {
   if (!format) return {false, "name the file .loa, .sgf or .txt"};
   const GameText text = TextOfGame(GameSinceStart(), *format);
   if (!text.ok()) return {false, messages::RefusalReason(text.refusal)};
-  const file_io::SaveResult saved = file_io::ReplaceFile(path, text.text);
+  const file_io::SaveResult saved = file_io::ReplaceTextFile(path, text.text);
   if (!saved) return {false, messages::SaveProblem(path, saved)};
   return {true, ""};
 }

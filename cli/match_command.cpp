@@ -20,6 +20,7 @@
 #include "record/file_io.h"
 #include "record/sgf.h"
 #include "record/system_names.h"
+#include "record/text_file.h"
 
 namespace loa::cli {
 
@@ -246,7 +247,7 @@ Played PlayOneGame(const MatchOptions& options, long long g, Score& score) {
   const std::string sgf =
       GameSgf(game, options.commands[whiteEngine], options.commands[1 - whiteEngine]);
   if (!MayWrite(options, g + 1)) return Played::Failed;
-  if (const file_io::SaveResult saved = file_io::ReplaceFile(path, sgf); !saved) {
+  if (const file_io::SaveResult saved = file_io::ReplaceTextFile(path, sgf); !saved) {
     std::cerr << "loa-cli: " << messages::SaveProblem(path, saved) << '\n';
     return Played::Failed;
   }

@@ -8,6 +8,7 @@
 #include "messages/file_messages.h"
 #include "messages/printable.h"
 #include "record/file_io.h"
+#include "record/text_file.h"
 
 namespace loa::cli {
 
@@ -86,7 +87,7 @@ bool WriteGameArgument(const std::string& path, std::string_view text) {
     std::cout << text;
     return true;
   }
-  const file_io::SaveResult saved = file_io::ReplaceFile(path, text);
+  const file_io::SaveResult saved = file_io::ReplaceTextFile(path, text);
   const std::string problem = messages::SaveProblem(path, saved);
   if (!problem.empty()) ReportFileProblem(problem);
   return static_cast<bool>(saved);

@@ -11,7 +11,7 @@ enum class FileDialogKind { Open, SaveAs };
 
 struct FileFilter {
   std::string description;  // shown to the user, e.g. "Text files (*.txt)"
-  std::string pattern;      // e.g. "*.txt"
+  std::string pattern;      // e.g. "*.txt", or several apart by semicolons: "*.loa;*.sgf"
 };
 
 struct FileDialogRequest {

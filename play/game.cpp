@@ -56,11 +56,6 @@ bool RecordAll(History& history, const GameFileContents& contents, const std::st
   return true;
 }
 
-// A loaded game is named after its file, without the folders.
-std::string FileTitle(const std::string& path) {
-  return system_names::TextOf(system_names::PathOf(path).filename());
-}
-
 bool SameCells(const Position& a, const Position& b) {
   return std::equal(std::begin(a.cells), std::end(a.cells), std::begin(b.cells));
 }
@@ -145,6 +140,10 @@ bool GameGoesOn(const Position& position, Colour mover) {
 }
 
 }  // namespace
+
+std::string FileTitle(const std::string& path) {
+  return system_names::TextOf(system_names::PathOf(path).filename());
+}
 
 Game::Game(History::MemoryCheck canGrow)
     : position_(SetUp(NormalLayout)),

@@ -81,6 +81,10 @@ struct GameSettings {
   const PlayStyle* style = &kNormalStyle;
 };
 
+// The name of the file at the path, without its folders: a loaded game's title, and the
+// name that the window's title gives the file shown.
+std::string FileTitle(const std::string& path);
+
 // One game of Lines of Action and everything that belongs to it: the position, the side
 // to move, the history of every position since the game object was made, the settings
 // and the computer player. It is the only way to change any of them.

@@ -10,6 +10,7 @@
 #include "record/playable_game.h"
 #include "record/sgf.h"
 #include "record/sgf_syntax.h"
+#include "record/text_file.h"
 #include "record/text_words.h"
 
 namespace loa {
@@ -208,7 +209,7 @@ GameSaveResult SaveGameToFile(const std::string& path, const History& history,
   }
   GameText text = TextOfGame(game, format);
   if (!text.ok()) return GameSaveResult{std::move(text.refusal)};
-  return GameSaveResult{{}, file_io::ReplaceFile(path, text.text)};
+  return GameSaveResult{{}, file_io::ReplaceTextFile(path, text.text)};
 }
 
 }  // namespace loa

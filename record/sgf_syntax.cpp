@@ -163,11 +163,14 @@ class Reader {
   }
 
   // A backslash keeps the next character as it is, except a line break, which it removes.
+  // A line break of CR LF, as Windows ends lines, is kept as the LF of other systems.
   bool ReadValue(std::string& value) {
     const std::size_t start = at_++;
     while (!AtEnd() && Peek() != ']') {
       if (Peek() == '\\' && at_ + 1 < text_.size()) {
         AppendEscaped(value);
+      } else if (Peek() == '\r' && at_ + 1 < text_.size() && text_[at_ + 1] == '\n') {
+        ++at_;
       } else {
         value += text_[at_++];
       }

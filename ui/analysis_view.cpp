@@ -56,11 +56,6 @@ std::string AnalysisTitle(const GameAnalysis& state) {
   return "Analysis";
 }
 
-std::string MainWindowTitle(const GameAnalysis& state) {
-  if (!state.running) return kApplicationName;
-  return std::string(kApplicationName) + " - " + AnalysisTitle(state);
-}
-
 // The first choice starts the analysis of the game shown, a second one while it runs
 // stops it. The work goes on while the game is played; each position it has done
 // reaches the graph and the move list on the window's thread.
@@ -147,7 +142,7 @@ void GameWindow::ShowAnalysis() {
   }
   state.chart.SetPoints(points, shown);
   state.chart.SetTitle(AnalysisTitle(state));
-  SetTitle(MainWindowTitle(state));
+  ShowTitle();
 }
 
 // The position before a standard game's first move is no step to go to.

@@ -42,8 +42,4 @@ platform::ChartPoint ChartPointOf(const NodeEvaluation& evaluation);
 // The title of the graph's window: how far the analysis has got.
 std::string AnalysisTitle(const GameAnalysis& state);
 
-// The main window's title: the program's name, followed, while an analysis runs, by how
-// far it has got, which the graph's title tells only where the graph can be seen.
-std::string MainWindowTitle(const GameAnalysis& state);
-
 }  // namespace loa

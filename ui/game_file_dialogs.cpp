@@ -7,18 +7,21 @@ namespace loa {
 
 namespace {
 
-// Both dialogs propose the same name and extension and offer the same filters, SGF and
-// move records after the program's own two (a game file goes by its name's extension);
-// the Open dialog also returns the name of a file that does not exist.
+// Both dialogs add the same extension and offer the program's own two filters, then SGF
+// and move records (a game file goes by its name's extension). The Open dialog shows
+// every kind of game at first and proposes no name, as a file to open is one that
+// exists; it also returns the name of a file that does not exist.
 platform::FileDialogRequest GameFileDialog(platform::FileDialogKind kind) {
+  const bool open = kind == platform::FileDialogKind::Open;
   platform::FileDialogRequest request;
   request.kind = kind;
   request.defaultExtension = "loa";
-  request.initialName = "document1.loa";
+  request.initialName = open ? "" : "document1.loa";
   request.filters = {{"Lines Of Actions (*.loa)", "*.loa"},
                      {"All Files (*.*)", "*.*"},
                      {"SGF games (*.sgf)", "*.sgf"},
                      {"Move records (*.txt)", "*.txt"}};
+  if (open) request.filters.insert(request.filters.begin(), {"All games", "*.loa;*.sgf;*.txt"});
   request.askBeforeOverwrite = true;
   request.fileMustExist = false;
   return request;
@@ -29,8 +32,10 @@ platform::FileDialogRequest GameFileDialog(platform::FileDialogKind kind) {
 void GameWindow::SaveGame() {
   const auto path = platform::ShowFileDialog(GameFileDialog(platform::FileDialogKind::SaveAs));
   if (!path) return;
-  const std::string problem = messages::SaveProblem(*path, game_.Save(*path, AnalysisNotes()));
+  const GameSaveResult saved = game_.Save(*path, AnalysisNotes());
+  const std::string problem = messages::SaveProblem(*path, saved);
   if (!problem.empty()) platform::ShowApplicationMessage(problem);
+  if (saved) ShowFile(*path);
 }
 
 void GameWindow::LoadGame() {
@@ -47,6 +52,7 @@ void GameWindow::LoadGameFile(const std::string& path, Game::Shown shown) {
     return;
   }
   selection_.Clear();
+  ShowFile(path);
   if (result.outOfMemory) {
     platform::ShowApplicationMessage(messages::OutOfMemoryWhileLoading(path));
     return;

@@ -6,6 +6,7 @@
 #include "ui/commands.h"
 #include "ui/game_menu.h"
 #include "ui/pictures.h"
+#include "ui/window_title.h"
 
 namespace loa {
 
@@ -14,7 +15,7 @@ namespace {
 // The board is 400 pixels square at the window's initial size, the largest it gets.
 platform::DialogTemplate MainWindowTemplate() {
   platform::DialogTemplate dialogTemplate;
-  dialogTemplate.title = "Lines Of Action";
+  dialogTemplate.title = MainWindowTitle({}, nullptr);
   dialogTemplate.clientWidth = 8 * kTileSize;
   dialogTemplate.clientHeight = 8 * kTileSize;
   dialogTemplate.menu = GameMenu();

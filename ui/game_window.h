@@ -131,6 +131,10 @@ class GameWindow final : public platform::Dialog, public ComputerPlayerView {
   void SaveGame();
   void LoadGame();
   void LoadGameFile(const std::string& path, Game::Shown shown = Game::Shown::FirstNode);
+  // The file that the window shows, named in its title (ui/window_title.cpp); an empty
+  // path for none.
+  void ShowFile(const std::string& path);
+  void ShowTitle();
 
   // The move list window, which follows the game.
   void ShowMoveList();
@@ -159,6 +163,7 @@ class GameWindow final : public platform::Dialog, public ComputerPlayerView {
   std::optional<PositionEditor> editor_;
   platform::TableWindow moveList_;
   std::optional<std::string> startFile_;
+  std::string shownFile_;
   // Last, so that its work stops before anything it reports to goes.
   std::unique_ptr<GameAnalysis> analysis_;
 };

@@ -90,6 +90,7 @@ std::vector<GameWindow::Command> GameWindow::BuildCommands() {
 void GameWindow::NewGame(const StartLayout& start) {
   game_.NewGame(start);
   selection_.Clear();
+  ShowFile({});
   RepaintBoard();
 }
 

@@ -56,6 +56,7 @@ void GameWindow::FinishSetUp() {
   }
   game_.StartFrom(editor_->BoardLayout(), kSetUpTitle, sideToMove);
   LeaveEditor();
+  ShowFile({});
   RepaintBoard();
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QStringList>
+#include <algorithm>
 
 #include "platform/qt/conversions.h"
 
@@ -10,12 +11,10 @@ namespace platform {
 
 namespace {
 
-// Qt reads a filter's patterns from the parentheses of its text.
-QString NameFilter(const FileFilter& filter) {
-  const QString description = qt::ToQString(filter.description);
-  const QString pattern = qt::ToQString(filter.pattern);
-  if (description.endsWith(QStringLiteral("(%1)").arg(pattern))) return description;
-  return QStringLiteral("%1 (%2)").arg(description, pattern);
+// Qt reads a filter's patterns from the parentheses of its text, apart at spaces.
+QString NameFilter(FileFilter filter) {
+  std::replace(filter.pattern.begin(), filter.pattern.end(), ';', ' ');
+  return qt::ToQString(ShownFilterName(filter));
 }
 
 QStringList NameFilters(const std::vector<FileFilter>& filters) {

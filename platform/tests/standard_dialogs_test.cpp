@@ -103,6 +103,27 @@ TEST_P(RealFileDialogTest, IsTheProgramsOwnDialogWithTheRequestedSettings) {
   EXPECT_EQ(seen.proposedName, "notes1.txt");
 }
 
+// A filter of several patterns lists them as the desktop does, and a dialog may propose
+// no name at all.
+TEST_P(RealFileDialogTest, AFilterOfSeveralPatternsIsListedAsTheDesktopListsThem) {
+#ifdef _WIN32
+  const std::string allGames = "All games (*.loa;*.sgf;*.txt)";
+#else
+  const std::string allGames = "All games (*.loa *.sgf *.txt)";
+#endif
+  FileDialogRequest request = GameRequest(GetParam());
+  request.initialName.clear();
+  request.filters.insert(request.filters.begin(), {"All games", "*.loa;*.sgf;*.txt"});
+  testing::ModalSeen seen;
+  testing::AnswerNextModal(seen, false);
+  EXPECT_FALSE(AskUserInFileDialog(request));
+  ASSERT_TRUE(seen.fileDialog);
+  EXPECT_EQ(seen.nameFilters,
+            (std::vector<std::string>{allGames, "Notes (*.txt)", "Everything (*)"}));
+  EXPECT_EQ(seen.selectedFilter, allGames);
+  EXPECT_EQ(seen.proposedName, "");
+}
+
 // Names outside ASCII reach the program unchanged.
 TEST_P(RealFileDialogTest, ReturnsTheFullPathOfAFileThatNeedNotExist) {
   for (const char* name :

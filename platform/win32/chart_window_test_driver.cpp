@@ -54,16 +54,22 @@ void CloseChartWindow(ChartWindow& window) {
   ProcessEvents();
 }
 
-// The window paints itself and its controls into a bitmap of its client area.
+// The screen's pixels where the window's client area lies: Wine's PrintWindow leaves the
+// child controls out.
 Image ShownTable(TableWindow& window) {
   HWND frame = window.impl().frame;
+  UpdateWindow(frame);
   RECT area{};
   GetClientRect(frame, &area);
+  POINT corner{0, 0};
+  ClientToScreen(frame, &corner);
   void* bits = nullptr;
   HBITMAP copy = win32::CreateTopDownDib(area.right, area.bottom, &bits);
   HDC to = CreateCompatibleDC(nullptr);
   HGDIOBJ original = SelectObject(to, copy);
-  PrintWindow(frame, to, PW_CLIENTONLY);
+  HDC screen = GetDC(nullptr);
+  BitBlt(to, 0, 0, area.right, area.bottom, screen, corner.x, corner.y, SRCCOPY);
+  ReleaseDC(nullptr, screen);
   GdiFlush();
   Image image = win32::ImageOfDib(static_cast<const std::uint32_t*>(bits), area.right, area.bottom);
   SelectObject(to, original);

@@ -24,6 +24,7 @@ constexpr int kWidth = 260;
 constexpr int kHeight = 400;
 constexpr int kMargin = 8;
 constexpr int kLabelWidth = 40;  // the column of move numbers
+constexpr int kTextIndent = 6;   // as far in as the list view puts the labels' texts
 
 LRESULT CALLBACK ListProcedure(HWND, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                DWORD_PTR impl) {
@@ -122,12 +123,33 @@ std::optional<TableCell> TableWindow::Impl::CellAt(POINT point) const {
 
 LRESULT TableWindow::Impl::OnCustomDraw(NMLVCUSTOMDRAW& draw) const {
   if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
-  if (draw.nmcd.dwDrawStage == CDDS_ITEMPREPAINT) return CDRF_NOTIFYSUBITEMDRAW;
+  if (draw.nmcd.dwDrawStage == CDDS_ITEMPREPAINT) {
+    const std::size_t row = draw.nmcd.dwItemSpec;
+    if (row < rows.size() && rows[row].heading) return DrawHeading(draw.nmcd.hdc, row);
+    return CDRF_NOTIFYSUBITEMDRAW;
+  }
   const TableCell cell{static_cast<int>(draw.nmcd.dwItemSpec), draw.iSubItem - 1};
   const bool marked = highlighted && *highlighted == cell;
   draw.clrText = GetSysColor(marked ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
   draw.clrTextBk = GetSysColor(marked ? COLOR_HIGHLIGHT : COLOR_WINDOW);
   return CDRF_NEWFONT;
+}
+
+// A heading runs across the whole line, over the columns where it has no cells; the list
+// view would cut it to the narrow column of the labels.
+LRESULT TableWindow::Impl::DrawHeading(HDC context, std::size_t row) const {
+  RECT line{};
+  ListView_GetItemRect(list, static_cast<int>(row), &line, LVIR_BOUNDS);
+  FillRect(context, &line, GetSysColorBrush(COLOR_WINDOW));
+  line.left += kTextIndent;
+  HGDIOBJ original = SelectObject(context, font);
+  SetTextColor(context, GetSysColor(COLOR_WINDOWTEXT));
+  SetBkMode(context, TRANSPARENT);
+  const std::wstring text = win32::Widen(rows[row].label);
+  DrawTextW(context, text.c_str(), static_cast<int>(text.size()), &line,
+            DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+  SelectObject(context, original);
+  return CDRF_SKIPDEFAULT;
 }
 
 LRESULT TableWindow::Impl::OnFrameMessage(UINT message, WPARAM wParam, LPARAM lParam) {

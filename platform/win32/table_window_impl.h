@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/table_window.h"
@@ -36,6 +38,7 @@ struct TableWindow::Impl {
  private:
   void Layout();
   LRESULT OnCustomDraw(NMLVCUSTOMDRAW& draw) const;
+  LRESULT DrawHeading(HDC context, std::size_t row) const;
   bool OnKey(WPARAM key);
 };
 

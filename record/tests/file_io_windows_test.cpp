@@ -15,6 +15,10 @@
 #undef ReplaceFile
 
 #include "record/file_io.h"
+#include "record/game_file.h"
+#include "record/history.h"
+#include "record/text_file.h"
+#include "testing/positions.h"
 #include "testing/temporary_folder.h"
 
 namespace loa::file_io {
@@ -50,7 +54,8 @@ class FileIoTest : public ::testing::Test {
   fs::path folder_;
 };
 
-// Line ends stay as given: game files are written byte for byte, as on every system.
+// ReplaceFile writes the bytes as given, line ends included; the text files of the
+// program take the system's line ends through ReplaceTextFile.
 constexpr std::string_view kGame = "// Lines Of Action\n01100110\r\n// End";
 
 TEST_F(FileIoTest, ReplacingWritesTheBytesOverAnOlderFileAndLeavesNothingElse) {
@@ -224,6 +229,21 @@ TEST_F(FileIoTest, ASaveRemovesWhatKilledSavesLeftBehind) {
   std::ofstream(folder_ / ".loa-save-fresh1") << "being written";
   ASSERT_TRUE(ReplaceFile(PathOf(u8"new.loa"), kGame));
   EXPECT_EQ(Entries(), (std::vector<fs::path>{".loa-save-fresh1", "mine.loa", "new.loa"}));
+}
+
+// Game files are text files of the system, their lines ended in CR LF, in every format.
+TEST_F(FileIoTest, ASavedGameEndsItsLinesAsWindowsTextFilesDo) {
+  const History history(loa::testing::StartPosition(), "Normal");
+  for (const char8_t* name : {u8"game.loa", u8"game.sgf", u8"game.txt"}) {
+    ASSERT_TRUE(SaveGameToFile(PathOf(name), history)) << Bytes(folder_ / name);
+    const std::string text = Bytes(folder_ / name);
+    EXPECT_NE(text.find("\r\n"), std::string::npos) << text;
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
+      EXPECT_EQ(text[at - 1], '\r') << text;
+    EXPECT_TRUE(ReadGameFile(PathOf(name)).ok()) << text;
+  }
+  ASSERT_TRUE(ReplaceTextFile(PathOf(u8"lines.txt"), "one\ntwo\n"));
+  EXPECT_EQ(Bytes(folder_ / "lines.txt"), "one\r\ntwo\r\n");
 }
 
 }  // namespace

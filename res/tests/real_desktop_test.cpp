@@ -66,7 +66,8 @@ class RealDesktopTest : public ::testing::Test {
     RunCommand("DISPLAY=" + display_ + " QT_QPA_PLATFORM=xcb " +
                Quoted(LOA_BUILD_DIR "/ui/lines-of-action") + " " + Quoted(game.string()) +
                " >/dev/null 2>&1 & echo $! > " + Quoted((folder_ / "program.pid").string()));
-    main_ = WindowNamed("Lines Of Action");
+    // The title names the file, as a file manager's double click shows it.
+    main_ = WindowNamed("game.loa - Lines Of Action");
   }
 
   bool ProgramRuns() {

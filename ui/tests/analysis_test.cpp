@@ -13,6 +13,7 @@
 #include "ui/analysis_view.h"
 #include "ui/commands.h"
 #include "ui/tests/game_window_fixture.h"
+#include "ui/window_title.h"
 
 namespace loa::testing {
 namespace {
@@ -303,6 +304,29 @@ TEST_F(AnalysisTest, TheMainWindowsTitleTellsHowFarTheAnalysisHasGot) {
   Choose(commands::kAnalyseGame);
   WaitForTheAnalysis();
   EXPECT_EQ(driver::WindowTitle(*window), "Lines Of Action");
+}
+
+// The file shown comes first, the analysis's progress last, only while it runs.
+TEST(MainWindowTitle, NamesTheFileShownAndTheAnalysisRunning) {
+  GameAnalysis running;
+  running.running = true;
+  running.done = 3;
+  running.total = 10;
+  GameAnalysis stopped;
+  stopped.cancelled = true;
+  struct Case {
+    std::string file;
+    const GameAnalysis* analysis;
+    std::string title;
+  };
+  const Case cases[] = {
+      {"", nullptr, "Lines Of Action"},
+      {"/home/player/games/game.loa", nullptr, "game.loa - Lines Of Action"},
+      {"", &running, "Lines Of Action - Analysis: 3 of 10 positions"},
+      {"games/partie.sgf", &running, "partie.sgf - Lines Of Action - Analysis: 3 of 10 positions"},
+      {"game.txt", &stopped, "game.txt - Lines Of Action"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MainWindowTitle(c.file, c.analysis), c.title) << c.file;
 }
 
 TEST(EvaluationText, WordsValuesWinsAndMistakes) {

@@ -66,22 +66,27 @@ struct DialogCase {
 class GameFileDialogTest : public GameFilesTest,
                            public ::testing::WithParamInterface<DialogCase> {};
 
+// The program's own two filters, then SGF and move records (a game file goes by its
+// name's extension). The Open dialog shows every kind of game first and proposes no
+// name; the Save As dialog proposes "document1.loa".
 TEST_P(GameFileDialogTest, AsksWithTheGameFileNameExtensionAndFilters) {
   Choose(GetParam().commandId);
   ASSERT_EQ(files.requests.size(), 1u);
   const platform::FileDialogRequest& request = files.requests[0];
+  const bool open = GetParam().kind == platform::FileDialogKind::Open;
   EXPECT_EQ(request.kind, GetParam().kind);
   EXPECT_EQ(request.defaultExtension, "loa");
-  EXPECT_EQ(request.initialName, "document1.loa");
-  ASSERT_EQ(request.filters.size(), 4u);
-  EXPECT_EQ(request.filters[0].description, "Lines Of Actions (*.loa)");
-  EXPECT_EQ(request.filters[0].pattern, "*.loa");
-  EXPECT_EQ(request.filters[1].description, "All Files (*.*)");
-  EXPECT_EQ(request.filters[1].pattern, "*.*");
-  EXPECT_EQ(request.filters[2].description, "SGF games (*.sgf)");
-  EXPECT_EQ(request.filters[2].pattern, "*.sgf");
-  EXPECT_EQ(request.filters[3].description, "Move records (*.txt)");
-  EXPECT_EQ(request.filters[3].pattern, "*.txt");
+  EXPECT_EQ(request.initialName, open ? "" : "document1.loa");
+  std::vector<std::pair<std::string, std::string>> expected = {
+      {"Lines Of Actions (*.loa)", "*.loa"},
+      {"All Files (*.*)", "*.*"},
+      {"SGF games (*.sgf)", "*.sgf"},
+      {"Move records (*.txt)", "*.txt"}};
+  if (open) expected.insert(expected.begin(), {"All games", "*.loa;*.sgf;*.txt"});
+  std::vector<std::pair<std::string, std::string>> filters;
+  for (const platform::FileFilter& filter : request.filters)
+    filters.emplace_back(filter.description, filter.pattern);
+  EXPECT_EQ(filters, expected);
   EXPECT_TRUE(request.askBeforeOverwrite);
   EXPECT_FALSE(request.fileMustExist);
 }
@@ -139,6 +144,30 @@ TEST_F(GameFilesTest, ASavedGameLoadsBackBehindTheCursorAndReplaysToItsEnd) {
   EXPECT_EQ(LayoutOf(game().CurrentPosition()), last);
   Choose(commands::kReplay);
   EXPECT_EQ(messages.Texts(), std::vector<std::string>{"already at the end of the game"});
+}
+
+// The title names the file shown, as the desktop names a window's document, from a save
+// or a load on, until a new game or a set-up; a load that fails leaves it as it was.
+TEST_F(GameFilesTest, TheTitleNamesTheFileSavedOrLoadedUntilANewGame) {
+  const auto title = [this] { return driver::WindowTitle(*window); };
+  EXPECT_EQ(title(), "Lines Of Action");
+  files.answers.push_back(PathOf("game.loa"));
+  Choose(commands::kSaveGame);
+  EXPECT_EQ(title(), "game.loa - Lines Of Action");
+  files.answers.push_back(PathOf("other.sgf"));
+  Choose(commands::kSaveGame);
+  Choose(commands::NewGame(0));
+  EXPECT_EQ(title(), "Lines Of Action");
+  files.answers.push_back(PathOf("other.sgf"));
+  Choose(commands::kLoadGame);
+  EXPECT_EQ(title(), "other.sgf - Lines Of Action");
+  files.answers.push_back(PathOf("missing.loa"));
+  Choose(commands::kLoadGame);
+  EXPECT_EQ(title(), "other.sgf - Lines Of Action");
+  choices.answers.push_back(0);
+  Choose(commands::kSetUpPosition);
+  Choose(commands::kSetUpPosition);
+  EXPECT_EQ(title(), "Lines Of Action");
 }
 
 TEST_F(GameFilesTest, LoadingRepaintsTheBoard) {
@@ -341,6 +370,13 @@ INSTANTIATE_TEST_SUITE_P(Scripts, StartFileNameTest, ::testing::ValuesIn(kFileNa
                          [](const ::testing::TestParamInfo<FileNameCase>& info) {
                            return std::string(info.param.language);
                          });
+
+TEST_F(StartFileTest, TheTitleNamesTheFile) {
+  files.answers.push_back(PathOf("start.loa"));
+  Choose(commands::kSaveGame);
+  OpenWith(PathOf("start.loa"));
+  EXPECT_EQ(platform::testing::WindowTitle(*window), "start.loa - Lines Of Action");
+}
 
 TEST_F(StartFileTest, AFileThatCannotBeLoadedGivesLoadGamesMessageAndTheUsualGame) {
   const std::string path = PathOf("missing.loa");
