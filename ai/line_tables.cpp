@@ -8,30 +8,12 @@ constexpr bool OnBoard(int x, int y) {
   return x >= 0 && x < 8 && y >= 0 && y < 8;
 }
 
-constexpr bool OnLine(LineKind kind, int x, int y, int lx, int ly) {
-  switch (kind) {
-    case kColumn:
-      return lx == x;
-    case kRow:
-      return ly == y;
-    case kSumDiagonal:
-      return lx + ly == x + y;
-    default:
-      return ly - lx == y - x;
-  }
-}
-
 constexpr Tables MakeTables() {
   Tables t{};
   for (int x = 0; x < 8; ++x) {
     for (int y = 0; y < 8; ++y) {
       const int s = CellIndex(x, y);
-      for (int kind = 0; kind < 4; ++kind) {
-        for (int lx = 0; lx < 8; ++lx)
-          for (int ly = 0; ly < 8; ++ly)
-            if (OnLine(static_cast<LineKind>(kind), x, y, lx, ly))
-              t.line[kind][s] |= std::uint64_t{1} << CellIndex(lx, ly);
-      }
+      for (int kind = 0; kind < 4; ++kind) t.line[kind][s] = squares::kLineTables.line[kind][s];
       for (int pair = 0; pair < 4; ++pair) {
         const int direction = kPairDirections[pair];
         const int ways[2] = {direction, 10 - direction};

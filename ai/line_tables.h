@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "ai/squares/lines.h"
 #include "engine/move_rules.h"
 #include "engine/position.h"
 
@@ -11,25 +12,12 @@ namespace loa::lines {
 // Squares are numbered as the cells of a position and the bits of square sets are:
 // CellIndex(x, y).
 
-// The four lines through a square: column, row, and the diagonals of constant x + y and
-// constant y - x.
-enum LineKind : int { kColumn = 0, kRow = 1, kSumDiagonal = 2, kDiffDiagonal = 3 };
-
-constexpr LineKind KindOf(int direction) {
-  switch (direction) {
-    case kUp:
-    case kDown:
-      return kColumn;
-    case kRight:
-    case kLeft:
-      return kRow;
-    case kUpRight:
-    case kDownLeft:
-      return kSumDiagonal;
-    default:
-      return kDiffDiagonal;
-  }
-}
+using squares::kColumn;
+using squares::kDiffDiagonal;
+using squares::KindOf;
+using squares::kRow;
+using squares::kSumDiagonal;
+using squares::LineKind;
 
 // The moves of a piece along one line, both ways: pair i stands for the direction
 // kPairDirections[i] (way 0) and its opposite (way 1), so that the eight directions in
@@ -54,7 +42,7 @@ inline constexpr int kLaneDirection[8] = {0, 1, 2, 4, 3, 5, 6, 7};
 inline constexpr int kMostValue = 13;
 
 struct Tables {
-  // [kind][square]: every square of the line through the square, the square included.
+  // [kind][square]: squares::kLineTables' lines, beside the core's other tables.
   std::uint64_t line[4][64];
   // [pair][square]: the line of the pair's directions through the square.
   std::uint64_t pairLine[4][64];

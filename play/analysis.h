@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "ai/master/master_player.h"
+#include "ai/player/master_player.h"
 #include "ai/master/search.h"
 #include "engine/colour.h"
 #include "engine/move.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ai/computer_player_view.h"
-#include "ai/master/master_player.h"
+#include "ai/player/master_player.h"
 #include "ai/move_choice.h"
 #include "ai/play_styles.h"
 #include "engine/colour.h"

@@ -1,50 +1,29 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <optional>
 
+#include "ai/squares/keys.h"
+#include "ai/squares/placement.h"
+#include "ai/squares/search_move.h"
+#include "ai/squares/square_set.h"
 #include "engine/colour.h"
 #include "engine/position.h"
-#include "engine/square_set.h"
 
 namespace loa::master {
 
-// A set of squares, bit i standing for the square of CellIndex i (x * 8 + y), the
-// engine's own cell numbering: a column is one byte of the set.
-using SquareSet = std::uint64_t;
+using squares::BitOf;
+using squares::CountOf;
+using squares::FirstGroup;
+using squares::GroupCount;
+using squares::IsConnected;
+using squares::Move;
+using squares::SquareSet;
 
-constexpr SquareSet BitOf(int square) {
-  return SquareSet{1} << square;
-}
-
-// The number of squares in a set. Without the popcount instruction (the portable x86
-// build) the compiler would call a library function for std::popcount; the arithmetic
-// below is several times faster than that call.
-constexpr int CountOf(SquareSet set) {
-#if defined(__POPCNT__) || !(defined(__x86_64__) || defined(__i386__))
-  return std::popcount(set);
-#else
-  set = set - ((set >> 1) & 0x5555555555555555ULL);
-  set = (set & 0x3333333333333333ULL) + ((set >> 2) & 0x3333333333333333ULL);
-  set = (set + (set >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
-  return static_cast<int>((set * 0x0101010101010101ULL) >> 56);
-#endif
-}
-
-// A move of the piece on `from` to `to`, both cell indices. The default value is no move.
-struct Move {
-  std::uint8_t from = 0;
-  std::uint8_t to = 0;
-
-  constexpr bool IsNone() const { return from == to; }
-  friend constexpr bool operator==(Move, Move) = default;
-};
-
-// Moves of one position: a piece has at most eight, a colour at most sixteen pieces.
+// Moves of one position, at most squares::kMaxMoves.
 struct MoveList {
-  std::array<Move, 128> moves;
+  std::array<Move, squares::kMaxMoves> moves;
   int count = 0;
 
   const Move* begin() const { return moves.data(); }
@@ -54,11 +33,6 @@ struct MoveList {
 // The squares the piece on `from`, one of `own`, may move to with `enemy` the other
 // colour's pieces; it serves either colour, whoever is to move.
 SquareSet TargetsOf(SquareSet own, SquareSet enemy, int from);
-
-// The Zobrist number of a piece of a colour (0 white, 1 black) on a square, and that of
-// black to move.
-std::uint64_t PieceKey(int colour, int square);
-std::uint64_t BlackToMoveKey();
 
 // What Make needs to take a move back.
 struct Undo {
@@ -73,17 +47,20 @@ class Board {
  public:
   Board() = default;
 
-  // The position's cells (the piece lists are not read), with `toMove` to move; of a
-  // colour's pieces only the first sixteen in cell order, as SetupPosition keeps them.
-  static Board FromPosition(const Position& position, Colour toMove);
+  explicit Board(const squares::Placement& placement);
+  // The position's pieces as squares::PlacementOf takes them, with `toMove` to move.
+  static Board FromPosition(const Position& position, Colour toMove) {
+    return Board(squares::PlacementOf(position, toMove));
+  }
   // A full engine record of the same cells, set up as a new game would be; the side to
   // move is SideToMove().
-  Position ToPosition() const;
+  Position ToPosition() const { return squares::PositionOf(ToPlacement()); }
+  squares::Placement ToPlacement() const { return {{pieces_[0], pieces_[1]}, toMove_}; }
 
-  Colour SideToMove() const { return toMove_ == 0 ? Colour::White : Colour::Black; }
+  Colour SideToMove() const { return toMove_; }
   SquareSet Pieces(Colour colour) const { return pieces_[IndexOf(colour)]; }
-  SquareSet Own() const { return pieces_[toMove_]; }
-  SquareSet Enemy() const { return pieces_[toMove_ ^ 1]; }
+  SquareSet Own() const { return pieces_[IndexOf(toMove_)]; }
+  SquareSet Enemy() const { return pieces_[IndexOf(toMove_) ^ 1]; }
   SquareSet Occupied() const { return pieces_[0] | pieces_[1]; }
   std::uint64_t Key() const { return key_; }
 
@@ -104,14 +81,16 @@ class Board {
   void Unmake(Move move, Undo undo);
   // Passes the turn without a move (for the search's null move; the rules have none).
   void Pass() {
-    toMove_ ^= 1;
-    key_ ^= BlackToMoveKey();
+    toMove_ = Opponent(toMove_);
+    key_ ^= squares::kKeys.blackToMove;
   }
 
   // The colour that has won once `lastMover` has moved into this position, as the game
   // decides it (WinnerAfterMove): the mover first, so a move that connects both colours
   // wins for the mover.
-  std::optional<Colour> WinnerAfterMove(Colour lastMover) const;
+  std::optional<Colour> WinnerAfterMove(Colour lastMover) const {
+    return squares::WinnerAfterMove(Pieces(lastMover), Pieces(Opponent(lastMover)), lastMover);
+  }
   // True when the side to move has a move that joins all its pieces into one group.
   bool HasConnectingMove() const;
   // The winner after the move just played, the side not to move having played it.
@@ -124,25 +103,8 @@ class Board {
  private:
   SquareSet pieces_[2] = {0, 0};  // white, black
   std::uint64_t key_ = 0;
-  int toMove_ = 0;  // 0 white, 1 black
+  Colour toMove_ = Colour::White;
 };
-
-// The group of the set that holds the set's lowest square (none of an empty set).
-inline SquareSet FirstGroup(SquareSet set) {
-  SquareSet group = set & (~set + 1);
-  for (;;) {
-    const SquareSet grown = (group | Neighbours(group)) & set;
-    if (grown == group) return group;
-    group = grown;
-  }
-}
-
-// True when the pieces of the set form one group through the eight neighbouring squares;
-// a single piece is connected, an empty set is not.
-bool IsConnected(SquareSet set);
-
-// The number of groups the pieces of the set form.
-int GroupCount(SquareSet set);
 
 // The number of move sequences of the given length, a colour that has won playing on
 // like any other (so it equals the engine's count).

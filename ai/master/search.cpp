@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <thread>
 
+#include "ai/squares/square_set.h"
 #include "engine/position.h"
 
 namespace loa::master {
@@ -180,11 +182,11 @@ int MasterSearch::Worker::Search(int depth, int alpha, int beta, int ply, bool p
 
     const Undo undo = board.Make(move);
     int score;
-    if (IsConnected(board.Pieces(mover))) {
-      score = kWinValue - (ply + 1);
-    } else if (undo.captured && IsConnected(board.Pieces(Opponent(mover)))) {
-      // Taking the last piece that kept the enemy apart.
-      score = -(kWinValue - (ply + 1));
+    // The enemy can only have joined its pieces by losing the one that kept them apart.
+    const SquareSet enemy = undo.captured ? board.Pieces(Opponent(mover)) : 0;
+    if (const std::optional<Colour> winner =
+            squares::WinnerAfterMove(board.Pieces(mover), enemy, mover)) {
+      score = *winner == mover ? kWinValue - (ply + 1) : -(kWinValue - (ply + 1));
     } else if (i == 0) {
       score = -Search(depth - 1, -beta, -alpha, ply + 1, pvNode);
     } else {

@@ -68,8 +68,6 @@ class MasterSearch {
   MasterSearch(const MasterSearch&) = delete;
   MasterSearch& operator=(const MasterSearch&) = delete;
 
-  void SetTableBytes(std::size_t bytes) { table_.Resize(bytes); }
-  std::size_t TableBytes() const { return table_.Bytes(); }
   // Forgets what earlier searches learnt (a new game).
   void Clear() { table_.Clear(); }
   // Off, the table is neither read nor written; for tests.

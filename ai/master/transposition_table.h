@@ -33,7 +33,6 @@ class TranspositionTable {
   // Reallocates to the largest power-of-two number of buckets within the bytes (at least
   // one bucket), emptied.
   void Resize(std::size_t bytes);
-  std::size_t Bytes() const { return buckets_ * sizeof(Bucket); }
   // Forgets every entry (a new game).
   void Clear();
   // A new search: older entries give way first.

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "ai/master/board.h"
 #include "ai/solver/result_table.h"
 #include "ai/solver/solve_driver.h"
 #include "engine/colour.h"
@@ -55,17 +54,10 @@ class EndgameSolver {
   // `cancel` stops the solve soon, with what it has proven so far.
   SolveResult Solve(const Position& position, Colour toMove, const SolveLimits& limits,
                     const std::atomic<bool>* cancel = nullptr);
-  // The same for a position of the Master search, with its side to move.
-  SolveResult Solve(const master::Board& board, const SolveLimits& limits,
-                    const std::atomic<bool>* cancel = nullptr);
 
   void Clear() { table_.Clear(); }
 
  private:
-  // The line's moves are named in `position`, the engine's record of `board`.
-  SolveResult Solve(const master::Board& board, Position position, const SolveLimits& limits,
-                    const std::atomic<bool>* cancel);
-
   solver::ResultTable table_;
 };
 

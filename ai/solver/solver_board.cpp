@@ -2,20 +2,19 @@
 
 #include <bit>
 
+#include "ai/squares/keys.h"
+#include "ai/squares/lines.h"
 #include "engine/square_set.h"
 
 namespace loa::solver {
 
 namespace {
 
-using master::BitOf;
-using master::FirstGroup;
-using master::SquareSet;
-
-// The directions in pairs along one line each: up and down a column (constant x), along a
-// row (constant y), along a diagonal of constant x + y, and one of constant y - x.
-constexpr int kStepX[8] = {0, 0, 1, -1, 1, -1, 1, -1};
-constexpr int kStepY[8] = {1, -1, 0, 0, -1, 1, 1, -1};
+using squares::BitOf;
+using squares::FirstGroup;
+using squares::kKeys;
+using squares::NextToEveryGroup;
+using squares::SquareSet;
 
 // The lines through a square, as indices of State::lineCount, in the directions' order.
 constexpr int LineIndex(int line, int square) {
@@ -33,69 +32,10 @@ constexpr int LineIndex(int line, int square) {
   }
 }
 
-// The exact search's line tables (lines::kTables) say the same of a move, in tables six
-// times the size (55 KiB against 9); counting the moves of every new position, the solver
-// runs about a tenth faster with these, which fit the first-level cache.
-struct Tables {
-  // [direction][square][n]: the square n steps away, or the square itself when that is
-  // off the board (a piece never moves onto its own colour, so the target drops out).
-  std::uint8_t reach[8][64][9];
-  // [direction][square]: the squares beyond the square in the direction.
-  SquareSet ray[8][64];
-};
-
-constexpr Tables MakeTables() {
-  Tables t{};
-  for (int square = 0; square < 64; ++square) {
-    const int x = square >> 3;
-    const int y = square & 7;
-    for (int d = 0; d < 8; ++d) {
-      for (int n = 0; n <= 8; ++n) {
-        const int nx = x + kStepX[d] * n;
-        const int ny = y + kStepY[d] * n;
-        const bool on = nx >= 0 && nx < 8 && ny >= 0 && ny < 8;
-        t.reach[d][square][n] = static_cast<std::uint8_t>(on ? nx * 8 + ny : square);
-        if (on && n > 0) t.ray[d][square] |= BitOf(nx * 8 + ny);
-      }
-    }
-  }
-  return t;
-}
-
-constexpr Tables kTables = MakeTables();
-
-// The Master board's Zobrist numbers, copied once so that a move reads them inline.
-struct Keys {
-  std::uint64_t piece[2][64];
-  std::uint64_t blackToMove;
-};
-
-Keys KeysOfMasterBoard() {
-  Keys keys{};
-  for (int colour = 0; colour < 2; ++colour)
-    for (int square = 0; square < 64; ++square)
-      keys.piece[colour][square] = master::PieceKey(colour, square);
-  keys.blackToMove = master::BlackToMoveKey();
-  return keys;
-}
-
-const Keys kKeys = KeysOfMasterBoard();
-
 void AddToLines(std::uint8_t* lineCount, int square, int change) {
   for (int line = 0; line < 4; ++line)
     lineCount[LineIndex(line, square)] =
         static_cast<std::uint8_t>(lineCount[LineIndex(line, square)] + change);
-}
-
-// The squares next to every group of the set (all squares for an empty set).
-SquareSet NextToEveryGroup(SquareSet set) {
-  SquareSet touching = ~SquareSet{0};
-  while (set != 0 && touching != 0) {
-    const SquareSet group = FirstGroup(set);
-    touching &= Neighbours(group);
-    set &= ~group;
-  }
-  return touching;
 }
 
 // The squares the piece on `from`, one of `own`, may move to, with `lineCount` the pieces
@@ -104,15 +44,7 @@ SquareSet NextToEveryGroup(SquareSet set) {
                                                   SquareSet enemy, int from) {
   const int length[4] = {lineCount[LineIndex(0, from)], lineCount[LineIndex(1, from)],
                          lineCount[LineIndex(2, from)], lineCount[LineIndex(3, from)]};
-  SquareSet targets = 0;
-  for (int d = 0; d < 8; ++d) {
-    const int to = kTables.reach[d][from][length[d >> 1]];
-    const SquareSet toBit = BitOf(to);
-    // The squares jumped over: beyond the origin, short of the target.
-    const SquareSet passed = kTables.ray[d][from] & ~kTables.ray[d][to] & ~toBit;
-    if ((passed & enemy) == 0) targets |= toBit;
-  }
-  return targets & ~own;
+  return squares::TargetsAlong(length, own, enemy, from);
 }
 
 template <bool kPopcount>
@@ -120,7 +52,7 @@ template <bool kPopcount>
   if constexpr (kPopcount)
     return __builtin_popcountll(set);
   else
-    return master::CountOf(set);
+    return squares::CountOf(set);
 }
 
 using Survey = SolverBoard::Survey;
@@ -195,13 +127,13 @@ const LookFunction kLook = ChooseLook();
 
 }  // namespace
 
-SolverBoard::SolverBoard(const master::Board& board) {
+SolverBoard::SolverBoard(const squares::Placement& placement) {
   State state{};
-  state.pieces[0] = board.Pieces(Colour::White);
-  state.pieces[1] = board.Pieces(Colour::Black);
-  state.key = board.Key();
-  state.toMove = static_cast<std::uint8_t>(IndexOf(board.SideToMove()));
-  for (SquareSet rest = board.Occupied(); rest != 0; rest &= rest - 1)
+  state.pieces[0] = placement.pieces[0];
+  state.pieces[1] = placement.pieces[1];
+  state.key = squares::KeyOf(placement);
+  state.toMove = static_cast<std::uint8_t>(IndexOf(placement.toMove));
+  for (SquareSet rest = placement.pieces[0] | placement.pieces[1]; rest != 0; rest &= rest - 1)
     AddToLines(state.lineCount, std::countr_zero(rest), 1);
   stack_.reserve(64);
   stack_.push_back(state);
@@ -253,9 +185,7 @@ void SolverBoard::Play(Move move) {
 }
 
 std::optional<Colour> SolverBoard::Winner(Colour lastMover) const {
-  for (const Colour colour : {lastMover, Opponent(lastMover)})
-    if (master::IsConnected(Pieces(colour))) return colour;
-  return std::nullopt;
+  return squares::WinnerAfterMove(Pieces(lastMover), Pieces(Opponent(lastMover)), lastMover);
 }
 
 }  // namespace loa::solver

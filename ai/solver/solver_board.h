@@ -4,7 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "ai/master/board.h"
+#include "ai/squares/placement.h"
+#include "ai/squares/search_move.h"
+#include "ai/squares/square_set.h"
 #include "engine/colour.h"
 
 namespace loa::solver {
@@ -14,14 +16,14 @@ namespace loa::solver {
 // of its 46 lines (8 columns, 8 rows, 15 diagonals each way) up to date move by move: a
 // move's length is then one load instead of a count over the line. A stack of copies (a
 // state is as cheap to copy as a move is to make) takes moves back without a record. The
-// key is the Master board's, so both index the solver's table alike.
+// key is that of squares::KeyOf.
 class SolverBoard {
  public:
-  using Move = master::Move;
-  using SquareSet = master::SquareSet;
-  static constexpr int kMaxMoves = 128;
+  using Move = squares::Move;
+  using SquareSet = squares::SquareSet;
+  static constexpr int kMaxMoves = squares::kMaxMoves;
 
-  explicit SolverBoard(const master::Board& board);
+  explicit SolverBoard(const squares::Placement& placement);
 
   Colour SideToMove() const { return Current().toMove == 0 ? Colour::White : Colour::Black; }
   std::uint64_t Key() const { return Current().key; }

@@ -1,7 +1,7 @@
 // The Master player reports as proven only what the endgame solver proves.
 #include <gtest/gtest.h>
 
-#include "ai/master/master_player.h"
+#include "ai/player/master_player.h"
 #include "ai/solver/solver.h"
 #include "engine/connection.h"
 #include "engine/legal_moves.h"

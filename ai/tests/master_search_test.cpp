@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-#include "ai/master/master_player.h"
+#include "ai/player/master_player.h"
 #include "ai/master/search.h"
 #include "engine/connection.h"
 #include "engine/legal_moves.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/master/board.h"
 #include "ai/solver/solver_board.h"
 #include "ai/tests/solver_exhaustive.h"
 #include "engine/connection.h"
@@ -75,25 +76,25 @@ bool CanJoin(const Position& position, Colour side) {
 // captures nothing, whether one of the other side's would join those, and its key against the
 // Master board's. True when some move joins them.
 bool ExpectBoardAgrees(const solver::SolverBoard& board, const Position& position, Colour side) {
-  std::vector<master::Move> expected;
+  std::vector<squares::Move> expected;
   for (const loa::Move& move : LegalMoves(position, side))
-    expected.push_back(master::Move{static_cast<std::uint8_t>(CellIndex(move.from.x, move.from.y)),
-                                    static_cast<std::uint8_t>(CellIndex(move.to.x, move.to.y))});
+    expected.push_back(squares::Move{static_cast<std::uint8_t>(CellIndex(move.from.x, move.from.y)),
+                                     static_cast<std::uint8_t>(CellIndex(move.to.x, move.to.y))});
   const bool connects = CanJoin(position, side);
   EXPECT_EQ(board.Threatens(), CanJoin(position, Opponent(side)));
-  std::sort(expected.begin(), expected.end(), [](master::Move a, master::Move b) {
+  std::sort(expected.begin(), expected.end(), [](squares::Move a, squares::Move b) {
     return a.from != b.from ? a.from < b.from : a.to < b.to;
   });
-  master::Move moves[solver::SolverBoard::kMaxMoves];
+  squares::Move moves[solver::SolverBoard::kMaxMoves];
   const int count = board.Moves(moves);
-  EXPECT_EQ(std::vector<master::Move>(moves, moves + count), expected);
+  EXPECT_EQ(std::vector<squares::Move>(moves, moves + count), expected);
   const solver::SolverBoard::Survey survey = board.Look();
   EXPECT_EQ(survey.connects, connects);
   if (!connects) {
     EXPECT_EQ(survey.moves, count);
-    const master::SquareSet enemy = board.Pieces(Opponent(side));
-    EXPECT_EQ(survey.quiet, std::any_of(moves, moves + count, [&](master::Move move) {
-                return (enemy & master::BitOf(move.to)) == 0;
+    const squares::SquareSet enemy = board.Pieces(Opponent(side));
+    EXPECT_EQ(survey.quiet, std::any_of(moves, moves + count, [&](squares::Move move) {
+                return (enemy & squares::BitOf(move.to)) == 0;
               }));
   }
   EXPECT_EQ(board.SideToMove(), side);
@@ -105,15 +106,15 @@ bool ExpectBoardAgrees(const solver::SolverBoard& board, const Position& positio
 // checking every position reached, the winner after each move and that Undo gives back
 // the position before; stops when the game is over or after `plies`.
 int PlayAlong(Position position, Colour side, int plies, std::mt19937& random) {
-  solver::SolverBoard board(master::Board::FromPosition(position, side));
+  solver::SolverBoard board(squares::PlacementOf(position, side));
   int connecting = 0;
   for (int ply = 0; ply < plies && !::testing::Test::HasFailure(); ++ply) {
     connecting += ExpectBoardAgrees(board, position, side) ? 1 : 0;
     const MoveList legal = LegalMoves(position, side);
     if (legal.empty()) break;
     const loa::Move move = legal[random() % legal.size()];
-    const master::Move step{static_cast<std::uint8_t>(CellIndex(move.from.x, move.from.y)),
-                            static_cast<std::uint8_t>(CellIndex(move.to.x, move.to.y))};
+    const squares::Move step{static_cast<std::uint8_t>(CellIndex(move.from.x, move.from.y)),
+                             static_cast<std::uint8_t>(CellIndex(move.to.x, move.to.y))};
     const std::uint64_t before = board.Key();
     board.Play(step);
     board.Undo();

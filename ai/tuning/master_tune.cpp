@@ -19,7 +19,7 @@
 
 #include "ai/master/board.h"
 #include "ai/master/evaluation.h"
-#include "ai/master/master_player.h"
+#include "ai/player/master_player.h"
 #include "ai/master/search.h"
 #include "ai/move_choice.h"
 #include "ai/play_styles.h"

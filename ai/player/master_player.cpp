@@ -1,16 +1,12 @@
-#include "ai/master/master_player.h"
+#include "ai/player/master_player.h"
 
 #include <algorithm>
 
-#include "engine/legal_moves.h"
+#include "ai/squares/search_move.h"
 
 namespace loa {
 
 namespace {
-
-Square SquareOfCell(int cell) {
-  return Square{static_cast<std::int8_t>(cell / 8), static_cast<std::int8_t>(cell % 8)};
-}
 
 // The solver's budget: with a node limit, as many nodes as the search had and at least
 // enough for a short ending; else about a million nodes for each second left of the
@@ -42,18 +38,7 @@ MasterChoice MasterPlayer::ChooseMove(const Position& position, Colour mover,
   choice.score = info.score;
   choice.depth = info.depth;
   choice.nodes = info.nodes;
-  // The variation replayed on the engine's record, which names each move in its own
-  // position.
-  Position line = position;
-  Colour side = mover;
-  for (const master::Move move : info.pv) {
-    const std::optional<Move> found =
-        FindMove(line, side, SquareOfCell(move.from), SquareOfCell(move.to));
-    if (!found) break;
-    choice.pv.push_back(*found);
-    Play(line, *found, kCellsOnly);
-    side = Opponent(side);
-  }
+  choice.pv = squares::EngineMoves(position, mover, info.pv);
   if (!choice.pv.empty()) choice.move = choice.pv.front();
   if (master::PliesToEnd(choice.score) > 0) {
     const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(
