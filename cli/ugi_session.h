@@ -19,15 +19,16 @@
 #include "cli/ugi_fen.h"
 #include "engine/move.h"
 #include "engine/position.h"
+#include "play/computer_players.h"
 #include "play/game.h"
 #include "record/notation.h"
 
 namespace loa::cli {
 
-// The limits of one "go": a depth, which picks the level, and a node limit; the time of
+// The words of one "go": a depth, which picks the level, and a node limit; the time of
 // the move and the clocks, for the Master level (milliseconds, [p1, p2]); with "infinite"
 // the best move waits for "stop".
-struct SearchLimits {
+struct GoRequest {
   std::optional<int> depth;
   std::optional<std::uint64_t> nodes;
   std::optional<long long> moveTime;
@@ -73,12 +74,13 @@ class UgiSession {
   std::optional<std::string> CheckMoves(const FenPosition& start, Args moves,
                                         std::vector<notation::WrittenMove>& read,
                                         std::vector<Position>& after, std::size_t& shared) const;
-  void Search(SearchLimits limits);
-  std::string ChooseBestMove(const SearchLimits& limits);
+  void Search(GoRequest request);
+  std::string ChooseBestMove(const GoRequest& request);
 
   std::ostream& out_;
   std::mutex outMutex_;
   std::unique_ptr<Game> game_;
+  std::unique_ptr<ComputerPlayers> players_;  // made anew with each game, as game_ is
   FenPosition start_;
   std::vector<notation::WrittenMove> moves_;  // played in game_ since start_
   std::vector<Position> positions_;           // the start and the position after each move
