@@ -54,20 +54,11 @@ ComputerPlan PlanOfLevel(ComputerPlayer& player, const Game& game, const SearchL
   return plan;
 }
 
-master::SearchLimits MasterLimitsOf(const SearchLimits& limits) {
-  master::SearchLimits master;
-  master.depth = limits.depth;
-  master.nodes = limits.nodes;
-  master.time = MoveTimeOf(limits);
-  master.threads = ThreadCount(limits);
-  return master;
-}
-
 // The Master player's move; one that connects the mover at once is announced as the six
 // levels announce theirs.
 ComputerPlan PlanOfMaster(MasterPlayer& player, const Game& game, const SearchLimits& limits,
                           ComputerPlayerView& view, const std::atomic<bool>* stop) {
-  const master::SearchLimits masterLimits = MasterLimitsOf(limits);
+  const master::SearchLimits masterLimits = MasterSearchLimits(limits);
   const Position& position = game.CurrentPosition();
   const Colour mover = game.SideToMove();
   MasterChoice found;

@@ -38,4 +38,13 @@ std::chrono::milliseconds MoveTimeOf(const SearchLimits& limits) {
   return std::chrono::milliseconds(std::clamp(std::min(share, most), 1LL, kMaxMoveTimeMs));
 }
 
+master::SearchLimits MasterSearchLimits(const SearchLimits& limits) {
+  master::SearchLimits master;
+  master.depth = limits.depth;
+  master.nodes = limits.nodes;
+  master.time = MoveTimeOf(limits);
+  master.threads = ThreadCount(limits);
+  return master;
+}
+
 }  // namespace loa

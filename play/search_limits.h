@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "ai/master/search.h"
+
 namespace loa {
 
 struct GameSettings;
@@ -39,5 +41,8 @@ int ThreadCount(const SearchLimits& limits);
 // The Master's time for this move: a thirtieth of the clock plus the increment, never so
 // much that the clock would run out, or else the move time.
 std::chrono::milliseconds MoveTimeOf(const SearchLimits& limits);
+
+// The limits as the Master's search takes them.
+master::SearchLimits MasterSearchLimits(const SearchLimits& limits);
 
 }  // namespace loa
