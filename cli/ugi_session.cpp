@@ -36,8 +36,9 @@ std::string Joined(std::span<const std::string_view> words) {
   return text;
 }
 
-bool SameMove(const notation::WrittenMove& a, const notation::WrittenMove& b) {
-  return a.from.x == b.from.x && a.from.y == b.from.y && a.to.x == b.to.x && a.to.y == b.to.y;
+bool SameMove(const notation::WrittenMove& written, const Move& move) {
+  return written.from.x == move.from.x && written.from.y == move.from.y &&
+         written.to.x == move.to.x && written.to.y == move.to.y;
 }
 
 bool SameStart(const FenPosition& a, const FenPosition& b) {
@@ -238,9 +239,10 @@ void UgiSession::NewGame(const FenPosition& start) {
 }
 
 std::optional<std::string> UgiSession::CheckMoves(const FenPosition& start, Args moves,
-                                                  std::vector<notation::WrittenMove>& read,
+                                                  std::vector<Move>& played,
                                                   std::vector<Position>& after,
                                                   std::size_t& shared) const {
+  std::vector<notation::WrittenMove> read;
   for (const std::string_view text : moves) {
     const std::optional<notation::WrittenMove> move = notation::ReadMove(text);
     if (!move) return "unreadable move " + Quote(text);
@@ -258,6 +260,7 @@ std::optional<std::string> UgiSession::CheckMoves(const FenPosition& start, Args
     const std::optional<Move> move = FindMove(position, mover, read[i].from, read[i].to);
     if (!move) return "illegal move " + which;
     Play(position, *move, kCellsOnly);
+    played.push_back(*move);
     after.push_back(position);
   }
   return std::nullopt;
@@ -281,12 +284,12 @@ void UgiSession::SetPosition(Args args) {
     start.reset();
     problem = "expected 'moves' instead of " + Quote(args[movesAt]);
   }
-  std::vector<notation::WrittenMove> read;
+  std::vector<Move> played;
   std::vector<Position> after;
   std::size_t shared = 0;
   if (start) {
     const Args moves = args.subspan(std::min(movesAt + 1, args.size()));
-    if (std::optional<std::string> bad = CheckMoves(*start, moves, read, after, shared)) {
+    if (std::optional<std::string> bad = CheckMoves(*start, moves, played, after, shared)) {
       start.reset();
       problem = *bad;
     }
@@ -296,11 +299,11 @@ void UgiSession::SetPosition(Args args) {
   for (std::size_t taken = moves_.size(); taken > shared; --taken) game_->TakeBack();
   moves_.resize(shared);
   positions_.resize(shared + 1);
-  for (std::size_t i = shared; i < read.size(); ++i) {
+  for (std::size_t i = 0; i < played.size(); ++i) {
     game_->ApplyPlayStyle();
-    game_->PlayHumanMove(read[i].from, read[i].to);
-    moves_.push_back(read[i]);
-    positions_.push_back(after[i - shared]);
+    game_->PlayHumanMove(played[i].from, played[i].to);
+    moves_.push_back(played[i]);
+    positions_.push_back(after[i]);
   }
 }
 

@@ -70,10 +70,11 @@ class UgiSession {
   void Go(Args args);
   void Query(Args args);
   // The moves of "position", checked from the longest start they share with the game
-  // as it stands; the reason when one cannot be read, is illegal or follows a win.
+  // as it stands: the moves after those shared and the position after each; the reason
+  // when one cannot be read, is illegal or follows a win.
   std::optional<std::string> CheckMoves(const FenPosition& start, Args moves,
-                                        std::vector<notation::WrittenMove>& read,
-                                        std::vector<Position>& after, std::size_t& shared) const;
+                                        std::vector<Move>& played, std::vector<Position>& after,
+                                        std::size_t& shared) const;
   void Search(GoRequest request);
   std::string ChooseBestMove(const GoRequest& request);
 
@@ -82,8 +83,8 @@ class UgiSession {
   std::unique_ptr<Game> game_;
   std::unique_ptr<ComputerPlayers> players_;  // made anew with each game, as game_ is
   FenPosition start_;
-  std::vector<notation::WrittenMove> moves_;  // played in game_ since start_
-  std::vector<Position> positions_;           // the start and the position after each move
+  std::vector<Move> moves_;          // played in game_ since start_
+  std::vector<Position> positions_;  // the start and the position after each move
   bool finished_ = false;
 
   std::thread search_;
