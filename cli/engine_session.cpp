@@ -140,9 +140,7 @@ std::optional<std::string> ChangeSetting(Game& game, std::string_view setting,
       return "the threads are a number from 1 to " + std::to_string(kMaxThreads) + ", not " +
              Quote(value);
     }
-    game.Computer().Search().SetThreads(static_cast<int>(*threads));
-    master.threads = static_cast<int>(*threads);
-    game.SetMasterLevel(master);
+    game.SetThreads(static_cast<int>(*threads));
   } else {
     return "unknown setting " + Quote(setting);
   }
@@ -151,11 +149,12 @@ std::optional<std::string> ChangeSetting(Game& game, std::string_view setting,
 
 // As at a click of the window with the colour set to the computer: the style is laid
 // on, and the computer chooses with the game's own generator.
-ComputerMove ChooseComputerMove(Game& game, const std::atomic<bool>* stop) {
+ComputerPlan ChooseComputerMove(Game& game, ComputerPlayers& players, const SearchLimits& limits,
+                                const std::atomic<bool>* stop) {
   game.SetHuman(game.SideToMove(), false);
   game.ApplyPlayStyle();
   SilentComputerPlayerView view;
-  return game.PlanComputerMove(view, stop);
+  return players.Plan(game, limits, view, stop);
 }
 
 EngineSession::EngineSession() : startPlace_(game_.Record().CursorPlace()) {}
@@ -328,7 +327,7 @@ EngineSession::Reply EngineSession::Genmove(const Request& request) {
   if (LegalMoves(game_.CurrentPosition(), *colour).empty()) {
     return {false, std::string(ColourName(*colour)) + " has no legal move"};
   }
-  const ComputerMove computer = ChooseComputerMove(game_);
+  const ComputerPlan computer = ChooseComputerMove(game_, players_, LimitsOf(game_.Settings()));
   game_.CommitComputerMove(computer);
   return {true, computer.move ? notation::MoveText(*computer.move) : "pass"};
 }

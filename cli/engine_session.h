@@ -13,7 +13,9 @@
 #include "engine/move.h"
 #include "engine/position.h"
 #include "engine/start_layouts.h"
+#include "play/computer_players.h"
 #include "play/game.h"
+#include "play/search_limits.h"
 #include "record/game_record.h"
 #include "record/history.h"
 
@@ -37,7 +39,7 @@ class EngineSession {
   const Game& GetGame() const { return game_; }
   // The threads that search (all the processors it may run on unless set); they change no
   // move of the levels 1 to 6.
-  int Threads() const { return game_.Computer().Search().Threads(); }
+  int Threads() const { return ThreadCount(LimitsOf(game_.Settings())); }
 
  private:
   struct Reply {
@@ -87,6 +89,7 @@ class EngineSession {
   GameRecord GameSinceStart() const;
 
   Game game_;
+  ComputerPlayers players_;
   // The place of the history's step where the game began: undo stops there, and
   // savegame writes from it.
   int startPlace_;
@@ -110,13 +113,13 @@ std::optional<Colour> WinnerOf(const Game& game);
 std::optional<std::string> ChangeSetting(Game& game, std::string_view setting,
                                          std::string_view value);
 
-// The computer's move for the side to move, chosen as the window's computer chooses at a
-// click with that colour set to the computer: the colour becomes a computer colour, the
-// style is laid on, and the game's own generator breaks ties. The position, the side to
-// move and the history stay as they were until the plan is committed.
-// Raising `stop` ends the search early (see Game::PlanComputerMove).
-using ComputerMove = ComputerPlan;
-ComputerMove ChooseComputerMove(Game& game, const std::atomic<bool>* stop = nullptr);
+// The computer's move for the side to move within the limits, chosen as the window's
+// computer chooses at a click with that colour set to the computer: the colour becomes a
+// computer colour, the style is laid on, and the game's own players search. The
+// position, the side to move and the history stay as they were until the plan is
+// committed. Raising `stop` ends the search early (see ComputerPlayers::Plan).
+ComputerPlan ChooseComputerMove(Game& game, ComputerPlayers& players, const SearchLimits& limits,
+                                const std::atomic<bool>* stop = nullptr);
 
 // Answers the lines of the input on the output, each answer flushed at once, until
 // "quit" or the end of the input.

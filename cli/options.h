@@ -8,6 +8,7 @@
 
 #include "engine/colour.h"
 #include "engine/start_layouts.h"
+#include "play/search_limits.h"
 
 namespace loa::cli {
 
@@ -33,9 +34,6 @@ std::optional<Colour> ReadSideName(std::string_view option, std::string_view nam
 // anything else.
 inline constexpr int kMaxThreads = 1024;
 std::optional<int> ReadThreadCount(std::string_view text);
-
-// The longest move time of the Master level, a day in milliseconds.
-inline constexpr long long kMaxMoveTimeMs = 86'400'000;
 
 // A whole decimal number within [low, high].
 std::optional<long long> ParseInteger(std::string_view text, long long low, long long high);

@@ -47,42 +47,41 @@ std::string SearchText(const ClickReport& report) {
 
 }  // namespace
 
-Selfplay::Selfplay(const SelfplaySettings& settings)
-    : levels_{settings.levels[0], settings.levels[1]},
-      master_{settings.master[0], settings.master[1]} {
+Selfplay::Selfplay(const SelfplaySettings& settings) : settings_(settings) {
   game_.SetHuman(Colour::White, false);
   game_.SetHuman(Colour::Black, false);
   game_.SetStyle(*settings.style);
-  game_.Computer().Search().SetNodeLimit(settings.nodeLimit);
-  if (settings.threads > 0) game_.Computer().Search().SetThreads(settings.threads);
-  MasterLevel master;
-  master.moveTimeMs = settings.masterMoveTimeMs;
-  master.threads = settings.threads;
-  game_.SetMasterLevel(master);
+  game_.SetThreads(settings.threads);
   if (settings.newGame != nullptr) game_.NewGame(*settings.newGame);
   if (settings.fromPosition) game_.StartFrom(*settings.fromPosition);
   game_.SetSideToMove(settings.sideToMove);
 }
 
+// The mover's level, the node limit of the six levels (the Master has none) and the
+// Master's move time.
+SearchLimits Selfplay::LimitsFor(Colour mover) const {
+  SearchLimits limits;
+  limits.master = settings_.master[IndexOf(mover)];
+  limits.level = settings_.levels[IndexOf(mover)];
+  if (!limits.master) limits.nodes = settings_.nodeLimit;
+  limits.moveTime = std::chrono::milliseconds(settings_.masterMoveTimeMs);
+  limits.threads = settings_.threads;
+  return limits;
+}
+
 ClickReport Selfplay::PlayClick() {
   ClickReport report{};
   report.mover = game_.SideToMove();
-  game_.SetLevel(levels_[IndexOf(report.mover)]);
-  MasterLevel master = game_.Settings().master;
-  master.inForce = master_[IndexOf(report.mover)];
-  game_.SetMasterLevel(master);
   game_.ApplyPlayStyle();
   SilentComputerPlayerView view;
   const auto start = std::chrono::steady_clock::now();
-  const ComputerPlan plan = game_.PlanComputerMove(view);
+  const ComputerPlan plan = players_.Plan(game_, LimitsFor(report.mover), view);
   const auto elapsed = std::chrono::steady_clock::now() - start;
   report.milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
-  const MoveChoice& choice = plan.choice;
-  report.immediateWin = choice.immediateWin;
-  const SearchStats stats = game_.Computer().Search().LastStats();
-  report.nodes = master.inForce ? plan.masterNodes : choice.immediateWin ? 0 : stats.nodes;
-  report.stoppedByNodeLimit = !master.inForce && !choice.immediateWin && stats.stopped;
-  if (choice.immediateWin) report.messages.emplace_back(messages::WinnerAnnouncement(choice.mover));
+  report.immediateWin = plan.immediateWin;
+  report.nodes = plan.nodes;
+  report.stoppedByNodeLimit = plan.nodesRanOut;
+  if (plan.immediateWin) report.messages.emplace_back(messages::WinnerAnnouncement(plan.mover));
   DescribeMove(plan, report);
   const ComputerMoveOutcome outcome = game_.CommitComputerMove(plan);
   report.depth = game_.SearchDepth();

@@ -10,7 +10,9 @@
 #include "engine/colour.h"
 #include "engine/move.h"
 #include "engine/position.h"
+#include "play/computer_players.h"
 #include "play/game.h"
+#include "play/search_limits.h"
 
 namespace loa::cli {
 
@@ -55,9 +57,11 @@ class Selfplay {
   const Game& GetGame() const { return game_; }
 
  private:
+  SearchLimits LimitsFor(Colour mover) const;
+
   Game game_;
-  int levels_[2];
-  bool master_[2];
+  ComputerPlayers players_;
+  SelfplaySettings settings_;
 };
 
 // The report as one line: the move number, the colour, the squares, whether it

@@ -20,10 +20,6 @@ namespace {
 constexpr std::string_view kAuthor = "The Lines Of Action developers";
 // The move of "bestmove" when there is none to make.
 constexpr std::string_view kNoMove = "0000";
-// A clock's share for one move of the Master level: a thirtieth of what is left plus the
-// increment, but never so much that the clock would run out.
-constexpr long long kMovesToPlan = 30;
-constexpr long long kClockReserveMs = 50;
 
 std::string Quote(std::string_view text) {
   std::string quoted = "'";
@@ -40,8 +36,9 @@ std::string Joined(std::span<const std::string_view> words) {
   return text;
 }
 
-bool SameMove(const notation::WrittenMove& a, const notation::WrittenMove& b) {
-  return a.from.x == b.from.x && a.from.y == b.from.y && a.to.x == b.to.x && a.to.y == b.to.y;
+bool SameMove(const notation::WrittenMove& written, const Move& move) {
+  return written.from.x == move.from.x && written.from.y == move.from.y &&
+         written.to.x == move.to.x && written.to.y == move.to.y;
 }
 
 bool SameStart(const FenPosition& a, const FenPosition& b) {
@@ -69,20 +66,20 @@ std::unique_ptr<Game> GameWithSettingsOf(const Game& other) {
   game->SetLevel(other.Settings().level);
   game->SetMasterLevel(other.Settings().master);
   game->SetStyle(*other.Settings().style);
-  game->Computer().Search().SetThreads(other.Computer().Search().Threads());
+  game->SetThreads(other.Settings().threads);
   return game;
 }
 
 // What "go" asks, read word by word; the words it does not know are reported and
 // skipped, so that a runner always gets its best move.
-SearchLimits ReadLimits(std::span<const std::string_view> args, std::vector<std::string>& notes) {
-  SearchLimits limits;
+GoRequest ReadGo(std::span<const std::string_view> args, std::vector<std::string>& notes) {
+  GoRequest go;
   constexpr std::string_view kTimes[] = {"p1time", "p2time",   "p1inc",
                                          "p2inc",  "movetime", "movestogo"};
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view word = args[i];
     if (word == "infinite") {
-      limits.infinite = true;
+      go.infinite = true;
       continue;
     }
     const bool known = word == "depth" || word == "nodes" ||
@@ -99,34 +96,45 @@ SearchLimits ReadLimits(std::span<const std::string_view> args, std::vector<std:
       notes.push_back(std::string(word) + " takes a whole number");
       continue;
     }
-    if (word == "depth") limits.depth = static_cast<int>(std::min(*value, 1000LL));
-    if (word == "nodes") limits.nodes = static_cast<std::uint64_t>(std::max(*value, 1LL));
-    if (word == "movetime") limits.moveTime = *value;
-    if (word == "p1time") limits.time[0] = *value;
-    if (word == "p2time") limits.time[1] = *value;
-    if (word == "p1inc") limits.increment[0] = *value;
-    if (word == "p2inc") limits.increment[1] = *value;
+    if (word == "depth") go.depth = static_cast<int>(std::min(*value, 1000LL));
+    if (word == "nodes") go.nodes = static_cast<std::uint64_t>(std::max(*value, 1LL));
+    if (word == "movetime") go.moveTime = *value;
+    if (word == "p1time") go.time[0] = *value;
+    if (word == "p2time") go.time[1] = *value;
+    if (word == "p1inc") go.increment[0] = *value;
+    if (word == "p2inc") go.increment[1] = *value;
   }
-  return limits;
+  return go;
 }
 
-// The Master level's time for this move: "movetime", or else a share of the mover's
-// clock, or else the level's own move time.
-int MasterMoveTime(const SearchLimits& limits, Colour mover, int levelTime) {
-  constexpr long long kMaxMs = kMaxMoveTimeMs;
-  if (limits.moveTime) return static_cast<int>(std::clamp(*limits.moveTime, 1LL, kMaxMs));
-  const std::optional<long long> left = limits.time[IndexOf(mover)];
-  if (!left) return levelTime;
-  const long long increment = limits.increment[IndexOf(mover)].value_or(0);
-  const long long share = *left / kMovesToPlan + increment;
-  const long long most = std::max(*left - kClockReserveMs, 1LL);
-  return static_cast<int>(std::clamp(std::min(share, most), 1LL, kMaxMs));
+// The limits of the settings, with what "go" asks instead. The Master level's time is
+// "movetime", or else a share of the mover's clock, or else the level's own move time.
+SearchLimits LimitsOfGo(const GoRequest& go, const GameSettings& settings, Colour mover) {
+  SearchLimits limits = LimitsOf(settings);
+  if (go.nodes) limits.nodes = *go.nodes;
+  if (!limits.master) {
+    if (go.depth) limits.level = std::clamp(*go.depth, 1, 6);
+    return limits;
+  }
+  if (go.depth) limits.depth = std::clamp(*go.depth, 1, master::kMaxDepth);
+  const std::optional<long long> left = go.time[IndexOf(mover)];
+  if (go.infinite) {
+    limits.moveTime = std::chrono::milliseconds(0);
+  } else if (go.moveTime) {
+    limits.moveTime = std::chrono::milliseconds(std::clamp(*go.moveTime, 1LL, kMaxMoveTimeMs));
+  } else if (left) {
+    const long long increment = go.increment[IndexOf(mover)].value_or(0);
+    limits.clock = Clock{std::chrono::milliseconds(*left), std::chrono::milliseconds(increment)};
+  }
+  return limits;
 }
 
 }  // namespace
 
 UgiSession::UgiSession(const Game& settings, std::ostream& out)
-    : out_(out), game_(GameWithSettingsOf(settings)) {
+    : out_(out),
+      game_(GameWithSettingsOf(settings)),
+      players_(std::make_unique<ComputerPlayers>()) {
   NewGame({NormalLayout, Colour::White});
 }
 
@@ -195,9 +203,8 @@ void UgiSession::Introduce() {
   std::string styles = "option name style type combo default " + std::string(settings.style->name);
   for (const PlayStyle& style : PlayStyles()) styles += " var " + std::string(style.name);
   Emit(styles);
-  Emit("option name threads type spin default " +
-       std::to_string(game_->Computer().Search().Threads()) + " min 1 max " +
-       std::to_string(kMaxThreads));
+  Emit("option name threads type spin default " + std::to_string(ThreadCount(LimitsOf(settings))) +
+       " min 1 max " + std::to_string(kMaxThreads));
   Emit("option name movetime type spin default " + std::to_string(settings.master.moveTimeMs) +
        " min 1 max " + std::to_string(kMaxMoveTimeMs));
   Emit("ugiok");
@@ -220,19 +227,22 @@ void UgiSession::SetOption(Args args) {
 // the next in the window.
 void UgiSession::NewGame(const FenPosition& start) {
   std::unique_ptr<Game> game = GameWithSettingsOf(*game_);
-  game->Computer().Random().SetState(game_->Computer().Random().State());
+  auto players = std::make_unique<ComputerPlayers>();
+  players->Random().SetState(players_->Random().State());
   if (start.layout != NormalLayout) game->StartFrom(start.layout);
   game->SetSideToMove(start.sideToMove);
   game_ = std::move(game);
+  players_ = std::move(players);
   start_ = start;
   moves_.clear();
   positions_.assign(1, game_->CurrentPosition());
 }
 
 std::optional<std::string> UgiSession::CheckMoves(const FenPosition& start, Args moves,
-                                                  std::vector<notation::WrittenMove>& read,
+                                                  std::vector<Move>& played,
                                                   std::vector<Position>& after,
                                                   std::size_t& shared) const {
+  std::vector<notation::WrittenMove> read;
   for (const std::string_view text : moves) {
     const std::optional<notation::WrittenMove> move = notation::ReadMove(text);
     if (!move) return "unreadable move " + Quote(text);
@@ -250,6 +260,7 @@ std::optional<std::string> UgiSession::CheckMoves(const FenPosition& start, Args
     const std::optional<Move> move = FindMove(position, mover, read[i].from, read[i].to);
     if (!move) return "illegal move " + which;
     Play(position, *move, kCellsOnly);
+    played.push_back(*move);
     after.push_back(position);
   }
   return std::nullopt;
@@ -273,12 +284,12 @@ void UgiSession::SetPosition(Args args) {
     start.reset();
     problem = "expected 'moves' instead of " + Quote(args[movesAt]);
   }
-  std::vector<notation::WrittenMove> read;
+  std::vector<Move> played;
   std::vector<Position> after;
   std::size_t shared = 0;
   if (start) {
     const Args moves = args.subspan(std::min(movesAt + 1, args.size()));
-    if (std::optional<std::string> bad = CheckMoves(*start, moves, read, after, shared)) {
+    if (std::optional<std::string> bad = CheckMoves(*start, moves, played, after, shared)) {
       start.reset();
       problem = *bad;
     }
@@ -288,25 +299,25 @@ void UgiSession::SetPosition(Args args) {
   for (std::size_t taken = moves_.size(); taken > shared; --taken) game_->TakeBack();
   moves_.resize(shared);
   positions_.resize(shared + 1);
-  for (std::size_t i = shared; i < read.size(); ++i) {
+  for (std::size_t i = 0; i < played.size(); ++i) {
     game_->ApplyPlayStyle();
-    game_->PlayHumanMove(read[i].from, read[i].to);
-    moves_.push_back(read[i]);
-    positions_.push_back(after[i - shared]);
+    game_->PlayHumanMove(played[i].from, played[i].to);
+    moves_.push_back(played[i]);
+    positions_.push_back(after[i]);
   }
 }
 
 void UgiSession::Go(Args args) {
   std::vector<std::string> notes;
-  const SearchLimits limits = ReadLimits(args, notes);
+  const GoRequest request = ReadGo(args, notes);
   for (const std::string& note : notes) Info(note);
-  searchInfinite_ = limits.infinite;
-  search_ = std::thread([this, limits] { Search(limits); });
+  searchInfinite_ = request.infinite;
+  search_ = std::thread([this, request] { Search(request); });
 }
 
-void UgiSession::Search(SearchLimits limits) {
-  const std::string best = ChooseBestMove(limits);
-  if (limits.infinite) {
+void UgiSession::Search(GoRequest request) {
+  const std::string best = ChooseBestMove(request);
+  if (request.infinite) {
     std::unique_lock lock(stopMutex_);
     stopped_.wait(lock, [this] { return stopRequested_; });
   }
@@ -318,7 +329,7 @@ void UgiSession::Search(SearchLimits limits) {
 // the search after N nodes, with the best move of the candidates searched to the end.
 // The Master level takes "depth", "nodes", "movetime" and the clocks as its limits, and
 // an infinite search of its own runs until "stop".
-std::string UgiSession::ChooseBestMove(const SearchLimits& limits) {
+std::string UgiSession::ChooseBestMove(const GoRequest& request) {
   Game& game = *game_;
   const Colour mover = game.SideToMove();
   if (WinnerOf(game)) {
@@ -329,44 +340,27 @@ std::string UgiSession::ChooseBestMove(const SearchLimits& limits) {
     Info(std::string(ColourName(mover)) + " has no legal move");
     return std::string(kNoMove);
   }
-  AlphaBetaSearch& search = game.Computer().Search();
-  const int level = game.Settings().level;
-  const MasterLevel master = game.Settings().master;
-  const std::uint64_t nodeLimit = search.NodeLimit();
-  if (master.inForce) {
-    MasterLevel limited = master;
-    limited.moveTimeMs = limits.infinite ? 0 : MasterMoveTime(limits, mover, master.moveTimeMs);
-    if (limits.depth) limited.depth = std::clamp(*limits.depth, 1, master::kMaxDepth);
-    if (limits.nodes) limited.nodes = *limits.nodes;
-    game.SetMasterLevel(limited);
-  } else {
-    if (limits.depth) game.SetLevel(std::clamp(*limits.depth, 1, 6));
-    if (limits.nodes) search.SetNodeLimit(*limits.nodes);
-  }
+  const SearchLimits limits = LimitsOfGo(request, game.Settings(), mover);
   const auto started = std::chrono::steady_clock::now();
   game.SetHuman(Opponent(mover), true);
   // The six levels' infinite search is their own, which ends by itself soon; "stop"
   // cuts short any other search.
-  const bool cancellable = master.inForce || !limits.infinite;
-  const ComputerMove computer = ChooseComputerMove(game, cancellable ? &cancel_ : nullptr);
+  const bool cancellable = limits.master || !request.infinite;
+  const ComputerPlan computer =
+      ChooseComputerMove(game, *players_, limits, cancellable ? &cancel_ : nullptr);
   const long long elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
                                 std::chrono::steady_clock::now() - started)
                                 .count();
-  game.SetSideToMove(mover);
-  game.SetLevel(level);
-  game.SetMasterLevel(master);
-  search.SetNodeLimit(nodeLimit);
-  const std::uint64_t nodes =
-      master.inForce || computer.choice.immediateWin ? 0 : search.LastStats().nodes;
-  const std::uint64_t nps = nodes * 1000 / static_cast<std::uint64_t>(std::max(elapsed, 1LL));
-  std::string info = "info depth " + std::to_string(computer.choice.depth);
-  if (!master.inForce) info += " nodes " + std::to_string(nodes);
+  const std::uint64_t nps =
+      computer.nodes * 1000 / static_cast<std::uint64_t>(std::max(elapsed, 1LL));
+  std::string info = "info depth " + std::to_string(computer.depth);
+  if (!limits.master) info += " nodes " + std::to_string(computer.nodes);
   info += " time " + std::to_string(elapsed);
-  if (!master.inForce) info += " nps " + std::to_string(nps);
+  if (!limits.master) info += " nps " + std::to_string(nps);
   Emit(info);
   // A stopped search of the six levels leaves a move that means nothing, though legal;
   // the Master level's is the best it had found.
-  if (computer.stopped && !master.inForce) Info("stopped before the search ended");
+  if (computer.stopped && !limits.master) Info("stopped before the search ended");
   if (!computer.move) return std::string(kNoMove);
   return notation::MoveText(*computer.move);
 }

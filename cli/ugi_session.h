@@ -19,15 +19,16 @@
 #include "cli/ugi_fen.h"
 #include "engine/move.h"
 #include "engine/position.h"
+#include "play/computer_players.h"
 #include "play/game.h"
 #include "record/notation.h"
 
 namespace loa::cli {
 
-// The limits of one "go": a depth, which picks the level, and a node limit; the time of
+// The words of one "go": a depth, which picks the level, and a node limit; the time of
 // the move and the clocks, for the Master level (milliseconds, [p1, p2]); with "infinite"
 // the best move waits for "stop".
-struct SearchLimits {
+struct GoRequest {
   std::optional<int> depth;
   std::optional<std::uint64_t> nodes;
   std::optional<long long> moveTime;
@@ -69,19 +70,21 @@ class UgiSession {
   void Go(Args args);
   void Query(Args args);
   // The moves of "position", checked from the longest start they share with the game
-  // as it stands; the reason when one cannot be read, is illegal or follows a win.
+  // as it stands: the moves after those shared and the position after each; the reason
+  // when one cannot be read, is illegal or follows a win.
   std::optional<std::string> CheckMoves(const FenPosition& start, Args moves,
-                                        std::vector<notation::WrittenMove>& read,
-                                        std::vector<Position>& after, std::size_t& shared) const;
-  void Search(SearchLimits limits);
-  std::string ChooseBestMove(const SearchLimits& limits);
+                                        std::vector<Move>& played, std::vector<Position>& after,
+                                        std::size_t& shared) const;
+  void Search(GoRequest request);
+  std::string ChooseBestMove(const GoRequest& request);
 
   std::ostream& out_;
   std::mutex outMutex_;
   std::unique_ptr<Game> game_;
+  std::unique_ptr<ComputerPlayers> players_;  // made anew with each game, as game_ is
   FenPosition start_;
-  std::vector<notation::WrittenMove> moves_;  // played in game_ since start_
-  std::vector<Position> positions_;           // the start and the position after each move
+  std::vector<Move> moves_;          // played in game_ since start_
+  std::vector<Position> positions_;  // the start and the position after each move
   bool finished_ = false;
 
   std::thread search_;

@@ -120,16 +120,17 @@ bool IsMistake(Colour mover, const NodeEvaluation& before, const NodeEvaluation&
   return CappedFor(mover, before) - CappedFor(mover, after) > kMistakeDrop;
 }
 
-Analysis::Analysis(const master::SearchLimits& budget, std::size_t tableBytes)
+Analysis::Analysis(const SearchLimits& budget, std::size_t tableBytes)
     : budget_(budget), player_(tableBytes) {}
 
 Analysis::~Analysis() {
   Cancel();
 }
 
-master::SearchLimits Analysis::DefaultBudget() {
-  master::SearchLimits limits;
-  limits.time = std::chrono::milliseconds(200);
+SearchLimits Analysis::DefaultBudget() {
+  SearchLimits limits;
+  limits.master = true;
+  limits.moveTime = std::chrono::milliseconds(200);
   limits.threads = 1;
   return limits;
 }
@@ -187,8 +188,8 @@ NodeEvaluation Analysis::Evaluate(const AnalysisTask& task) {
     evaluation.whiteValue = ForWhite(*winner, master::kWinValue);
     return evaluation;
   }
-  const MasterChoice choice =
-      player_.ChooseMove(task.position, task.toMove, budget_, nullptr, &cancel_);
+  const MasterChoice choice = player_.ChooseMove(task.position, task.toMove,
+                                                 MasterSearchLimits(budget_), nullptr, &cancel_);
   evaluation.whiteValue = ForWhite(task.toMove, choice.score);
   evaluation.best = choice.move;
   MarkDecided(evaluation);

@@ -13,6 +13,7 @@
 #include "engine/colour.h"
 #include "engine/move.h"
 #include "engine/position.h"
+#include "play/search_limits.h"
 #include "record/game_record.h"
 #include "record/history.h"
 
@@ -92,17 +93,18 @@ class Analysis {
   // Called on the worker thread when the work ends, cancelled or not.
   using Done = std::function<void(bool cancelled)>;
 
-  explicit Analysis(const master::SearchLimits& budget = DefaultBudget(),
+  // The Master evaluates every position: of the limits, the level is not read.
+  explicit Analysis(const SearchLimits& budget = DefaultBudget(),
                     std::size_t tableBytes = std::size_t{16} << 20);
   ~Analysis();
   Analysis(const Analysis&) = delete;
   Analysis& operator=(const Analysis&) = delete;
 
   // About 200 ms a position on one thread.
-  static master::SearchLimits DefaultBudget();
+  static SearchLimits DefaultBudget();
 
   // The budget of each position from the next start on.
-  void SetBudget(const master::SearchLimits& budget) { budget_ = budget; }
+  void SetBudget(const SearchLimits& budget) { budget_ = budget; }
 
   // Forgets the last results and evaluates the tasks.
   void Start(std::vector<AnalysisTask> tasks, Progress progress = nullptr, Done done = nullptr);
@@ -123,7 +125,7 @@ class Analysis {
   void Run(std::vector<AnalysisTask> tasks, Progress progress, Done done);
   NodeEvaluation Evaluate(const AnalysisTask& task);
 
-  master::SearchLimits budget_;
+  SearchLimits budget_;
   MasterPlayer player_;
   std::atomic<bool> cancel_ = false;
   std::atomic<bool> running_ = false;

@@ -1,16 +1,11 @@
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 
-#include "ai/computer_player_view.h"
-#include "ai/player/master_player.h"
-#include "ai/move_choice.h"
 #include "ai/play_styles.h"
 #include "engine/colour.h"
 #include "engine/move.h"
@@ -43,14 +38,17 @@ struct ProvenWin {
 // The computer's move for the side to move, worked out without changing the game, with
 // what the turn shows around it.
 struct ComputerPlan {
-  MoveChoice choice{};              // the mover, the depth searched, whether it wins at once
+  Colour mover = Colour::White;
+  int depth = 0;                    // the depth searched; 0 after an immediate win
+  bool immediateWin = false;        // the move connects the mover, found before any search
   MovePath path{};                  // where the piece slides
   std::optional<Move> move;         // as the rules play it; none when they refuse the choice
   bool gameWasOver = false;         // the colour that does not move was already connected
   bool stopped = false;             // the think was asked to stop: there is nothing to commit
   Position before{};                // the position planned from
   std::optional<ProvenWin> proven;  // what the Master player's search proved, if anything
-  std::uint64_t masterNodes = 0;    // the Master player's nodes, on all its threads
+  std::uint64_t nodes = 0;          // the nodes searched, on all threads; 0 without a search
+  bool nodesRanOut = false;         // the six levels' search stopped at its node limit
 };
 
 // What committing a plan did.
@@ -69,7 +67,6 @@ struct MasterLevel {
   int moveTimeMs = 1000;
   std::uint64_t nodes = 0;
   int depth = 0;
-  int threads = 0;  // 0: as many as there are processors it may run on
 };
 
 // The settings of a game, as they are when the program starts.
@@ -77,6 +74,7 @@ struct GameSettings {
   std::array<bool, 2> isHuman = {true, false};  // [white, black]
   int level = 3;                                // 1 to 6
   MasterLevel master;
+  int threads = 0;  // of every search; 0: as many as there are processors it may run on
   bool showTargets = true;
   const PlayStyle* style = &kNormalStyle;
 };
@@ -86,8 +84,9 @@ struct GameSettings {
 std::string FileTitle(const std::string& path);
 
 // One game of Lines of Action and everything that belongs to it: the position, the side
-// to move, the history of every position since the game object was made, the settings
-// and the computer player. It is the only way to change any of them.
+// to move, the history of every position since the game object was made and the
+// settings. It is the only way to change any of them. The computer players live beside
+// it (ComputerPlayers), and their plans are committed here.
 class Game {
  public:
   explicit Game(History::MemoryCheck canGrow = nullptr);
@@ -100,12 +99,14 @@ class Game {
   // The depth of the computer's last search; 2 after a new game or a load.
   int SearchDepth() const { return searchDepth_; }
   const History& Record() const { return history_; }
-  ComputerPlayer& Computer() { return computer_; }
-  const ComputerPlayer& Computer() const { return computer_; }
+  // How many times a game has begun in this object (New Game, a set-up, a load): what
+  // the computer players learnt of a game counts only until the next begins.
+  std::uint64_t GameStarts() const { return gameStarts_; }
 
   void SetHuman(Colour colour, bool human) { settings_.isHuman[IndexOf(colour)] = human; }
   void SetLevel(int level) { settings_.level = level; }
   void SetMasterLevel(const MasterLevel& master) { settings_.master = master; }
+  void SetThreads(int threads) { settings_.threads = threads; }
   void SetStyle(const PlayStyle& style) { settings_.style = &style; }
   void SetShowTargets(bool show) { settings_.showTargets = show; }
   // For a position set up to be studied, as the command line allows; play itself passes
@@ -136,25 +137,18 @@ class Game {
   // shown, counted from there; none once the position has changed.
   std::optional<ProvenWin> ProvenWinHere() const;
 
+  // Neither colour is connected in the position shown.
+  bool GoesOn() const;
   // Whether the computer's turn and the hint search with the Master player: its level is
-  // in force and the game in the position shown goes on.
-  bool ThinksAsMaster() const;
+  // in force and the game goes on.
+  bool ThinksAsMaster() const { return settings_.master.inForce && GoesOn(); }
 
-  // The computer's turn in two halves. Planning searches for the side to move and leaves
-  // the position, the side to move and the history as they are, so that it may run on a
-  // worker thread while the window's thread reads the game; only the computer player's
-  // own generator and statistics advance. Raising `stop` from another thread ends the
-  // search soon after, and the plan is marked stopped.
-  ComputerPlan PlanComputerMove(ComputerPlayerView& view, const std::atomic<bool>* stop = nullptr);
+  // The second half of the computer's turn, whose plan ComputerPlayers::Plan makes.
   // Applies the planned move, records the result and passes the turn; a move that the
   // rules refuse (no legal move was left, or no piece) records the position unchanged,
   // so that every recorded node stays one turn from the one before. A stopped plan, or
   // one made for another position or side, changes nothing.
   ComputerMoveOutcome CommitComputerMove(const ComputerPlan& plan);
-  MovePath PathOf(const MoveChoice& choice) const;
-  // The chosen move as the rules play it in the current position; none when the rules
-  // refuse it (no legal move was left, or no piece).
-  std::optional<Move> MoveOf(const MoveChoice& choice) const;
 
   // Step through the history, the side to move toggling with each step, except onto a
   // step whose side was given (loaded from a file that stores it, or set up), which is
@@ -165,12 +159,6 @@ class Game {
   // Steps through the history to its node, counting the first as 0, as that many take
   // backs or replays would; false, with nothing changed, for a node the history lacks.
   bool GoToNode(int node);
-
-  // The move the computer would choose for the side to move at the level in force, found
-  // by a computer player of its own: asking changes nothing in the game, and not the moves
-  // its computer plays afterwards either.
-  // Raising `stop` ends the search early, with a choice that means nothing.
-  MoveChoice Hint(ComputerPlayerView& view, const std::atomic<bool>* stop = nullptr);
 
   // Turns the current position a quarter turn; the history keeps the unrotated one.
   void Rotate();
@@ -190,8 +178,6 @@ class Game {
 
  private:
   void ResetTurn();
-  ComputerPlan PlanMasterMove(ComputerPlayerView& view, const std::atomic<bool>* stop);
-  master::SearchLimits MasterLimits() const;
   void PassTurn() { SetSide(Opponent(sideToMove_)); }
   void SetSide(Colour colour) { sideToMove_ = steppedSide_ = colour; }
   void RecordPlayed(const Position& before, const std::optional<Move>& move);
@@ -208,11 +194,7 @@ class Game {
   GameSettings settings_;
   CaptureValues captureValues_;
   int searchDepth_ = 2;
-  ComputerPlayer computer_;
-  ComputerPlayer adviser_;
-  // Made when first asked for: each holds a transposition table of many megabytes.
-  std::unique_ptr<MasterPlayer> master_;
-  std::unique_ptr<MasterPlayer> masterAdviser_;
+  std::uint64_t gameStarts_ = 0;
   // The last proven win, with the position and side to move it counts from.
   std::optional<ProvenWin> provenWin_;
   Position provenAt_{};

@@ -17,7 +17,7 @@ namespace loa {
 struct GameAnalysis {
   GameAnalysis() : chart("Analysis") {}
 
-  master::SearchLimits budget = Analysis::DefaultBudget();
+  SearchLimits budget = Analysis::DefaultBudget();
   Analysis analysis;
   platform::ChartWindow chart;
   std::shared_ptr<int> token = std::make_shared<int>(0);

@@ -13,6 +13,7 @@
 #include "platform/geometry.h"
 #include "platform/images.h"
 #include "platform/table_window.h"
+#include "play/computer_players.h"
 #include "play/game.h"
 #include "ui/board_geometry.h"
 #include "ui/board_images.h"
@@ -151,6 +152,8 @@ class GameWindow final : public platform::Dialog, public ComputerPlayerView {
   std::vector<PositionNote> AnalysisNotes() const;
 
   Game game_;
+  // Beside the game for as long as it lives: their generator decides its moves.
+  ComputerPlayers players_;
   Selection selection_;
   BoardGeometry geometry_;
   BoardImages images_;

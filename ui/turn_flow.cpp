@@ -90,10 +90,11 @@ bool GameWindow::MoveSelectedPiece() {
 // until the move has been played. A search that was stopped plays nothing.
 void GameWindow::PlayComputerTurn() {
   std::optional<ComputerPlan> planned;
-  Think([&] { planned = game_.PlanComputerMove(*this, &stopSearch_); });
+  const SearchLimits limits = LimitsOf(game_.Settings());
+  Think([&] { planned = players_.Plan(game_, limits, *this, &stopSearch_); });
   const ComputerPlan& plan = *planned;
   if (plan.stopped) return;
-  if (plan.choice.immediateWin) Tell(messages::WinnerAnnouncement(plan.choice.mover));
+  if (plan.immediateWin) Tell(messages::WinnerAnnouncement(plan.mover));
   RedrawAll(game_.CurrentPosition());
   const MovePath& path = plan.path;
   if (path.hasPiece) Slide(game_.CurrentPosition(), path.from, path.to);
@@ -110,10 +111,11 @@ void GameWindow::PlayComputerTurn() {
 // the marks go with the next click, as the other marks do.
 void GameWindow::ShowHint() {
   if (!game_.IsHuman(game_.SideToMove())) return;
-  std::optional<MoveChoice> hint;
-  Think([&] { hint = game_.Hint(*this, &stopSearch_); });
+  std::optional<ComputerPlan> hint;
+  const SearchLimits limits = LimitsOf(game_.Settings());
+  Think([&] { hint = players_.Hint(game_, limits, *this, &stopSearch_); });
   if (stopSearch_) return;
-  const MovePath path = game_.PathOf(*hint);
+  const MovePath& path = hint->path;
   if (!path.hasPiece || !game_.AcceptsHumanMove(path.from, path.to)) return;
   board_.DrawHint(path.from, path.to);
 }

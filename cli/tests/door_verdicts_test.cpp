@@ -55,7 +55,7 @@ std::string UgiResult(const std::optional<Colour>& winner) {
 TEST_P(DoorVerdictTest, UgiSetsUpAndPlaysOnAsEveryDoor) {
   const DoorCase& c = GetParam();
   Game settings;
-  settings.Computer().Search().SetThreads(1);
+  settings.SetThreads(1);
   std::ostringstream out;
   UgiSession session(settings, out);
   std::string position = "position fen " + FenOf({c.start, c.sideToMove}) + " moves";

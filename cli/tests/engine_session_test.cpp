@@ -178,8 +178,9 @@ Move WindowsFirstMove() {
   game.SetHuman(Colour::White, false);
   game.SetLevel(3);
   game.ApplyPlayStyle();
+  ComputerPlayers players;
   SilentComputerPlayerView view;
-  const std::optional<Move> move = game.PlanComputerMove(view).move;
+  const std::optional<Move> move = players.Plan(game, LimitsOf(game.Settings()), view).move;
   EXPECT_TRUE(move);
   return move.value_or(Move{});
 }

@@ -37,7 +37,7 @@ class Ugi {
 
  private:
   struct OneThread {
-    OneThread() { game.Computer().Search().SetThreads(1); }
+    OneThread() { game.SetThreads(1); }
     Game game;
   };
   OneThread settings_;
@@ -177,7 +177,7 @@ TEST(UgiSession, QueriesTellTheEndOfTheGame) {
 
 TEST(UgiSession, AnInfiniteSearchAnswersAtStop) {
   Game settings;
-  settings.Computer().Search().SetThreads(1);
+  settings.SetThreads(1);
   std::ostringstream out;
   UgiSession session(settings, out);
   session.Handle("go infinite");
@@ -240,8 +240,8 @@ TEST(UgiSession, TheMasterLevelTakesItsLimitsAndEndsAtStop) {
   Game settings;
   MasterLevel master = settings.Settings().master;
   master.inForce = true;
-  master.threads = 1;
   settings.SetMasterLevel(master);
+  settings.SetThreads(1);
   std::ostringstream out;
   UgiSession session(settings, out);
   session.Handle("go infinite");

@@ -14,8 +14,8 @@ namespace {
 using testing::FreshGame;
 
 // A fixed number of nodes on one thread: the same game always gets the same analysis.
-master::SearchLimits NodeBudget() {
-  master::SearchLimits limits;
+SearchLimits NodeBudget() {
+  SearchLimits limits;
   limits.nodes = 20000;
   limits.threads = 1;
   return limits;
@@ -169,7 +169,7 @@ TEST(MistakeThreshold, CountsDropsForTheMoverWithinTheCap) {
 
 TEST_F(AnalysisOfAGame, CancelStopsAtOnceAndKeepsWhatWasDone) {
   PlayThreeMoves();
-  master::SearchLimits endless;  // no limit: only the cancel ends a search
+  SearchLimits endless;  // no limit: only the cancel ends a search
   endless.threads = 1;
   Analysis analysis(endless, std::size_t{1} << 20);
   bool cancelled = false;

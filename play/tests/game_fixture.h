@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <string_view>
 #include <vector>
 
+#include "ai/computer_player_view.h"
 #include "engine/move_rules.h"
 #include "engine/position.h"
 #include "engine/start_layouts.h"
+#include "play/computer_players.h"
 #include "play/game.h"
+#include "play/search_limits.h"
 
 namespace loa::testing {
 
@@ -18,7 +22,15 @@ namespace loa::testing {
 class FreshGame : public ::testing::Test {
  protected:
   // Starts over with a game whose history asks the check before each step it records.
-  void Restart(History::MemoryCheck canGrow = nullptr) { game = std::make_unique<Game>(canGrow); }
+  void Restart(History::MemoryCheck canGrow = nullptr) {
+    game = std::make_unique<Game>(canGrow);
+    players = std::make_unique<ComputerPlayers>();
+  }
+
+  // The computer's move as the window plans it, within the limits of the game's settings.
+  ComputerPlan Plan(ComputerPlayerView& view, const std::atomic<bool>* stop = nullptr) {
+    return players->Plan(*game, LimitsOf(game->Settings()), view, stop);
+  }
 
   // Plays the move of the side to move's piece in the slot, as a person would.
   void PlayMove(int slot, int direction) {
@@ -41,7 +53,8 @@ class FreshGame : public ::testing::Test {
   // The cells of every step, first to last.
   std::vector<Layout> ListLayouts() const {
     std::vector<Layout> layouts;
-    for (const HistoryStep& step : game->Record().Steps()) layouts.push_back(LayoutOf(step.position));
+    for (const HistoryStep& step : game->Record().Steps())
+      layouts.push_back(LayoutOf(step.position));
     return layouts;
   }
 
@@ -60,6 +73,7 @@ class FreshGame : public ::testing::Test {
   }
 
   std::unique_ptr<Game> game = std::make_unique<Game>();
+  std::unique_ptr<ComputerPlayers> players = std::make_unique<ComputerPlayers>();
 };
 
 }  // namespace loa::testing

@@ -121,13 +121,13 @@ TEST_F(GameTest, ComputerMovePassesTheTurnAndIsRecorded) {
   game->SetLevel(1);
   PlayMove(0, kDown);
   SilentComputerPlayerView view;
-  const ComputerPlan plan = game->PlanComputerMove(view);
-  EXPECT_EQ(plan.choice.mover, Colour::Black);
+  const ComputerPlan plan = Plan(view);
+  EXPECT_EQ(plan.mover, Colour::Black);
   const MovePath& path = plan.path;
   ASSERT_TRUE(path.hasPiece);
   EXPECT_EQ(game->CommitComputerMove(plan), ComputerMoveOutcome::GoesOn);
   EXPECT_EQ(game->SideToMove(), Colour::White);
-  EXPECT_EQ(game->SearchDepth(), plan.choice.depth);
+  EXPECT_EQ(game->SearchDepth(), plan.depth);
   EXPECT_EQ(game->CurrentPosition().cells[CellIndex(path.to.x, path.to.y)], kBlack);
   EXPECT_EQ(ListLength(), 3);
 }
@@ -138,7 +138,7 @@ TEST_F(GameTest, APlanForAnotherPositionOrSideCommitsNothing) {
   game->SetLevel(1);
   PlayMove(0, kDown);
   SilentComputerPlayerView view;
-  const ComputerPlan plan = game->PlanComputerMove(view);
+  const ComputerPlan plan = Plan(view);
   EXPECT_EQ(game->SideToMove(), Colour::Black) << "planning passed the turn";
   EXPECT_EQ(ListLength(), 2) << "planning recorded something";
   ASSERT_TRUE(plan.move);
@@ -192,11 +192,11 @@ TEST_F(GameTest, AThinkStoppedFromAnotherThreadEndsEarlyAndCommitsNothing) {
     game->SetHuman(Colour::White, false);
     game->SetLevel(6);
     game->ApplyPlayStyle();
-    game->Computer().Search().SetThreads(threads);
+    game->SetThreads(threads);
     std::atomic<bool> stop = false;
     GateView view;
     std::optional<ComputerPlan> plan;
-    std::thread worker([&] { plan = game->PlanComputerMove(view, &stop); });
+    std::thread worker([&] { plan = Plan(view, &stop); });
     view.WaitForTheSearch();
     stop = true;
     view.Open();
@@ -213,44 +213,53 @@ TEST_F(GameTest, AThinkStoppedFromAnotherThreadEndsEarlyAndCommitsNothing) {
     // The request was for that search alone.
     game->SetLevel(1);
     SilentComputerPlayerView silent;
-    const ComputerPlan next = game->PlanComputerMove(silent);
+    const ComputerPlan next = Plan(silent);
     EXPECT_FALSE(next.stopped);
     EXPECT_EQ(game->CommitComputerMove(next), ComputerMoveOutcome::GoesOn);
     EXPECT_EQ(ListLength(), 2);
   }
 }
 
+// A game with the computer players beside it, as the window and loa-cli own them.
+struct PlayedGame {
+  Game game;
+  ComputerPlayers players;
+};
+
 // Both colours played by the computer, one move per click, as loa-cli's self-play does.
-std::vector<int> PlayClick(Game& game) {
+std::vector<int> PlayClick(PlayedGame& played) {
   SilentComputerPlayerView view;
+  Game& game = played.game;
   game.ApplyPlayStyle();
-  const ComputerPlan plan = game.PlanComputerMove(view);
+  const ComputerPlan plan = played.players.Plan(game, LimitsOf(game.Settings()), view);
   game.CommitComputerMove(plan);
-  return {plan.choice.pieceIndex, plan.choice.direction};
+  return {plan.path.from.x, plan.path.from.y, plan.path.to.x, plan.path.to.y};
 }
 
-void MakeSelfPlay(Game& game) {
-  game.SetHuman(Colour::White, false);
-  game.SetLevel(2);
+void MakeSelfPlay(PlayedGame& played) {
+  played.game.SetHuman(Colour::White, false);
+  played.game.SetLevel(2);
 }
 
 TEST(TwoGames, PlayedInterleavedInOneProcessEachPlayTheirOwnMoves) {
   constexpr int kClicks = 12;
   std::vector<std::vector<int>> alone;
   {
-    Game game;
+    PlayedGame game;
     MakeSelfPlay(game);
     for (int click = 0; click < kClicks; ++click) alone.push_back(PlayClick(game));
   }
-  Game first;
-  Game second;
+  PlayedGame first;
+  PlayedGame second;
   MakeSelfPlay(first);
   MakeSelfPlay(second);
   for (int click = 0; click < kClicks; ++click) {
     EXPECT_EQ(PlayClick(first), alone[click]) << "first game, click " << click;
     EXPECT_EQ(PlayClick(second), alone[click]) << "second game, click " << click;
   }
-  EXPECT_EQ(std::memcmp(&first.CurrentPosition(), &second.CurrentPosition(), sizeof(Position)), 0);
+  EXPECT_EQ(
+      std::memcmp(&first.game.CurrentPosition(), &second.game.CurrentPosition(), sizeof(Position)),
+      0);
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 
 #include "engine/connection.h"
 #include "engine/legal_moves.h"
+#include "play/computer_players.h"
 #include "play/game.h"
+#include "play/search_limits.h"
 #include "play/tests/game_fixture.h"
 #include "testing/positions.h"
 
@@ -17,13 +19,18 @@ namespace {
 
 // One thread and a node limit: the same position always gets the same move. The move
 // time is long enough never to be reached first.
-MasterLevel NodeLimitedMaster(std::uint64_t nodes = 20000) {
+void SetNodeLimitedMaster(Game& game, std::uint64_t nodes = 20000) {
   MasterLevel master;
   master.inForce = true;
   master.moveTimeMs = 600000;
   master.nodes = nodes;
-  master.threads = 1;
-  return master;
+  game.SetMasterLevel(master);
+  game.SetThreads(1);
+}
+
+ComputerPlan PlanOf(Game& game, ComputerPlayers& players, const std::atomic<bool>* stop = nullptr) {
+  SilentComputerPlayerView view;
+  return players.Plan(game, LimitsOf(game.Settings()), view, stop);
 }
 
 void ComputerPlaysBoth(Game& game) {
@@ -32,9 +39,8 @@ void ComputerPlaysBoth(Game& game) {
   game.ApplyPlayStyle();
 }
 
-std::optional<Move> PlayOnce(Game& game) {
-  SilentComputerPlayerView view;
-  const ComputerPlan plan = game.PlanComputerMove(view);
+std::optional<Move> PlayOnce(Game& game, ComputerPlayers& players) {
+  const ComputerPlan plan = PlanOf(game, players);
   EXPECT_FALSE(plan.stopped);
   if (game.CommitComputerMove(plan) == ComputerMoveOutcome::NotPlayed) return std::nullopt;
   return plan.move;
@@ -59,12 +65,13 @@ TEST(MasterLevel, PlaysLegalMovesThatARepeatedGameRepeats) {
   std::vector<Move> first;
   for (int round = 0; round < 2; ++round) {
     Game game;
-    game.SetMasterLevel(NodeLimitedMaster());
+    ComputerPlayers players;
+    SetNodeLimitedMaster(game);
     ComputerPlaysBoth(game);
     for (int ply = 0; ply < 6; ++ply) {
       const Position before = game.CurrentPosition();
       const Colour mover = game.SideToMove();
-      const std::optional<Move> move = PlayOnce(game);
+      const std::optional<Move> move = PlayOnce(game, players);
       ASSERT_TRUE(move) << "ply " << ply;
       EXPECT_EQ(FindMove(before, mover, move->from, move->to), move) << "ply " << ply;
       EXPECT_EQ(game.SideToMove(), Opponent(mover));
@@ -81,12 +88,12 @@ TEST(MasterLevel, PlaysLegalMovesThatARepeatedGameRepeats) {
 
 TEST(MasterLevel, AProvenWinIsKeptForThePositionItCountsFrom) {
   Game game;
-  game.SetMasterLevel(NodeLimitedMaster(200000));
+  ComputerPlayers players;
+  SetNodeLimitedMaster(game, 200000);
   game.StartFrom(WhiteWinsInThreeMoves());
   game.SetHuman(Colour::White, false);
   game.ApplyPlayStyle();
-  SilentComputerPlayerView view;
-  const ComputerPlan plan = game.PlanComputerMove(view);
+  const ComputerPlan plan = PlanOf(game, players);
   ASSERT_TRUE(plan.proven);
   EXPECT_EQ(plan.proven->winner, Colour::White);
   EXPECT_EQ(plan.proven->plies, 5);
@@ -109,17 +116,17 @@ TEST(MasterLevel, HintsChangeNotTheGamesOwnMoves) {
   std::vector<Move> moves[2];
   for (const bool hints : {false, true}) {
     Game game;
-    game.SetMasterLevel(NodeLimitedMaster(5000));
+    ComputerPlayers players;
+    SetNodeLimitedMaster(game, 5000);
     ComputerPlaysBoth(game);
     for (int ply = 0; ply < 4; ++ply) {
       if (hints) {
         SilentComputerPlayerView view;
-        const MoveChoice hint = game.Hint(view);
-        const MovePath path = game.PathOf(hint);
+        const MovePath path = players.Hint(game, LimitsOf(game.Settings()), view).path;
         ASSERT_TRUE(path.hasPiece);
         EXPECT_TRUE(game.AcceptsHumanMove(path.from, path.to));
       }
-      const std::optional<Move> move = PlayOnce(game);
+      const std::optional<Move> move = PlayOnce(game, players);
       ASSERT_TRUE(move);
       moves[hints].push_back(*move);
     }
@@ -127,14 +134,41 @@ TEST(MasterLevel, HintsChangeNotTheGamesOwnMoves) {
   EXPECT_EQ(moves[0], moves[1]);
 }
 
+// What the Master player learnt in one game is forgotten when the game begins anew, here
+// from a set-up: its next moves are those that fresh players choose.
+TEST(MasterLevel, AGameBegunAnewIsPlayedAsFreshPlayersPlayIt) {
+  const auto playFour = [](Game& game, ComputerPlayers& players) {
+    std::vector<Move> moves;
+    for (int ply = 0; ply < 4; ++ply) moves.push_back(PlayOnce(game, players).value());
+    return moves;
+  };
+  const auto begin = [](Game& game) { game.StartFrom(NormalLayout); };
+  std::vector<Move> fresh;
+  {
+    Game game;
+    ComputerPlayers players;
+    SetNodeLimitedMaster(game, 3000);
+    ComputerPlaysBoth(game);
+    begin(game);
+    fresh = playFour(game, players);
+  }
+  Game game;
+  ComputerPlayers players;
+  SetNodeLimitedMaster(game, 3000);
+  ComputerPlaysBoth(game);
+  playFour(game, players);
+  begin(game);
+  EXPECT_EQ(playFour(game, players), fresh);
+}
+
 // A stop raised before the search ends it at once; its plan commits nothing.
 TEST(MasterLevel, AStoppedThinkCommitsNothing) {
   Game game;
-  game.SetMasterLevel(NodeLimitedMaster(0));
+  ComputerPlayers players;
+  SetNodeLimitedMaster(game, 0);
   ComputerPlaysBoth(game);
   const std::atomic<bool> stop = true;
-  SilentComputerPlayerView view;
-  const ComputerPlan plan = game.PlanComputerMove(view, &stop);
+  const ComputerPlan plan = PlanOf(game, players, &stop);
   EXPECT_TRUE(plan.stopped);
   EXPECT_EQ(game.CommitComputerMove(plan), ComputerMoveOutcome::NotPlayed);
   EXPECT_EQ(game.Record().Steps().size(), 1u);

@@ -124,13 +124,13 @@ TEST_F(MoveListTest, AHintChangesNothingInTheGame) {
   game->SetHuman(Colour::Black, true);
   SilentComputerPlayerView view;
   const Layout before = ShownLayout();
-  const std::uint32_t random = game->Computer().Random().State();
-  const MoveChoice hint = game->Hint(view);
+  const std::uint32_t random = players->Random().State();
+  const ComputerPlan hint = players->Hint(*game, LimitsOf(game->Settings()), view);
   EXPECT_EQ(hint.mover, Colour::Black);
   EXPECT_EQ(ShownLayout(), before);
   EXPECT_EQ(game->SideToMove(), Colour::Black);
   EXPECT_EQ(game->SearchDepth(), 2);
-  EXPECT_EQ(game->Computer().Random().State(), random);
+  EXPECT_EQ(players->Random().State(), random);
   EXPECT_EQ(ListLength(), 2);
 }
 

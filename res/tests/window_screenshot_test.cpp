@@ -57,7 +57,7 @@ TEST(WindowScreenshotTest, ShowsTheAnalysisInTheMoveListAndItsGraph) {
   }
   driver::ChooseMenuItem(window, commands::kMoveList);
   GameAnalysis& analysis = window.AnalysisState();
-  analysis.budget = master::SearchLimits{};
+  analysis.budget = SearchLimits{};
   analysis.budget.nodes = 200000;
   analysis.budget.threads = 1;
   driver::ChooseMenuItem(window, commands::kAnalyseGame);

@@ -25,7 +25,7 @@ class AnalysisTest : public GameWindowTest {
   void SetUp() override {
     GameWindowTest::SetUp();
     // A fixed number of nodes on one thread: the same game always gets the same values.
-    state().budget = master::SearchLimits{};
+    state().budget = SearchLimits{};
     state().budget.nodes = 20000;
     state().budget.threads = 1;
   }
@@ -131,7 +131,7 @@ TEST_F(AnalysisTest, ClickingTheGraphGoesToThatMove) {
 
 TEST_F(AnalysisTest, PlayGoesOnWhileItRunsAndASecondChoiceStopsIt) {
   PlayBothColoursByHand();
-  state().budget = master::SearchLimits{};  // no limit: only the stop ends a search
+  state().budget = SearchLimits{};  // no limit: only the stop ends a search
   state().budget.threads = 1;
   Choose(commands::kAnalyseGame);
   EXPECT_TRUE(window->IsMenuItemChecked(commands::kAnalyseGame));
@@ -187,7 +187,7 @@ TEST_F(AnalysisTest, TheGraphPlotsAGameFilesValuesUntilAnAnalysisReplacesThem) {
   Choose(commands::kReplay);  // from the history's first position to the file's
   ASSERT_EQ(game().Record().CursorPlace(), 1);
   // A search without limit: the graph opens on the noted values, and no result reaches it.
-  state().budget = master::SearchLimits{};
+  state().budget = SearchLimits{};
   state().budget.threads = 1;
   Choose(commands::kAnalyseGame);
   Choose(commands::kAnalyseGame);
@@ -297,7 +297,7 @@ TEST_F(AnalysisTest, TheMainWindowsTitleTellsHowFarTheAnalysisHasGot) {
   EXPECT_GT(seen, 0);
   EXPECT_EQ(driver::WindowTitle(*window), "Lines Of Action");
 
-  state().budget = master::SearchLimits{};  // no limit: only the stop ends a search
+  state().budget = SearchLimits{};  // no limit: only the stop ends a search
   state().budget.threads = 1;
   Choose(commands::kAnalyseGame);
   EXPECT_EQ(driver::WindowTitle(*window), "Lines Of Action - Analysis: 0 of 3 positions");

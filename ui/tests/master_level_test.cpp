@@ -19,8 +19,8 @@ class MasterLevelTest : public GameWindowTest {
     Choose(commands::MasterLevel(0));
     MasterLevel master = game().Settings().master;
     master.nodes = 20000;
-    master.threads = 1;
     game().SetMasterLevel(master);
+    game().SetThreads(1);
   }
 };
 

@@ -3,6 +3,8 @@
 
 #include "ai/play_styles.h"
 #include "platform/test_driver.h"
+#include "play/computer_players.h"
+#include "play/search_limits.h"
 #include "record/notation.h"
 #include "ui/commands.h"
 #include "ui/tests/game_window_fixture.h"
@@ -215,12 +217,10 @@ class HintTest : public GameWindowTest {};
 // The move a fresh computer player of the same level chooses for white at the start.
 MovePath ExpectedHint(int level) {
   Game reference;
-  ComputerPlayer adviser;
+  reference.SetLevel(level);
+  ComputerPlayers fresh;
   SilentComputerPlayerView view;
-  const MoveChoice choice =
-      adviser.ChooseMove(view, reference.CurrentPosition(), Colour::White, level,
-                         CaptureValuesFor(kNormalStyle, {true, false}));
-  return reference.PathOf(choice);
+  return fresh.Hint(reference, LimitsOf(reference.Settings()), view).path;
 }
 
 TEST_F(HintTest, MarksTheMoveTheComputerWouldChooseAndChangesNothing) {

@@ -71,7 +71,7 @@ TEST_F(ThinkingTest, TheWindowPaintsWhileTheComputerThinksAndClicksWaitForItsMov
 class LongThinkTest : public ThinkingTest {
  protected:
   void ClickWhileTheComputerThinks(std::function<void()> action) {
-    game().Computer().Search().SetThreads(1);
+    game().SetThreads(1);
     Choose(commands::Player(Colour::White, false));
     Choose(commands::Level(6));
     std::function<void()> duringTheSearch = [&] {
@@ -141,8 +141,8 @@ class MasterThinkTest : public ThinkingTest {
     Choose(commands::MasterLevel(1));
     MasterLevel master = game().Settings().master;
     master.nodes = nodes;
-    master.threads = 1;
     game().SetMasterLevel(master);
+    game().SetThreads(1);
   }
 
   void ClickMove(const Move& move) {
