@@ -25,21 +25,6 @@ constexpr std::string_view kNoMove = "0000";
 constexpr long long kMovesToPlan = 30;
 constexpr long long kClockReserveMs = 50;
 
-std::string Quote(std::string_view text) {
-  std::string quoted = "'";
-  quoted.append(text).push_back('\'');
-  return quoted;
-}
-
-std::string Joined(std::span<const std::string_view> words) {
-  std::string text;
-  for (const std::string_view word : words) {
-    if (!text.empty()) text += ' ';
-    text += word;
-  }
-  return text;
-}
-
 bool SameMove(const notation::WrittenMove& a, const notation::WrittenMove& b) {
   return a.from.x == b.from.x && a.from.y == b.from.y && a.to.x == b.to.x && a.to.y == b.to.y;
 }
@@ -210,8 +195,8 @@ void UgiSession::SetOption(Args args) {
       value + 1 >= args.end()) {
     return Info("usage: setoption name NAME value VALUE");
   }
-  const std::string name = text_words::LowerCase(Joined(Args(args.begin() + 1, value)));
-  const std::string text = Joined(Args(value + 1, args.end()));
+  const std::string name = text_words::LowerCase(Joined(Args(args.begin() + 1, value), ' '));
+  const std::string text = Joined(Args(value + 1, args.end()), ' ');
   if (const std::optional<std::string> problem = ChangeSetting(*game_, name, text)) Info(*problem);
 }
 
