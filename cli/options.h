@@ -8,6 +8,7 @@
 
 #include "engine/colour.h"
 #include "engine/start_layouts.h"
+#include "record/text_words.h"
 
 namespace loa::cli {
 
@@ -37,8 +38,8 @@ std::optional<int> ReadThreadCount(std::string_view text);
 // The longest move time of the Master level, a day in milliseconds.
 inline constexpr long long kMaxMoveTimeMs = 86'400'000;
 
-// A whole decimal number within [low, high].
-std::optional<long long> ParseInteger(std::string_view text, long long low, long long high);
+// A whole decimal number within [low, high], read as every program of the project reads one.
+using text_words::ParseInteger;
 
 // One option of a command: its name, the two dashes included, and what reads its value;
 // false after reporting a bad one. A flag takes no value, and its reader gets an empty one.

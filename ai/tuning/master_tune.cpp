@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -28,6 +29,7 @@
 #include "engine/move_rules.h"
 #include "engine/random_opening.h"
 #include "engine/start_layouts.h"
+#include "record/text_words.h"
 
 namespace loa::tuning {
 
@@ -55,55 +57,89 @@ struct Options {
   bool verbose = false;  // each Master move of a match shown with its score and depth
 };
 
+// An option that takes a whole number within [low, high].
+struct NumberOption {
+  std::string_view name;
+  long long low;
+  long long high;
+  void (*set)(Options& options, long long value);
+};
+
+constexpr long long kMostGames = 1'000'000;
+constexpr long long kMostMs = 86'400'000;  // a day
+constexpr long long kMostThreads = 1024;
+constexpr long long kMost = std::numeric_limits<long long>::max();
+
+constexpr NumberOption kNumberOptions[] = {
+    {"--games", 1, kMostGames, [](Options& o, long long v) { o.games = static_cast<int>(v); }},
+    {"--nodes", 1, kMost, [](Options& o, long long v) { o.nodes = static_cast<std::uint64_t>(v); }},
+    {"--ms", 1, kMostMs, [](Options& o, long long v) { o.ms = static_cast<int>(v); }},
+    {"--level", 1, 6, [](Options& o, long long v) { o.level = static_cast<int>(v); }},
+    {"--threads", 1, kMostThreads,
+     [](Options& o, long long v) { o.threads = static_cast<int>(v); }},
+    {"--seed", 0, kMost, [](Options& o, long long v) { o.seed = static_cast<std::uint64_t>(v); }},
+    {"--depth", 0, master::kMaxDepth,
+     [](Options& o, long long v) { o.depth = static_cast<int>(v); }},
+    {"--first-game", 0, kMostGames,
+     [](Options& o, long long v) { o.firstGame = static_cast<int>(v); }},
+    {"--opponent-ms", 0, kMostMs,
+     [](Options& o, long long v) { o.opponentMs = static_cast<int>(v); }},
+    {"--opening-plies", 0, 1000,
+     [](Options& o, long long v) { o.openingPlies = static_cast<int>(v); }},
+    {"--opponent-threads", 0, kMostThreads,
+     [](Options& o, long long v) { o.opponentThreads = static_cast<int>(v); }},
+};
+
+bool Refuse(const std::string& message) {
+  std::cerr << "master_tune: " << message << "\n";
+  return false;
+}
+
+bool ReadNumberOption(const NumberOption& option, std::string_view value, Options& options) {
+  const std::optional<long long> number = text_words::ParseInteger(value, option.low, option.high);
+  if (!number) {
+    return Refuse(std::string(option.name) + " takes a whole number from " +
+                  std::to_string(option.low) + " to " + std::to_string(option.high) + ", not '" +
+                  std::string(value) + "'");
+  }
+  option.set(options, *number);
+  return true;
+}
+
+// What the opponent goes without: a comma-separated list of null-move, reductions,
+// leaf-connections and captures-first.
+master::SearchSettings OpponentWithout(std::string_view value) {
+  master::SearchSettings settings;
+  if (value.find("null-move") != std::string_view::npos) settings.nullMove = false;
+  if (value.find("reductions") != std::string_view::npos) settings.reductions = false;
+  if (value.find("leaf-connections") != std::string_view::npos) settings.leafConnections = false;
+  if (value.find("captures-first") != std::string_view::npos) settings.capturesFirst = false;
+  return settings;
+}
+
+bool ReadOption(std::string_view name, std::string_view value, Options& options) {
+  for (const NumberOption& option : kNumberOptions) {
+    if (option.name == name) return ReadNumberOption(option, value, options);
+  }
+  if (name == "--verbose") {
+    options.verbose = value == "1";
+  } else if (name == "--opponent-without") {
+    options.opponentSettings = OpponentWithout(value);
+  } else if (name == "--weights") {
+    options.weights = value;
+  } else if (name == "--data") {
+    options.file = value;
+  } else {
+    return Refuse("unknown option " + std::string(name));
+  }
+  return true;
+}
+
 bool ParseOptions(int argc, char** argv, Options& options) {
-  for (int i = 2; i < argc; ++i) {
+  for (int i = 2; i < argc; i += 2) {
     const std::string_view name = argv[i];
-    if (i + 1 >= argc) {
-      std::cerr << "option " << name << " needs a value\n";
-      return false;
-    }
-    const std::string value = argv[++i];
-    if (name == "--games") {
-      options.games = std::stoi(value);
-    } else if (name == "--nodes") {
-      options.nodes = std::stoull(value);
-    } else if (name == "--ms") {
-      options.ms = std::stoi(value);
-    } else if (name == "--level") {
-      options.level = std::stoi(value);
-    } else if (name == "--threads") {
-      options.threads = std::stoi(value);
-    } else if (name == "--seed") {
-      options.seed = std::stoull(value);
-    } else if (name == "--depth") {
-      options.depth = std::stoi(value);
-    } else if (name == "--verbose") {
-      options.verbose = value == "1";
-    } else if (name == "--first-game") {
-      options.firstGame = std::stoi(value);
-    } else if (name == "--opponent-without") {
-      // What the opponent goes without: a comma-separated list of null-move,
-      // reductions, leaf-connections and captures-first.
-      master::SearchSettings settings;
-      if (value.find("null-move") != std::string::npos) settings.nullMove = false;
-      if (value.find("reductions") != std::string::npos) settings.reductions = false;
-      if (value.find("leaf-connections") != std::string::npos) settings.leafConnections = false;
-      if (value.find("captures-first") != std::string::npos) settings.capturesFirst = false;
-      options.opponentSettings = settings;
-    } else if (name == "--opponent-ms") {
-      options.opponentMs = std::stoi(value);
-    } else if (name == "--opening-plies") {
-      options.openingPlies = std::stoi(value);
-    } else if (name == "--opponent-threads") {
-      options.opponentThreads = std::stoi(value);
-    } else if (name == "--weights") {
-      options.weights = value;
-    } else if (name == "--data") {
-      options.file = value;
-    } else {
-      std::cerr << "unknown option " << name << "\n";
-      return false;
-    }
+    if (i + 1 >= argc) return Refuse("option " + std::string(name) + " needs a value");
+    if (!ReadOption(name, argv[i + 1], options)) return false;
   }
   return true;
 }
