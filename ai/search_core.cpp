@@ -587,6 +587,34 @@ int Frontier(NodeCounter& counter, const FrontierBoard& board, int alpha, int be
                           : FrontierFor<kExactCut, 1>(counter, board, alpha, beta);
 }
 
+int Node(NodeCounter& counter, const SearchBoard& board, int depth, Side justMoved, int alpha,
+         int beta);
+
+// A quiet move below a node at remaining depth 2 changes only the mover's squares, which
+// are the victims of the frontier node below it: the node's frontier serves with those.
+[[gnu::always_inline]] inline int QuietFrontierChild(NodeCounter& counter, const SearchBoard& board,
+                                                     FrontierBoard& frontier, int from, int to,
+                                                     int alpha, int beta) {
+  const int own = frontier.mover ^ 1;
+  const int enemy = frontier.mover;
+  frontier.victims = board.pieces[own] ^ (Bit(from) | Bit(to));
+  frontier.aroundVictims = Neighbours(frontier.victims);
+  frontier.base =
+      board.score[enemy] - board.score[own] - kTables.value[own][to] + kTables.value[own][from];
+  if (!counter.Enter()) return 0;
+  if (Joined(frontier.victims, frontier.victimCount, frontier.aroundVictims)) return kWinScore + 1;
+  return -Frontier<false>(counter, frontier, -beta, -alpha);
+}
+
+// The value of a child made by the mover's move, for the mover, at the node's depth.
+[[gnu::always_inline]] inline int ChildValue(NodeCounter& counter, const SearchBoard& child,
+                                             int depth, Side mover, int alpha, int beta) {
+  if (depth != 2) return -Node(counter, child, depth - 1, mover, -beta, -alpha);
+  if (!counter.Enter()) return 0;
+  if (Joined(child, mover)) return kWinScore + 1;
+  return -Frontier<false>(counter, FrontierOf(child, mover, ~std::uint64_t{0}), -beta, -alpha);
+}
+
 // Below a node at remaining depth 2 a move of its mover leaves the other side's pieces as
 // they are, but for a capture: the children are then not copied, and which of the other
 // side's pieces may join is found once for all of them.
@@ -610,8 +638,6 @@ int Node(NodeCounter& counter, const SearchBoard& board, int depth, Side justMov
                            FrontierOf(board, justMoved, MayJoinFrom(board.pieces[Index(mover)])),
                            alpha, beta);
   if (counter.Cancelled()) return 0;
-  const int own = Index(mover);
-  const int enemy = Index(justMoved);
   FrontierBoard frontier{};
   if (depth == 2) frontier = FrontierOf(board, mover, mayJoinBelow);
   int result = 0;
@@ -620,36 +646,18 @@ int Node(NodeCounter& counter, const SearchBoard& board, int depth, Side justMov
       board, mover, [](int) {},
       [&](int slot, int from, int to) {
         int value;
-        if (depth == 2 && (board.pieces[enemy] & Bit(to)) == 0) {
-          frontier.victims = board.pieces[own] ^ (Bit(from) | Bit(to));
-          frontier.aroundVictims = Neighbours(frontier.victims);
-          frontier.base = board.score[enemy] - board.score[own] - kTables.value[own][to] +
-                          kTables.value[own][from];
-          if (!counter.Enter()) {
-            value = 0;
-          } else if (Joined(frontier.victims, frontier.victimCount, frontier.aroundVictims)) {
-            value = kWinScore + 1;
-          } else {
-            value = -Frontier<false>(counter, frontier, -beta, -alpha);
-          }
+        if (depth == 2 && (board.pieces[Index(justMoved)] & Bit(to)) == 0) {
+          value = QuietFrontierChild(counter, board, frontier, from, to, alpha, beta);
         } else {
           SearchBoard child = board;
+          // A capture that leaves the taken side joined loses the node at once.
           if (Play(child, mover, slot, from, to, counter.captureValues) >= 0 &&
               Joined(child, justMoved)) {
             result = -(kWinScore + depth);
             done = true;
             return false;
           }
-          if (depth != 2) {
-            value = -Node(counter, child, depth - 1, mover, -beta, -alpha);
-          } else if (!counter.Enter()) {
-            value = 0;
-          } else if (Joined(child, mover)) {
-            value = kWinScore + 1;
-          } else {
-            value = -Frontier<false>(counter, FrontierOf(child, mover, ~std::uint64_t{0}), -beta,
-                                     -alpha);
-          }
+          value = ChildValue(counter, child, depth, mover, alpha, beta);
         }
         if (counter.stopped || value >= beta) {
           result = counter.stopped ? 0 : value;
