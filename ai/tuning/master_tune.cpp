@@ -396,72 +396,119 @@ bool PlayMasterMove(MasterPlayer& player, Position& position, Colour side, int m
 // Master at a time a move against a specified level, or against another Master player
 // (other weights, time or threads); colours and layouts alternate, and both games of a
 // pair may begin with the same random opening.
-int Match(const Options& options) {
-  const CaptureValues values = CaptureValuesFor(kNormalStyle, {false, false});
-  const bool againstMaster = !options.weights.empty() || options.opponentMs > 0 ||
-                             options.opponentThreads > 0 || options.opponentSettings;
+// The players of one match game: the Master, and the six levels' player or a second
+// Master with the other weights, settings, time or threads.
+struct MatchPlayers {
+  MasterPlayer master;
+  MasterPlayer opponentMaster;
+  ComputerPlayer computer;
+  SilentComputerPlayerView view;
+};
+
+struct MatchSetup {
+  const Options& options;
+  bool againstMaster;
   std::optional<master::Weights> opponentWeights;
-  if (!options.weights.empty() && !(opponentWeights = ReadWeights(options.weights))) return 1;
-  double points = 0;
-  int wins = 0, losses = 0, unfinished = 0;
-  MoveLog log{options.verbose};
-  for (int game = options.firstGame; game < options.firstGame + options.games; ++game) {
-    const StartLayout& start = StartLayouts()[(game / 2) % StartLayouts().size()];
-    const Colour masterColour = game % 2 == 0 ? Colour::White : Colour::Black;
-    Position position{};
-    SetupPosition(position, start.layout);
-    const std::vector<Move> opening = RandomOpening(
-        start, options.openingPlies, PairSeed(options.seed, static_cast<std::uint64_t>(game / 2)));
-    for (const Move& move : opening) Play(position, move, values);
-    MasterPlayer master;
-    MasterPlayer opponentMaster;
-    if (opponentWeights) opponentMaster.Search().SetWeights(*opponentWeights);
-    if (options.opponentSettings) opponentMaster.Search().SetSettings(*options.opponentSettings);
-    ComputerPlayer computer;
-    SilentComputerPlayerView view;
-    Colour side = opening.size() % 2 == 0 ? Colour::White : Colour::Black;
-    std::optional<Colour> winner;
-    int ply = static_cast<int>(opening.size());
-    for (; ply < 400 && !winner; ++ply) {
-      if (side == masterColour) {
-        if (!PlayMasterMove(master, position, side, options.ms, options.threads, values, log)) {
-          winner = Opponent(side);
-          break;
-        }
-      } else if (againstMaster) {
-        const int ms = options.opponentMs > 0 ? options.opponentMs : options.ms;
-        const int threads = options.opponentThreads > 0 ? options.opponentThreads : options.threads;
-        if (!PlayMasterMove(opponentMaster, position, side, ms, threads, values, log)) {
-          winner = Opponent(side);
-          break;
-        }
-      } else {
-        const MoveChoice choice = computer.ChooseMove(view, position, side, options.level, values);
-        TryMove(position, PlayerNumber(side), choice.pieceIndex, choice.direction, values);
-      }
-      winner = WinnerAfterMove(position, side);
-      side = Opponent(side);
+  CaptureValues values;
+};
+
+// Plays the move of the side; false when the side has none.
+bool PlayMatchMove(const MatchSetup& setup, MatchPlayers& players, Position& position, Colour side,
+                   bool masterMoves, MoveLog& log) {
+  const Options& options = setup.options;
+  if (masterMoves) {
+    return PlayMasterMove(players.master, position, side, options.ms, options.threads, setup.values,
+                          log);
+  }
+  if (setup.againstMaster) {
+    const int ms = options.opponentMs > 0 ? options.opponentMs : options.ms;
+    const int threads = options.opponentThreads > 0 ? options.opponentThreads : options.threads;
+    return PlayMasterMove(players.opponentMaster, position, side, ms, threads, setup.values, log);
+  }
+  const MoveChoice choice =
+      players.computer.ChooseMove(players.view, position, side, options.level, setup.values);
+  TryMove(position, PlayerNumber(side), choice.pieceIndex, choice.direction, setup.values);
+  return true;
+}
+
+struct MatchGame {
+  const StartLayout& start;
+  Colour masterColour;
+  std::optional<Colour> winner;
+  int plies;
+};
+
+// Game n of the match: each pair of games has a layout and an opening of its own, the
+// Master white in the first of them and black in the second; unfinished after 400 plies.
+MatchGame PlayMatchGame(const MatchSetup& setup, int n, MoveLog& log) {
+  const Options& options = setup.options;
+  MatchGame game{StartLayouts()[(n / 2) % StartLayouts().size()],
+                 n % 2 == 0 ? Colour::White : Colour::Black, std::nullopt, 0};
+  Position position{};
+  SetupPosition(position, game.start.layout);
+  const std::vector<Move> opening = RandomOpening(
+      game.start, options.openingPlies, PairSeed(options.seed, static_cast<std::uint64_t>(n / 2)));
+  for (const Move& move : opening) Play(position, move, setup.values);
+  MatchPlayers players;
+  if (setup.opponentWeights) players.opponentMaster.Search().SetWeights(*setup.opponentWeights);
+  if (options.opponentSettings)
+    players.opponentMaster.Search().SetSettings(*options.opponentSettings);
+  Colour side = opening.size() % 2 == 0 ? Colour::White : Colour::Black;
+  for (game.plies = static_cast<int>(opening.size()); game.plies < 400 && !game.winner;
+       ++game.plies) {
+    if (!PlayMatchMove(setup, players, position, side, side == game.masterColour, log)) {
+      game.winner = Opponent(side);
+      break;
     }
-    if (!winner) {
+    game.winner = WinnerAfterMove(position, side);
+    side = Opponent(side);
+  }
+  return game;
+}
+
+const char* OutcomeOf(const MatchGame& game) {
+  if (!game.winner) return "unfinished";
+  return *game.winner == game.masterColour ? "master won" : "master lost";
+}
+
+struct MatchTally {
+  double points = 0;
+  int wins = 0;
+  int losses = 0;
+  int unfinished = 0;
+
+  void Add(const MatchGame& game) {
+    if (!game.winner) {
       ++unfinished;
       points += 0.5;
-    } else if (*winner == masterColour) {
+    } else if (*game.winner == game.masterColour) {
       ++wins;
       points += 1;
     } else {
       ++losses;
     }
-    std::printf("game %3d %-12s master %s: %s after %d plies\n", game + 1,
-                std::string(start.cliName).c_str(),
-                masterColour == Colour::White ? "white" : "black",
-                !winner                   ? "unfinished"
-                : *winner == masterColour ? "master won"
-                                          : "master lost",
-                ply);
+  }
+};
+
+int Match(const Options& options) {
+  MatchSetup setup{options,
+                   !options.weights.empty() || options.opponentMs > 0 ||
+                       options.opponentThreads > 0 || options.opponentSettings,
+                   std::nullopt, CaptureValuesFor(kNormalStyle, {false, false})};
+  if (!options.weights.empty() && !(setup.opponentWeights = ReadWeights(options.weights))) return 1;
+  MatchTally tally;
+  MoveLog log{options.verbose};
+  for (int n = options.firstGame; n < options.firstGame + options.games; ++n) {
+    const MatchGame game = PlayMatchGame(setup, n, log);
+    tally.Add(game);
+    std::printf("game %3d %-12s master %s: %s after %d plies\n", n + 1,
+                std::string(game.start.cliName).c_str(),
+                game.masterColour == Colour::White ? "white" : "black", OutcomeOf(game),
+                game.plies);
     std::fflush(stdout);
   }
-  std::printf("master %d wins, %d losses, %d unfinished: %.1f %% of the points\n", wins, losses,
-              unfinished, 100.0 * points / options.games);
+  std::printf("master %d wins, %d losses, %d unfinished: %.1f %% of the points\n", tally.wins,
+              tally.losses, tally.unfinished, 100.0 * tally.points / options.games);
   std::printf("longest move beyond its time: %.1f ms\n", log.longestOverrun);
   return 0;
 }
