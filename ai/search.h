@@ -30,9 +30,9 @@ enum class NodeKind : std::uint8_t;
 // counts nodes, not time, so that every machine plays the same move. The longest of
 // 2400 searches in 24 level-6 games of 100 moves, every layout and style, took 94.5
 // million nodes; the limit is some forty times that, so in ordinary play every search
-// runs to its end and the limit changes nothing. At 75 million nodes a second (one
-// thread) it stops a search after about a minute; the node where it stops, and so the
-// move, is the same on any number of threads.
+// runs to its end and the limit changes nothing. One thread searches some 130 to 190
+// million nodes a second (`loa-cli bench`), so the limit stops a search after 20 to 30
+// seconds; the node where it stops, and so the move, is the same on any number of threads.
 inline constexpr std::uint64_t kDefaultNodeLimit = 4'000'000'000ULL;
 
 // A node shares its children among the threads at this remaining depth or more, once

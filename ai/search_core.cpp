@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "ai/line_tables.h"
 #include "ai/search_values.h"
@@ -385,118 +386,198 @@ inline FrontierBoard FrontierOf(const SearchBoard& board, Side justMoved,
           board.count[mover],  board.count[victim],  mover};
 }
 
+// One of the mover's pieces at a node at remaining depth 1, with what valuing its leaves
+// needs: its square's value, which each of its leaves loses, and the node's base without it.
+struct PieceLeaves {
+  const PieceMoves& moves;
+  int from;
+  int fromValue;
+  int fromBase;
+  std::uint64_t captures;
+  std::uint64_t quiet;
+  std::uint64_t rest;  // the mover's other pieces
+  int count;
+};
+
+// A node at remaining depth 1 while its pieces are valued in turn: what stays the same for
+// all of them, and the nodes counted and the alpha reached so far.
 template <bool kExactCut, int kMover>
-int FrontierFor(NodeCounter& counter, const FrontierBoard& board, int alpha, int beta) {
-  constexpr int mover = kMover;
-  const int victim = 1 - mover;
-  const std::uint64_t own = board.own;
-  const std::uint64_t victims = board.victims;
-  const int ownCount = board.ownCount;
-  const int victimCount = board.victimCount;
-  const std::uint64_t mayJoinFrom = board.mayJoinFrom;
-  const int captureValue = counter.captureValues[victim];
-  const int base = board.base;
-  const std::uint64_t risky = Risky(victims, victimCount, board.aroundVictims);
-  const bool winReachesBeta = kWinScore >= beta;
-  const Reach reachBeta = ReachOf(mover, beta, base, captureValue);
-  Reach reachAlpha = ReachOf(mover, alpha + 1, base, captureValue);
-  std::uint64_t nodes = counter.nodes;
-  const std::uint64_t limit = counter.limit;
-  // A node has fewer leaves than kMaxChildren: far from the limit, no piece's count needs
-  // a look.
-  const bool roomy = limit - nodes >= static_cast<std::uint64_t>(kMaxChildren);
-  for (int slot = ownCount - 1; slot >= 0; --slot) {
-    const int from = board.squares[slot];
-    const PieceMoves moves = MovesOf(from, own, victims);
-    if (moves.targets == 0) continue;
-    const int fromValue = kTables.value[mover][from];
-    const int fromBase = base - fromValue;
-    const std::uint64_t captures = moves.targets & victims;
-    const std::uint64_t quiet = moves.targets & ~victims;
-    const std::uint64_t rest = own & ~Bit(from);
-    const auto plainValue = [&](int to) {
-      const int value = fromBase + kTables.value[mover][to];
-      // Without a branch: whether a leaf takes a piece is as good as random.
-      const int taken = -static_cast<int>((victims >> to) & 1);
-      return value + (taken & (kTables.value[victim][to] - captureValue));
-    };
-    const int count = CountOf(moves.targets);
-    if (roomy || limit - nodes >= static_cast<std::uint64_t>(count)) {
-      std::uint64_t joining = 0;
-      if ((mayJoinFrom & Bit(from)) != 0) {
-        for (std::uint64_t candidates = JoinCandidates(moves.targets, rest, ownCount);
-             candidates != 0; candidates &= candidates - 1) {
-          const std::uint64_t target = candidates & (0 - candidates);
-          if (Joined(rest | target, ownCount)) joining |= target;
-        }
-      }
-      std::uint64_t losing = 0;
-      for (std::uint64_t taken = captures & risky; taken != 0; taken &= taken - 1) {
-        const std::uint64_t target = taken & (0 - taken);
-        if (Joined(victims & ~target, victimCount - 1)) losing |= target;
-      }
-      // Most pieces have no leaf above alpha, which beta lies beyond, and nothing to look at.
-      const std::uint64_t raising = reachAlpha.Of(fromValue, quiet, captures);
-      if ((raising | joining | losing) == 0 && alpha < beta) {
-        nodes += static_cast<std::uint64_t>(count);
-        continue;
-      }
-      const std::uint64_t reaching = reachBeta.Of(fromValue, quiet, captures);
-      const std::uint64_t cutting =
-          (kExactCut ? reaching & ~joining : reaching) | (winReachesBeta ? joining : 0);
-      if ((cutting | losing) == 0) {
-        nodes += static_cast<std::uint64_t>(count);
-        const int before = alpha;
-        if (joining != 0) alpha = std::max(alpha, kWinScore);
-        for (std::uint64_t better = raising & ~joining; better != 0; better &= better - 1)
-          alpha = std::max(alpha, plainValue(FirstOf(better)));
-        if (alpha != before) reachAlpha = ReachOf(mover, alpha + 1, base, captureValue);
-        continue;
-      }
-      const int first = moves.FirstInto(cutting | losing);
-      nodes += static_cast<std::uint64_t>(CountOf(moves.Directions() & ((1U << first) - 1)));
-      const int to = moves.To(first);
-      if ((losing & Bit(to)) != 0) {
-        counter.nodes = nodes;
-        return -(kWinScore + 1);
-      }
-      counter.nodes = nodes + 1;
-      const int value = plainValue(to);
-      if (!kExactCut && value >= beta) return value;
-      return (joining & Bit(to)) != 0 ? kWinScore : value;
+class FrontierNode {
+ public:
+  [[gnu::always_inline]] FrontierNode(NodeCounter& counter, const FrontierBoard& board, int alpha,
+                                      int beta)
+      : counter_(counter),
+        board_(board),
+        beta_(beta),
+        captureValue_(counter.captureValues[kVictim]),
+        risky_(Risky(board.victims, board.victimCount, board.aroundVictims)),
+        reachBeta_(ReachOf(kMover, beta, board.base, captureValue_)),
+        limit_(counter.limit),
+        nodes_(counter.nodes),
+        alpha_(alpha),
+        reachAlpha_(ReachOf(kMover, alpha + 1, board.base, captureValue_)) {}
+
+  [[gnu::always_inline]] int Run() {
+    // A node has fewer leaves than kMaxChildren: far from the limit, no piece's count needs
+    // a look.
+    const bool roomy = limit_ - nodes_ >= static_cast<std::uint64_t>(kMaxChildren);
+    for (int slot = board_.ownCount - 1; slot >= 0; --slot) {
+      const int from = board_.squares[slot];
+      const PieceMoves moves = MovesOf(from, board_.own, board_.victims);
+      if (moves.targets == 0) continue;
+      const PieceLeaves piece = LeavesOf(from, moves);
+      const bool together = roomy || limit_ - nodes_ >= static_cast<std::uint64_t>(piece.count);
+      const std::optional<int> end = together ? Together(piece) : OneByOne(piece);
+      if (end) return *end;
     }
-    const std::uint64_t loneInRest = rest & ~Neighbours(rest);
-    for (unsigned mask = moves.Directions(); mask != 0; mask &= mask - 1) {
-      const int to = moves.To(__builtin_ctz(mask));
+    counter_.nodes = nodes_;
+    return alpha_;
+  }
+
+ private:
+  static constexpr int kVictim = 1 - kMover;
+
+  [[gnu::always_inline]] PieceLeaves LeavesOf(int from, const PieceMoves& moves) const {
+    const int fromValue = kTables.value[kMover][from];
+    return {moves,
+            from,
+            fromValue,
+            board_.base - fromValue,
+            moves.targets & board_.victims,
+            moves.targets & ~board_.victims,
+            board_.own & ~Bit(from),
+            CountOf(moves.targets)};
+  }
+
+  [[gnu::always_inline]] int LeafValue(const PieceLeaves& piece, int to) const {
+    const int value = piece.fromBase + kTables.value[kMover][to];
+    // Without a branch: whether a leaf takes a piece is as good as random.
+    const int taken = -static_cast<int>((board_.victims >> to) & 1);
+    return value + (taken & (kTables.value[kVictim][to] - captureValue_));
+  }
+
+  [[gnu::always_inline]] std::uint64_t Joining(const PieceLeaves& piece) const {
+    std::uint64_t joining = 0;
+    if ((board_.mayJoinFrom & Bit(piece.from)) == 0) return joining;
+    for (std::uint64_t candidates =
+             JoinCandidates(piece.moves.targets, piece.rest, board_.ownCount);
+         candidates != 0; candidates &= candidates - 1) {
+      const std::uint64_t target = candidates & (0 - candidates);
+      if (Joined(piece.rest | target, board_.ownCount)) joining |= target;
+    }
+    return joining;
+  }
+
+  // The captures that leave the taken side joined.
+  [[gnu::always_inline]] std::uint64_t Losing(const PieceLeaves& piece) const {
+    std::uint64_t losing = 0;
+    for (std::uint64_t taken = piece.captures & risky_; taken != 0; taken &= taken - 1) {
+      const std::uint64_t target = taken & (0 - taken);
+      if (Joined(board_.victims & ~target, board_.victimCount - 1)) losing |= target;
+    }
+    return losing;
+  }
+
+  // The leaves of the piece valued together from square sets; the node's value when one of
+  // them ends it.
+  [[gnu::always_inline]] std::optional<int> Together(const PieceLeaves& piece) {
+    const std::uint64_t joining = Joining(piece);
+    const std::uint64_t losing = Losing(piece);
+    // Most pieces have no leaf above alpha, which beta lies beyond, and nothing to look at.
+    const std::uint64_t raising = reachAlpha_.Of(piece.fromValue, piece.quiet, piece.captures);
+    if ((raising | joining | losing) == 0 && alpha_ < beta_) {
+      nodes_ += static_cast<std::uint64_t>(piece.count);
+      return std::nullopt;
+    }
+    const std::uint64_t reaching = reachBeta_.Of(piece.fromValue, piece.quiet, piece.captures);
+    const std::uint64_t cutting =
+        (kExactCut ? reaching & ~joining : reaching) | (kWinScore >= beta_ ? joining : 0);
+    if ((cutting | losing) != 0) return Cut(piece, cutting | losing, joining, losing);
+    nodes_ += static_cast<std::uint64_t>(piece.count);
+    RaiseAlpha(piece, raising, joining);
+    return std::nullopt;
+  }
+
+  [[gnu::always_inline]] void RaiseAlpha(const PieceLeaves& piece, std::uint64_t raising,
+                                         std::uint64_t joining) {
+    const int before = alpha_;
+    if (joining != 0) alpha_ = std::max(alpha_, kWinScore);
+    for (std::uint64_t better = raising & ~joining; better != 0; better &= better - 1)
+      alpha_ = std::max(alpha_, LeafValue(piece, FirstOf(better)));
+    if (alpha_ != before) reachAlpha_ = ReachOf(kMover, alpha_ + 1, board_.base, captureValue_);
+  }
+
+  // The first leaf in the order of the moves that ends the node, counted after those before it.
+  [[gnu::always_inline]] int Cut(const PieceLeaves& piece, std::uint64_t ending,
+                                 std::uint64_t joining, std::uint64_t losing) {
+    const int first = piece.moves.FirstInto(ending);
+    nodes_ += static_cast<std::uint64_t>(CountOf(piece.moves.Directions() & ((1U << first) - 1)));
+    const int to = piece.moves.To(first);
+    if ((losing & Bit(to)) != 0) {
+      counter_.nodes = nodes_;
+      return -(kWinScore + 1);
+    }
+    counter_.nodes = nodes_ + 1;
+    const int value = LeafValue(piece, to);
+    if (!kExactCut && value >= beta_) return value;
+    return (joining & Bit(to)) != 0 ? kWinScore : value;
+  }
+
+  // Near the node limit: the leaves of the piece one by one, so that the search stops where
+  // the plain search does.
+  [[gnu::always_inline]] std::optional<int> OneByOne(const PieceLeaves& piece) {
+    const std::uint64_t loneInRest = piece.rest & ~Neighbours(piece.rest);
+    for (unsigned mask = piece.moves.Directions(); mask != 0; mask &= mask - 1) {
+      const int to = piece.moves.To(__builtin_ctz(mask));
       const std::uint64_t toBit = Bit(to);
-      if ((victims & toBit) != 0 && (risky & toBit) != 0 &&
-          Joined(victims & ~toBit, victimCount - 1)) {
-        counter.nodes = nodes;
+      if ((board_.victims & toBit) != 0 && (risky_ & toBit) != 0 &&
+          Joined(board_.victims & ~toBit, board_.victimCount - 1)) {
+        counter_.nodes = nodes_;
         return -(kWinScore + 1);
       }
-      if (nodes == limit) {
-        counter.nodes = nodes;
-        counter.stopped = true;
+      if (nodes_ == limit_) {
+        counter_.nodes = nodes_;
+        counter_.stopped = true;
         return 0;
       }
-      ++nodes;
-      int value = plainValue(to);
-      if (kExactCut || value < beta) {
-        const std::uint64_t near = kTables.near[to];
-        const bool joined = ownCount == 1 || ((loneInRest & ~near) == 0 && (near & rest) != 0 &&
-                                              Joined(rest | toBit, ownCount));
-        if (joined) value = kWinScore;
-      }
-      if (value >= beta) {
-        counter.nodes = nodes;
+      ++nodes_;
+      const int value = OneLeafValue(piece, to, loneInRest);
+      if (value >= beta_) {
+        counter_.nodes = nodes_;
         return value;
       }
-      if (value > alpha) alpha = value;
+      if (value > alpha_) alpha_ = value;
     }
-    reachAlpha = ReachOf(mover, alpha + 1, base, captureValue);
+    reachAlpha_ = ReachOf(kMover, alpha_ + 1, board_.base, captureValue_);
+    return std::nullopt;
   }
-  counter.nodes = nodes;
-  return alpha;
+
+  [[gnu::always_inline]] int OneLeafValue(const PieceLeaves& piece, int to,
+                                          std::uint64_t loneInRest) const {
+    const int value = LeafValue(piece, to);
+    if (!kExactCut && value >= beta_) return value;
+    const std::uint64_t near = kTables.near[to];
+    const bool joined =
+        board_.ownCount == 1 || ((loneInRest & ~near) == 0 && (near & piece.rest) != 0 &&
+                                 Joined(piece.rest | Bit(to), board_.ownCount));
+    return joined ? kWinScore : value;
+  }
+
+  NodeCounter& counter_;
+  const FrontierBoard board_;
+  const int beta_;
+  const int captureValue_;
+  const std::uint64_t risky_;
+  const Reach reachBeta_;
+  const std::uint64_t limit_;
+  std::uint64_t nodes_;
+  int alpha_;
+  Reach reachAlpha_;
+};
+
+template <bool kExactCut, int kMover>
+int FrontierFor(NodeCounter& counter, const FrontierBoard& board, int alpha, int beta) {
+  return FrontierNode<kExactCut, kMover>(counter, board, alpha, beta).Run();
 }
 
 // Built once for each side to move, so that the side's tables lie at fixed addresses.
@@ -504,6 +585,34 @@ template <bool kExactCut>
 int Frontier(NodeCounter& counter, const FrontierBoard& board, int alpha, int beta) {
   return board.mover == 0 ? FrontierFor<kExactCut, 0>(counter, board, alpha, beta)
                           : FrontierFor<kExactCut, 1>(counter, board, alpha, beta);
+}
+
+int Node(NodeCounter& counter, const SearchBoard& board, int depth, Side justMoved, int alpha,
+         int beta);
+
+// A quiet move below a node at remaining depth 2 changes only the mover's squares, which
+// are the victims of the frontier node below it: the node's frontier serves with those.
+[[gnu::always_inline]] inline int QuietFrontierChild(NodeCounter& counter, const SearchBoard& board,
+                                                     FrontierBoard& frontier, int from, int to,
+                                                     int alpha, int beta) {
+  const int own = frontier.mover ^ 1;
+  const int enemy = frontier.mover;
+  frontier.victims = board.pieces[own] ^ (Bit(from) | Bit(to));
+  frontier.aroundVictims = Neighbours(frontier.victims);
+  frontier.base =
+      board.score[enemy] - board.score[own] - kTables.value[own][to] + kTables.value[own][from];
+  if (!counter.Enter()) return 0;
+  if (Joined(frontier.victims, frontier.victimCount, frontier.aroundVictims)) return kWinScore + 1;
+  return -Frontier<false>(counter, frontier, -beta, -alpha);
+}
+
+// The value of a child made by the mover's move, for the mover, at the node's depth.
+[[gnu::always_inline]] inline int ChildValue(NodeCounter& counter, const SearchBoard& child,
+                                             int depth, Side mover, int alpha, int beta) {
+  if (depth != 2) return -Node(counter, child, depth - 1, mover, -beta, -alpha);
+  if (!counter.Enter()) return 0;
+  if (Joined(child, mover)) return kWinScore + 1;
+  return -Frontier<false>(counter, FrontierOf(child, mover, ~std::uint64_t{0}), -beta, -alpha);
 }
 
 // Below a node at remaining depth 2 a move of its mover leaves the other side's pieces as
@@ -529,8 +638,6 @@ int Node(NodeCounter& counter, const SearchBoard& board, int depth, Side justMov
                            FrontierOf(board, justMoved, MayJoinFrom(board.pieces[Index(mover)])),
                            alpha, beta);
   if (counter.Cancelled()) return 0;
-  const int own = Index(mover);
-  const int enemy = Index(justMoved);
   FrontierBoard frontier{};
   if (depth == 2) frontier = FrontierOf(board, mover, mayJoinBelow);
   int result = 0;
@@ -539,36 +646,18 @@ int Node(NodeCounter& counter, const SearchBoard& board, int depth, Side justMov
       board, mover, [](int) {},
       [&](int slot, int from, int to) {
         int value;
-        if (depth == 2 && (board.pieces[enemy] & Bit(to)) == 0) {
-          frontier.victims = board.pieces[own] ^ (Bit(from) | Bit(to));
-          frontier.aroundVictims = Neighbours(frontier.victims);
-          frontier.base = board.score[enemy] - board.score[own] - kTables.value[own][to] +
-                          kTables.value[own][from];
-          if (!counter.Enter()) {
-            value = 0;
-          } else if (Joined(frontier.victims, frontier.victimCount, frontier.aroundVictims)) {
-            value = kWinScore + 1;
-          } else {
-            value = -Frontier<false>(counter, frontier, -beta, -alpha);
-          }
+        if (depth == 2 && (board.pieces[Index(justMoved)] & Bit(to)) == 0) {
+          value = QuietFrontierChild(counter, board, frontier, from, to, alpha, beta);
         } else {
           SearchBoard child = board;
+          // A capture that leaves the taken side joined loses the node at once.
           if (Play(child, mover, slot, from, to, counter.captureValues) >= 0 &&
               Joined(child, justMoved)) {
             result = -(kWinScore + depth);
             done = true;
             return false;
           }
-          if (depth != 2) {
-            value = -Node(counter, child, depth - 1, mover, -beta, -alpha);
-          } else if (!counter.Enter()) {
-            value = 0;
-          } else if (Joined(child, mover)) {
-            value = kWinScore + 1;
-          } else {
-            value = -Frontier<false>(counter, FrontierOf(child, mover, ~std::uint64_t{0}), -beta,
-                                     -alpha);
-          }
+          value = ChildValue(counter, child, depth, mover, alpha, beta);
         }
         if (counter.stopped || value >= beta) {
           result = counter.stopped ? 0 : value;

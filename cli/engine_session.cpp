@@ -18,7 +18,6 @@
 #include "engine/legal_moves.h"
 #include "engine/playable.h"
 #include "messages/file_messages.h"
-#include "messages/printable.h"
 #include "record/file_io.h"
 #include "record/game_file_format.h"
 #include "record/notation.h"
@@ -42,21 +41,6 @@ std::string_view Trimmed(std::string_view text) {
 
 bool IsId(std::string_view word) {
   return std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-std::string Quote(std::string_view text) {
-  std::string quoted = "'";
-  quoted.append(messages::Printable(text)).push_back('\'');
-  return quoted;
-}
-
-std::string Joined(const std::vector<std::string>& lines, char separator) {
-  std::string text;
-  for (const std::string& line : lines) {
-    if (!text.empty()) text += separator;
-    text += line;
-  }
-  return text;
 }
 
 // The board with the row numbers on the left and the column letters below, as the

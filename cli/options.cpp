@@ -1,7 +1,6 @@
 #include "cli/options.h"
 
 #include <algorithm>
-#include <charconv>
 #include <iostream>
 #include <vector>
 
@@ -120,16 +119,6 @@ std::optional<Colour> ReadSideName(std::string_view option, std::string_view nam
   if (!colour)
     Refuse(std::string(option) + " takes white or black, not '" + std::string(name) + "'");
   return colour;
-}
-
-std::optional<long long> ParseInteger(std::string_view text, long long low, long long high) {
-  long long value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || stop != end || value < low || value > high) {
-    return std::nullopt;
-  }
-  return value;
 }
 
 int StatusOf(Arguments read) {

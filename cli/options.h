@@ -9,6 +9,7 @@
 #include "engine/colour.h"
 #include "engine/start_layouts.h"
 #include "play/search_limits.h"
+#include "record/text_words.h"
 
 namespace loa::cli {
 
@@ -35,8 +36,8 @@ std::optional<Colour> ReadSideName(std::string_view option, std::string_view nam
 inline constexpr int kMaxThreads = 1024;
 std::optional<int> ReadThreadCount(std::string_view text);
 
-// A whole decimal number within [low, high].
-std::optional<long long> ParseInteger(std::string_view text, long long low, long long high);
+// A whole decimal number within [low, high], read as every program of the project reads one.
+using text_words::ParseInteger;
 
 // One option of a command: its name, the two dashes included, and what reads its value;
 // false after reporting a bad one. A flag takes no value, and its reader gets an empty one.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "messages/printable.h"
+
 namespace loa::cli {
 
 LineRead ReadLine(std::istream& in, std::string& line, std::size_t maxBytes) {
@@ -33,6 +35,12 @@ std::string TooLongAnswer(std::string_view lineStart) {
   std::string answer = "?";
   if (isId) answer.append(first, end);
   return answer.append(" line too long\n\n");
+}
+
+std::string Quote(std::string_view text) {
+  std::string quoted = "'";
+  quoted.append(messages::Printable(text)).push_back('\'');
+  return quoted;
 }
 
 }  // namespace loa::cli

@@ -21,4 +21,19 @@ LineRead ReadLine(std::istream& in, std::string& line, std::size_t maxBytes = kM
 // The answer to a line that was too long, with the id that began it, if any.
 std::string TooLongAnswer(std::string_view lineStart);
 
+// A word of the input as an answer quotes it: in single quotes, as printable text, so that
+// no word can end the answer early or act on the terminal.
+std::string Quote(std::string_view text);
+
+// The words (strings or views) one after another, the separator between each two.
+template <typename Words>
+std::string Joined(const Words& words, char separator) {
+  std::string text;
+  for (const auto& word : words) {
+    if (!text.empty()) text += separator;
+    text += word;
+  }
+  return text;
+}
+
 }  // namespace loa::cli

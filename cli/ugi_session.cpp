@@ -21,21 +21,6 @@ constexpr std::string_view kAuthor = "The Lines Of Action developers";
 // The move of "bestmove" when there is none to make.
 constexpr std::string_view kNoMove = "0000";
 
-std::string Quote(std::string_view text) {
-  std::string quoted = "'";
-  quoted.append(text).push_back('\'');
-  return quoted;
-}
-
-std::string Joined(std::span<const std::string_view> words) {
-  std::string text;
-  for (const std::string_view word : words) {
-    if (!text.empty()) text += ' ';
-    text += word;
-  }
-  return text;
-}
-
 bool SameMove(const notation::WrittenMove& written, const Move& move) {
   return written.from.x == move.from.x && written.from.y == move.from.y &&
          written.to.x == move.to.x && written.to.y == move.to.y;
@@ -217,8 +202,8 @@ void UgiSession::SetOption(Args args) {
       value + 1 >= args.end()) {
     return Info("usage: setoption name NAME value VALUE");
   }
-  const std::string name = text_words::LowerCase(Joined(Args(args.begin() + 1, value)));
-  const std::string text = Joined(Args(value + 1, args.end()));
+  const std::string name = text_words::LowerCase(Joined(Args(args.begin() + 1, value), ' '));
+  const std::string text = Joined(Args(value + 1, args.end()), ' ');
   if (const std::optional<std::string> problem = ChangeSetting(*game_, name, text)) Info(*problem);
 }
 

@@ -17,9 +17,13 @@ class Application {
   struct Impl;
 
  private:
+  // Each backend's constructor keeps the name here for ApplicationName.
+  static void RememberName(const std::string& name);
+
   std::unique_ptr<Impl> impl_;
 };
 
+// The name the application was made with: the caption of its message boxes.
 const std::string& ApplicationName();
 
 }  // namespace platform

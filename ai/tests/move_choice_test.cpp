@@ -9,17 +9,16 @@
 #include "ai/candidate_order.h"
 #include "ai/msvc_random.h"
 #include "ai/search_depth.h"
+#include "ai/tests/recording_view.h"
 #include "engine/connection.h"
 #include "engine/move_rules.h"
 #include "testing/positions.h"
-#include "testing/recording_view.h"
 
 namespace loa {
 namespace {
 
 using testing::PositionWith;
 using enum MoveResult;
-using testing::RecordingView;
 using testing::StartPosition;
 
 struct DepthCase {

@@ -17,11 +17,11 @@
 #include "ai/search_board.h"
 #include "ai/search_core.h"
 #include "ai/tests/plain_search.h"
+#include "ai/tests/recording_view.h"
 #include "engine/connection.h"
 #include "engine/move_rules.h"
 #include "engine/start_layouts.h"
 #include "testing/positions.h"
-#include "testing/recording_view.h"
 
 namespace loa {
 namespace {
@@ -82,7 +82,7 @@ std::vector<SearchCase> OddCases() {
 
 // Records the progress calls, and whether any came from a thread other than the one
 // that made the view.
-class ThreadCheckingView : public testing::RecordingView {
+class ThreadCheckingView : public RecordingView {
  public:
   void CandidatesToSearch(int count) override {
     Check();

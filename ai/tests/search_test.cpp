@@ -5,16 +5,15 @@
 #include <atomic>
 #include <vector>
 
+#include "ai/tests/recording_view.h"
 #include "engine/connection.h"
 #include "engine/move_rules.h"
 #include "testing/positions.h"
-#include "testing/recording_view.h"
 
 namespace loa {
 namespace {
 
 using testing::PositionWith;
-using testing::RecordingView;
 using testing::StartPosition;
 
 constexpr int kInfinity = kScoreInfinity;

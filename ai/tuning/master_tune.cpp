@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -28,6 +29,7 @@
 #include "engine/move_rules.h"
 #include "engine/random_opening.h"
 #include "engine/start_layouts.h"
+#include "record/text_words.h"
 
 namespace loa::tuning {
 
@@ -55,55 +57,89 @@ struct Options {
   bool verbose = false;  // each Master move of a match shown with its score and depth
 };
 
+// An option that takes a whole number within [low, high].
+struct NumberOption {
+  std::string_view name;
+  long long low;
+  long long high;
+  void (*set)(Options& options, long long value);
+};
+
+constexpr long long kMostGames = 1'000'000;
+constexpr long long kMostMs = 86'400'000;  // a day
+constexpr long long kMostThreads = 1024;
+constexpr long long kMost = std::numeric_limits<long long>::max();
+
+constexpr NumberOption kNumberOptions[] = {
+    {"--games", 1, kMostGames, [](Options& o, long long v) { o.games = static_cast<int>(v); }},
+    {"--nodes", 1, kMost, [](Options& o, long long v) { o.nodes = static_cast<std::uint64_t>(v); }},
+    {"--ms", 1, kMostMs, [](Options& o, long long v) { o.ms = static_cast<int>(v); }},
+    {"--level", 1, 6, [](Options& o, long long v) { o.level = static_cast<int>(v); }},
+    {"--threads", 1, kMostThreads,
+     [](Options& o, long long v) { o.threads = static_cast<int>(v); }},
+    {"--seed", 0, kMost, [](Options& o, long long v) { o.seed = static_cast<std::uint64_t>(v); }},
+    {"--depth", 0, master::kMaxDepth,
+     [](Options& o, long long v) { o.depth = static_cast<int>(v); }},
+    {"--first-game", 0, kMostGames,
+     [](Options& o, long long v) { o.firstGame = static_cast<int>(v); }},
+    {"--opponent-ms", 0, kMostMs,
+     [](Options& o, long long v) { o.opponentMs = static_cast<int>(v); }},
+    {"--opening-plies", 0, 1000,
+     [](Options& o, long long v) { o.openingPlies = static_cast<int>(v); }},
+    {"--opponent-threads", 0, kMostThreads,
+     [](Options& o, long long v) { o.opponentThreads = static_cast<int>(v); }},
+};
+
+bool Refuse(const std::string& message) {
+  std::cerr << "master_tune: " << message << "\n";
+  return false;
+}
+
+bool ReadNumberOption(const NumberOption& option, std::string_view value, Options& options) {
+  const std::optional<long long> number = text_words::ParseInteger(value, option.low, option.high);
+  if (!number) {
+    return Refuse(std::string(option.name) + " takes a whole number from " +
+                  std::to_string(option.low) + " to " + std::to_string(option.high) + ", not '" +
+                  std::string(value) + "'");
+  }
+  option.set(options, *number);
+  return true;
+}
+
+// What the opponent goes without: a comma-separated list of null-move, reductions,
+// leaf-connections and captures-first.
+master::SearchSettings OpponentWithout(std::string_view value) {
+  master::SearchSettings settings;
+  if (value.find("null-move") != std::string_view::npos) settings.nullMove = false;
+  if (value.find("reductions") != std::string_view::npos) settings.reductions = false;
+  if (value.find("leaf-connections") != std::string_view::npos) settings.leafConnections = false;
+  if (value.find("captures-first") != std::string_view::npos) settings.capturesFirst = false;
+  return settings;
+}
+
+bool ReadOption(std::string_view name, std::string_view value, Options& options) {
+  for (const NumberOption& option : kNumberOptions) {
+    if (option.name == name) return ReadNumberOption(option, value, options);
+  }
+  if (name == "--verbose") {
+    options.verbose = value == "1";
+  } else if (name == "--opponent-without") {
+    options.opponentSettings = OpponentWithout(value);
+  } else if (name == "--weights") {
+    options.weights = value;
+  } else if (name == "--data") {
+    options.file = value;
+  } else {
+    return Refuse("unknown option " + std::string(name));
+  }
+  return true;
+}
+
 bool ParseOptions(int argc, char** argv, Options& options) {
-  for (int i = 2; i < argc; ++i) {
+  for (int i = 2; i < argc; i += 2) {
     const std::string_view name = argv[i];
-    if (i + 1 >= argc) {
-      std::cerr << "option " << name << " needs a value\n";
-      return false;
-    }
-    const std::string value = argv[++i];
-    if (name == "--games") {
-      options.games = std::stoi(value);
-    } else if (name == "--nodes") {
-      options.nodes = std::stoull(value);
-    } else if (name == "--ms") {
-      options.ms = std::stoi(value);
-    } else if (name == "--level") {
-      options.level = std::stoi(value);
-    } else if (name == "--threads") {
-      options.threads = std::stoi(value);
-    } else if (name == "--seed") {
-      options.seed = std::stoull(value);
-    } else if (name == "--depth") {
-      options.depth = std::stoi(value);
-    } else if (name == "--verbose") {
-      options.verbose = value == "1";
-    } else if (name == "--first-game") {
-      options.firstGame = std::stoi(value);
-    } else if (name == "--opponent-without") {
-      // What the opponent goes without: a comma-separated list of null-move,
-      // reductions, leaf-connections and captures-first.
-      master::SearchSettings settings;
-      if (value.find("null-move") != std::string::npos) settings.nullMove = false;
-      if (value.find("reductions") != std::string::npos) settings.reductions = false;
-      if (value.find("leaf-connections") != std::string::npos) settings.leafConnections = false;
-      if (value.find("captures-first") != std::string::npos) settings.capturesFirst = false;
-      options.opponentSettings = settings;
-    } else if (name == "--opponent-ms") {
-      options.opponentMs = std::stoi(value);
-    } else if (name == "--opening-plies") {
-      options.openingPlies = std::stoi(value);
-    } else if (name == "--opponent-threads") {
-      options.opponentThreads = std::stoi(value);
-    } else if (name == "--weights") {
-      options.weights = value;
-    } else if (name == "--data") {
-      options.file = value;
-    } else {
-      std::cerr << "unknown option " << name << "\n";
-      return false;
-    }
+    if (i + 1 >= argc) return Refuse("option " + std::string(name) + " needs a value");
+    if (!ReadOption(name, argv[i + 1], options)) return false;
   }
   return true;
 }
@@ -360,72 +396,119 @@ bool PlayMasterMove(MasterPlayer& player, Position& position, Colour side, int m
 // Master at a time a move against a specified level, or against another Master player
 // (other weights, time or threads); colours and layouts alternate, and both games of a
 // pair may begin with the same random opening.
-int Match(const Options& options) {
-  const CaptureValues values = CaptureValuesFor(kNormalStyle, {false, false});
-  const bool againstMaster = !options.weights.empty() || options.opponentMs > 0 ||
-                             options.opponentThreads > 0 || options.opponentSettings;
+// The players of one match game: the Master, and the six levels' player or a second
+// Master with the other weights, settings, time or threads.
+struct MatchPlayers {
+  MasterPlayer master;
+  MasterPlayer opponentMaster;
+  ComputerPlayer computer;
+  SilentComputerPlayerView view;
+};
+
+struct MatchSetup {
+  const Options& options;
+  bool againstMaster;
   std::optional<master::Weights> opponentWeights;
-  if (!options.weights.empty() && !(opponentWeights = ReadWeights(options.weights))) return 1;
-  double points = 0;
-  int wins = 0, losses = 0, unfinished = 0;
-  MoveLog log{options.verbose};
-  for (int game = options.firstGame; game < options.firstGame + options.games; ++game) {
-    const StartLayout& start = StartLayouts()[(game / 2) % StartLayouts().size()];
-    const Colour masterColour = game % 2 == 0 ? Colour::White : Colour::Black;
-    Position position{};
-    SetupPosition(position, start.layout);
-    const std::vector<Move> opening = RandomOpening(
-        start, options.openingPlies, PairSeed(options.seed, static_cast<std::uint64_t>(game / 2)));
-    for (const Move& move : opening) Play(position, move, values);
-    MasterPlayer master;
-    MasterPlayer opponentMaster;
-    if (opponentWeights) opponentMaster.Search().SetWeights(*opponentWeights);
-    if (options.opponentSettings) opponentMaster.Search().SetSettings(*options.opponentSettings);
-    ComputerPlayer computer;
-    SilentComputerPlayerView view;
-    Colour side = opening.size() % 2 == 0 ? Colour::White : Colour::Black;
-    std::optional<Colour> winner;
-    int ply = static_cast<int>(opening.size());
-    for (; ply < 400 && !winner; ++ply) {
-      if (side == masterColour) {
-        if (!PlayMasterMove(master, position, side, options.ms, options.threads, values, log)) {
-          winner = Opponent(side);
-          break;
-        }
-      } else if (againstMaster) {
-        const int ms = options.opponentMs > 0 ? options.opponentMs : options.ms;
-        const int threads = options.opponentThreads > 0 ? options.opponentThreads : options.threads;
-        if (!PlayMasterMove(opponentMaster, position, side, ms, threads, values, log)) {
-          winner = Opponent(side);
-          break;
-        }
-      } else {
-        const MoveChoice choice = computer.ChooseMove(view, position, side, options.level, values);
-        TryMove(position, PlayerNumber(side), choice.pieceIndex, choice.direction, values);
-      }
-      winner = WinnerAfterMove(position, side);
-      side = Opponent(side);
+  CaptureValues values;
+};
+
+// Plays the move of the side; false when the side has none.
+bool PlayMatchMove(const MatchSetup& setup, MatchPlayers& players, Position& position, Colour side,
+                   bool masterMoves, MoveLog& log) {
+  const Options& options = setup.options;
+  if (masterMoves) {
+    return PlayMasterMove(players.master, position, side, options.ms, options.threads, setup.values,
+                          log);
+  }
+  if (setup.againstMaster) {
+    const int ms = options.opponentMs > 0 ? options.opponentMs : options.ms;
+    const int threads = options.opponentThreads > 0 ? options.opponentThreads : options.threads;
+    return PlayMasterMove(players.opponentMaster, position, side, ms, threads, setup.values, log);
+  }
+  const MoveChoice choice =
+      players.computer.ChooseMove(players.view, position, side, options.level, setup.values);
+  TryMove(position, PlayerNumber(side), choice.pieceIndex, choice.direction, setup.values);
+  return true;
+}
+
+struct MatchGame {
+  const StartLayout& start;
+  Colour masterColour;
+  std::optional<Colour> winner;
+  int plies;
+};
+
+// Game n of the match: each pair of games has a layout and an opening of its own, the
+// Master white in the first of them and black in the second; unfinished after 400 plies.
+MatchGame PlayMatchGame(const MatchSetup& setup, int n, MoveLog& log) {
+  const Options& options = setup.options;
+  MatchGame game{StartLayouts()[(n / 2) % StartLayouts().size()],
+                 n % 2 == 0 ? Colour::White : Colour::Black, std::nullopt, 0};
+  Position position{};
+  SetupPosition(position, game.start.layout);
+  const std::vector<Move> opening = RandomOpening(
+      game.start, options.openingPlies, PairSeed(options.seed, static_cast<std::uint64_t>(n / 2)));
+  for (const Move& move : opening) Play(position, move, setup.values);
+  MatchPlayers players;
+  if (setup.opponentWeights) players.opponentMaster.Search().SetWeights(*setup.opponentWeights);
+  if (options.opponentSettings)
+    players.opponentMaster.Search().SetSettings(*options.opponentSettings);
+  Colour side = opening.size() % 2 == 0 ? Colour::White : Colour::Black;
+  for (game.plies = static_cast<int>(opening.size()); game.plies < 400 && !game.winner;
+       ++game.plies) {
+    if (!PlayMatchMove(setup, players, position, side, side == game.masterColour, log)) {
+      game.winner = Opponent(side);
+      break;
     }
-    if (!winner) {
+    game.winner = WinnerAfterMove(position, side);
+    side = Opponent(side);
+  }
+  return game;
+}
+
+const char* OutcomeOf(const MatchGame& game) {
+  if (!game.winner) return "unfinished";
+  return *game.winner == game.masterColour ? "master won" : "master lost";
+}
+
+struct MatchTally {
+  double points = 0;
+  int wins = 0;
+  int losses = 0;
+  int unfinished = 0;
+
+  void Add(const MatchGame& game) {
+    if (!game.winner) {
       ++unfinished;
       points += 0.5;
-    } else if (*winner == masterColour) {
+    } else if (*game.winner == game.masterColour) {
       ++wins;
       points += 1;
     } else {
       ++losses;
     }
-    std::printf("game %3d %-12s master %s: %s after %d plies\n", game + 1,
-                std::string(start.cliName).c_str(),
-                masterColour == Colour::White ? "white" : "black",
-                !winner                   ? "unfinished"
-                : *winner == masterColour ? "master won"
-                                          : "master lost",
-                ply);
+  }
+};
+
+int Match(const Options& options) {
+  MatchSetup setup{options,
+                   !options.weights.empty() || options.opponentMs > 0 ||
+                       options.opponentThreads > 0 || options.opponentSettings,
+                   std::nullopt, CaptureValuesFor(kNormalStyle, {false, false})};
+  if (!options.weights.empty() && !(setup.opponentWeights = ReadWeights(options.weights))) return 1;
+  MatchTally tally;
+  MoveLog log{options.verbose};
+  for (int n = options.firstGame; n < options.firstGame + options.games; ++n) {
+    const MatchGame game = PlayMatchGame(setup, n, log);
+    tally.Add(game);
+    std::printf("game %3d %-12s master %s: %s after %d plies\n", n + 1,
+                std::string(game.start.cliName).c_str(),
+                game.masterColour == Colour::White ? "white" : "black", OutcomeOf(game),
+                game.plies);
     std::fflush(stdout);
   }
-  std::printf("master %d wins, %d losses, %d unfinished: %.1f %% of the points\n", wins, losses,
-              unfinished, 100.0 * points / options.games);
+  std::printf("master %d wins, %d losses, %d unfinished: %.1f %% of the points\n", tally.wins,
+              tally.losses, tally.unfinished, 100.0 * tally.points / options.games);
   std::printf("longest move beyond its time: %.1f ms\n", log.longestOverrun);
   return 0;
 }

@@ -115,6 +115,26 @@ TEST_F(HostileInputTest, WordsOfACommandAreQuotedAsPrintableText) {
   EXPECT_EQ(blocks[1], "?2 unknown style '\\x9B1m'");
 }
 
+// Both protocols of the running program quote a word of an unknown command or value as
+// printable text: a byte that is not UTF-8 or a control character is written as an escape.
+TEST_F(HostileInputTest, BothProtocolsQuoteUnknownWordsAsPrintableText) {
+  const struct {
+    const char* script;
+    const char* answer;
+  } cases[] = {
+      {"printf 'fly\\377\\nset style \\033[2J\\377\\n' | \"$LOA\" engine",
+       "? unknown command\n\n? unknown style '[2J\\xFF'\n\n"},
+      {"printf 'fly\\033[2J\\377\\n' | \"$LOA\" engine --protocol ugi",
+       "info string unknown command 'fly[2J\\xFF'\n"},
+      {"printf 'position startpos moves c1-c3\\377\\n' | \"$LOA\" engine --protocol ugi",
+       "info string unreadable move 'c1-c3\\xFF'; the position stays as it was\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome outcome = RunShell(c.script);
+    EXPECT_EQ(outcome.status, 0) << c.script << ": " << outcome.err;
+    EXPECT_EQ(outcome.out, c.answer) << c.script;
+  }
+}
 // The line is read to its end whatever its length, and only its first part is kept.
 TEST_F(HostileInputTest, ALineTooLongIsAnsweredAndSkipped) {
   const std::string tooLong(kMaxLineBytes + 1, 'x');

@@ -4,15 +4,6 @@
 
 namespace platform {
 
-namespace {
-
-std::string& StoredName() {
-  static std::string name;
-  return name;
-}
-
-}  // namespace
-
 struct Application::Impl {
   Impl(int& argc, char** argv) : application(argc, argv) {}
   QApplication application;
@@ -20,14 +11,10 @@ struct Application::Impl {
 
 Application::Application(int& argc, char** argv, const std::string& name)
     : impl_(std::make_unique<Impl>(argc, argv)) {
-  StoredName() = name;
+  RememberName(name);
   QApplication::setApplicationName(QString::fromStdString(name));
 }
 
 Application::~Application() = default;
-
-const std::string& ApplicationName() {
-  return StoredName();
-}
 
 }  // namespace platform

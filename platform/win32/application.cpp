@@ -8,15 +8,6 @@
 
 namespace platform {
 
-namespace {
-
-std::string& StoredName() {
-  static std::string name;
-  return name;
-}
-
-}  // namespace
-
 // The progress bar and the list view are common controls, whose window classes exist
 // only once the library has been asked for them. The thread that makes the application is the one
 // of its windows.
@@ -30,13 +21,9 @@ struct Application::Impl {
 };
 
 Application::Application(int&, char**, const std::string& name) : impl_(std::make_unique<Impl>()) {
-  StoredName() = name;
+  RememberName(name);
 }
 
 Application::~Application() = default;
-
-const std::string& ApplicationName() {
-  return StoredName();
-}
 
 }  // namespace platform

@@ -6,7 +6,7 @@
 
 #include "ai/computer_player_view.h"
 
-namespace loa::testing {
+namespace loa {
 
 // Records what the computer player shows, one entry per call: "turn 108",
 // "candidates 36", "candidate".
@@ -28,4 +28,4 @@ class RecordingView : public ComputerPlayerView {
   void Add(const char* name, int value) { calls.push_back(name + std::to_string(value)); }
 };
 
-}  // namespace loa::testing
+}  // namespace loa
