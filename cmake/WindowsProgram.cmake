@@ -143,12 +143,17 @@ set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "
 # Script lines at the top level, where cpack lets a project write its own code: the
 # program's icon for both the installer and the uninstaller, the 64-bit target, the
 # words at the bottom of each page (cpack's own setting trims them, which makensis
-# allows only on Windows), the installer's version information, and the uninstaller's
+# allows only on Windows), the welcome page's words (the stock ones speak of system
+# files, which a game does not touch), the progress page without the list of each
+# registry value written, the installer's version information, and the uninstaller's
 # last step.
 set(CPACK_NSIS_INSTALLER_MUI_ICON_CODE "
   Target amd64-unicode
   !include FileFunc.nsh
   BrandingText 'Lines Of Action \${VERSION}'
+  !define MUI_WELCOMEPAGE_TEXT 'This puts Lines Of Action \${VERSION} on your computer: the game in its window, and loa-cli, which plays, converts and analyses games from the command line.$\\r$\\n$\\r$\\nClick Next to continue.'
+  ShowInstDetails nevershow
+  ShowUninstDetails nevershow
   VIProductVersion '\${VERSION}.0'
   VIFileVersion '\${VERSION}.0'
   VIAddVersionKey /LANG=1033 ProductName 'Lines Of Action'
