@@ -22,8 +22,10 @@ function(loa_program_info program description icon)
   set(LOA_PROGRAM_ICON ${icon})
   configure_file(${PROJECT_SOURCE_DIR}/res/windows/program_info.rc.in ${program}_info.rc @ONLY)
   target_sources(${program} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${program}_info.rc)
-  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${program}_info.rc PROPERTIES
-    OBJECT_DEPENDS "${LOA_MANIFEST};${PROJECT_SOURCE_DIR}/res/windows/icon.ico;${PROJECT_SOURCE_DIR}/res/windows/game_file.ico")
+  # Seen by the program's target in its own folder: the resource compiler tells the
+  # build of no file that a script includes.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${program}_info.rc
+    TARGET_DIRECTORY ${program} PROPERTIES OBJECT_DEPENDS "${LOA_MANIFEST};${PROJECT_SOURCE_DIR}/res/windows/icon.ico;${PROJECT_SOURCE_DIR}/res/windows/game_file.ico")
 endfunction()
 # The game's files are shown with its second icon.
 loa_program_info(lines-of-action "Lines Of Action"

@@ -21,14 +21,13 @@ void Dialog::End(int result) {
   impl_->End(result);
 }
 
+// In logical pixels, as the program measures its window with them.
 Rect Dialog::ScreenRect() const {
-  return impl_->DialogRect();
+  return impl_->scale.ToLogical(impl_->DialogRect());
 }
 
 Rect Dialog::ClientRect() const {
-  RECT rect{};
-  ::GetClientRect(impl_->client, &rect);
-  return win32::ToRect(rect);
+  return impl_->LogicalClientRect();
 }
 
 bool Dialog::IsMinimised() const {

@@ -4,11 +4,13 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/dialog.h"
 #include "platform/win32/menu_bar.h"
 #include "platform/win32/progress_bar.h"
+#include "platform/win32/scale.h"
 #include "platform/win32/surface.h"
 
 namespace platform {
@@ -19,7 +21,9 @@ namespace platform {
 // given at the start, whatever the size of the window, and let clicks through to the
 // client area or to the dialog beneath them. The client area shows a backing
 // surface; the parts that the program marks invalid wait for its paint handler, which
-// runs at once when the dialog is visible, or else when it shows.
+// runs at once when the dialog is visible, or else when it shows. The program's
+// clicks, drawing and client sizes are in logical pixels, which the dialog maps to the
+// device pixels of its window at the window's density.
 struct Dialog::Impl {
   Impl(Dialog& owner, const DialogTemplate& dialogTemplate);
   ~Impl();
@@ -35,21 +39,24 @@ struct Dialog::Impl {
   void RunModalLoop();
   void End(int value);
 
+  // The client area's rectangle in logical pixels.
+  Rect LogicalClientRect() const;
+
   // Runs OnPaint for the invalidated part of the client area, which is valid afterwards.
   void Paint();
   void Invalidate(const Rect& rect, bool erase);
   void Validate();
   bool HasInvalid() const { return !invalid.IsEmpty(); }
-  // Shows part of the surface on the screen now.
+  // Shows part of the surface, in device pixels, on the screen now.
   void ShowSurface(const Rect& rect) const;
 
   // The dialog's rectangle on the screen, menu bar included and frame not.
   Rect DialogRect() const;
-  // Gives the dialog's rectangle that size, the frame around it kept.
+  // Gives the dialog's rectangle that size in logical pixels, the frame around it kept.
   void ResizeDialog(int width, int height);
 
-  // A press of the left button, in client coordinates: handled now, or held back while
-  // background work runs and handled once the handler that started it has returned.
+  // A press of the left button, in client coordinates of the device: handled now, or held back
+  // while background work runs and handled once the handler that started it has returned.
   void OnPress(Point point);
   // Runs what keeps the window's thread busy, holding the presses meanwhile; stop is
   // called when the dialog ends meanwhile.
@@ -64,7 +71,11 @@ struct Dialog::Impl {
   std::unique_ptr<win32::MenuBar> menu;
   std::unique_ptr<win32::Surface> surface;
   std::unique_ptr<win32::Win32ProgressBar> progress;
-  Rect invalid;
+  win32::Scale scale;
+  int initialWidth = 0;  // of the client area, in logical pixels
+  int initialHeight = 0;
+  std::wstring labelText;
+  Rect invalid;  // in logical pixels
   bool erase = false;
   int helpCommandId = 0;
   int rowHeight = 0;
@@ -83,8 +94,10 @@ struct Dialog::Impl {
 
  private:
   void CreateWindows(const DialogTemplate& dialogTemplate);
-  void CreateRow(const DialogTemplate& dialogTemplate);
-  void PlaceRow(const DialogTemplate& dialogTemplate);
+  void CreateRow();
+  void FitRowToScale();
+  void PlaceRow();
+  void OnDpiChanged(int dpi, const RECT& suggested);
   void HandleHeldPresses();
   void SetInitialSize(int clientWidth, int clientHeight);
   void Layout();

@@ -85,12 +85,9 @@ void RegisterClasses() {
   (void)registered;
 }
 
-// The dialog's template asks for 9-point Arial.
-HFONT CreateDialogFont() {
-  HDC screen = GetDC(nullptr);
-  const int height = -MulDiv(9, GetDeviceCaps(screen, LOGPIXELSY), 72);
-  ReleaseDC(nullptr, screen);
-  return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+// The dialog's template asks for 9-point Arial, at the window's density.
+HFONT CreateDialogFont(int dpi) {
+  return CreateFontW(-MulDiv(9, dpi, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                      DEFAULT_PITCH | FF_SWISS, L"Arial");
 }
@@ -133,9 +130,12 @@ Rect ClientRectOf(HWND window) {
 }  // namespace
 
 Dialog::Impl::Impl(Dialog& owner, const DialogTemplate& dialogTemplate)
-    : owner(owner), helpCommandId(dialogTemplate.helpCommandId) {
+    : owner(owner),
+      initialWidth(dialogTemplate.clientWidth),
+      initialHeight(dialogTemplate.clientHeight),
+      labelText(win32::Widen(dialogTemplate.progressLabel)),
+      helpCommandId(dialogTemplate.helpCommandId) {
   RegisterClasses();
-  font = CreateDialogFont();
   menu = std::make_unique<win32::MenuBar>(dialogTemplate.menu);
   surface = std::make_unique<win32::Surface>(
       dialogTemplate.clientWidth, dialogTemplate.clientHeight, GetSysColor(COLOR_BTNFACE));
@@ -155,44 +155,68 @@ void Dialog::Impl::CreateWindows(const DialogTemplate& dialogTemplate) {
   window = CreateWindowExW(kDialogExStyle, kDialogClass, title.c_str(), kDialogStyle, CW_USEDEFAULT,
                            CW_USEDEFAULT, dialogTemplate.clientWidth, dialogTemplate.clientHeight,
                            nullptr, menu->Handle(), instance, this);
+  scale = win32::Scale{win32::DpiOf(window)};
   // The client area, which the row overlaps when the window is low, paints around it.
   client = CreateWindowExW(0, kClientClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0,
-                           dialogTemplate.clientWidth, dialogTemplate.clientHeight, window, nullptr,
-                           instance, this);
-  CreateRow(dialogTemplate);
+                           scale.ToDevice(initialWidth), scale.ToDevice(initialHeight), window,
+                           nullptr, instance, this);
+  CreateRow();
 }
 
-void Dialog::Impl::CreateRow(const DialogTemplate& dialogTemplate) {
+void Dialog::Impl::CreateRow() {
   HINSTANCE instance = GetModuleHandleW(nullptr);
-  const std::wstring text = win32::Widen(dialogTemplate.progressLabel);
-  rowHeight = TextSize(font, text).cy + 2 * kRowPadding;
-  label = CreateWindowExW(0, L"STATIC", text.c_str(), WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT, 0,
-                          0, 0, 0, window, nullptr, instance, nullptr);
-  SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  label =
+      CreateWindowExW(0, L"STATIC", labelText.c_str(), WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT,
+                      0, 0, 0, 0, window, nullptr, instance, nullptr);
   bar = CreateWindowExW(0, PROGRESS_CLASSW, L"", WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 0, 0, 0,
                         window, nullptr, instance, nullptr);
   progress = std::make_unique<win32::Win32ProgressBar>(bar);
   for (HWND part : {label, bar}) SetWindowSubclass(part, SeeThroughProcedure, 0, 0);
-  PlaceRow(dialogTemplate);
+  FitRowToScale();
+}
+
+// The label's font and the row's height follow the window's density.
+void Dialog::Impl::FitRowToScale() {
+  HFONT previous = font;
+  font = CreateDialogFont(scale.dpi);
+  SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  if (previous != nullptr) DeleteObject(previous);
+  rowHeight = TextSize(font, labelText).cy + 2 * scale.ToDevice(kRowPadding);
+  PlaceRow();
 }
 
 // Below the client area's initial size, in client coordinates (the client area's corner
 // is the dialog's): the label with its text's width at the left, the bar in the rest of
 // the width. Both stay above the client area.
-void Dialog::Impl::PlaceRow(const DialogTemplate& dialogTemplate) {
-  const int labelWidth = TextSize(font, win32::Widen(dialogTemplate.progressLabel)).cx;
-  const int top = dialogTemplate.clientHeight + kRowPadding;
-  const int height = rowHeight - 2 * kRowPadding;
-  const int barLeft = kRowMargin + labelWidth + kRowSpacing;
-  SetWindowPos(label, HWND_TOP, kRowMargin, top, labelWidth, height, SWP_NOACTIVATE);
+void Dialog::Impl::PlaceRow() {
+  const int labelWidth = TextSize(font, labelText).cx;
+  const int padding = scale.ToDevice(kRowPadding);
+  const int margin = scale.ToDevice(kRowMargin);
+  const int top = scale.ToDevice(initialHeight) + padding;
+  const int height = rowHeight - 2 * padding;
+  const int barLeft = margin + labelWidth + scale.ToDevice(kRowSpacing);
+  SetWindowPos(label, HWND_TOP, margin, top, labelWidth, height, SWP_NOACTIVATE);
   SetWindowPos(bar, HWND_TOP, barLeft, top,
-               std::max(0, dialogTemplate.clientWidth - kRowMargin - barLeft), height,
+               std::max(0, scale.ToDevice(initialWidth) - margin - barLeft), height,
                SWP_NOACTIVATE);
+}
+
+// On a monitor of another density the window takes the rectangle that Windows offers
+// for it there, and everything in it is drawn again at the new density.
+void Dialog::Impl::OnDpiChanged(int dpi, const RECT& suggested) {
+  scale = win32::Scale{dpi};
+  FitRowToScale();
+  SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  Invalidate(LogicalClientRect(), true);
+  InvalidateRect(client, nullptr, FALSE);
 }
 
 // The menu bar may take more than one line; the size is set again once it is known,
 // and the window stands in the middle of the screen, as a dialog without a position does.
-void Dialog::Impl::SetInitialSize(int clientWidth, int clientHeight) {
+void Dialog::Impl::SetInitialSize(int logicalWidth, int logicalHeight) {
+  const int clientWidth = scale.ToDevice(logicalWidth);
+  const int clientHeight = scale.ToDevice(logicalHeight);
   RECT outer{0, 0, clientWidth, clientHeight + rowHeight};
   AdjustWindowRectEx(&outer, kDialogStyle, TRUE, kDialogExStyle);
   SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
@@ -227,7 +251,7 @@ void Dialog::Impl::Initialise() {
 void Dialog::Impl::Show() {
   Initialise();
   ended = false;
-  Invalidate(ClientRectOf(client), true);
+  Invalidate(LogicalClientRect(), true);
   ShowWindow(window, SW_SHOW);
   SetForegroundWindow(window);
   SetFocus(window);
@@ -272,6 +296,10 @@ void Dialog::Impl::Validate() {
   erase = false;
 }
 
+Rect Dialog::Impl::LogicalClientRect() const {
+  return scale.ToLogical(ClientRectOf(client));
+}
+
 void Dialog::Impl::ShowSurface(const Rect& rect) const {
   surface->ShowOn(client, rect);
 }
@@ -291,12 +319,14 @@ void Dialog::Impl::ResizeDialog(int width, int height) {
   RECT outer{};
   ::GetWindowRect(window, &outer);
   const Rect inner = DialogRect();
-  SetWindowPos(window, nullptr, 0, 0, (outer.right - outer.left) - inner.Width() + width,
-               (outer.bottom - outer.top) - inner.Height() + height,
+  SetWindowPos(window, nullptr, 0, 0,
+               (outer.right - outer.left) - inner.Width() + scale.ToDevice(width),
+               (outer.bottom - outer.top) - inner.Height() + scale.ToDevice(height),
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Dialog::Impl::OnPress(Point point) {
+void Dialog::Impl::OnPress(Point devicePoint) {
+  const Point point = scale.ToLogical(devicePoint);
   if (working) {
     heldPresses.push_back(point);
     return;
@@ -360,6 +390,9 @@ LRESULT Dialog::Impl::OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam
       return 0;
     case kHandleHeldPresses:
       HandleHeldPresses();
+      return 0;
+    case WM_DPICHANGED:
+      OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
     default:
       break;

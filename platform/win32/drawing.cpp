@@ -1,6 +1,7 @@
 #include "platform/drawing.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -12,14 +13,27 @@
 
 namespace platform {
 
+// A pattern repeats its picture at the density of the surface that it fills: a brush
+// for each density, made when it is first used.
 struct Fill::Impl {
   Impl(HBRUSH brush, Bitmap pattern) : brush(brush), pattern(std::move(pattern)) {}
-  ~Impl() { DeleteObject(brush); }
+  ~Impl() {
+    DeleteObject(brush);
+    for (const auto& [dpi, scaled] : scaledBrushes) DeleteObject(scaled);
+  }
   Impl(const Impl&) = delete;
   Impl& operator=(const Impl&) = delete;
 
+  HBRUSH ForDpi(int dpi) const {
+    if (dpi <= win32::kStandardDpi || !pattern.IsLoaded()) return brush;
+    HBRUSH& scaled = scaledBrushes[dpi];
+    if (scaled == nullptr) scaled = CreatePatternBrush(pattern.impl()->ForDpi(dpi));
+    return scaled;
+  }
+
   HBRUSH brush;
-  Bitmap pattern;  // kept while the brush that repeats it lives
+  Bitmap pattern;  // kept while the brushes that repeat it live
+  mutable std::map<int, HBRUSH> scaledBrushes;
 };
 
 Fill::Fill(std::shared_ptr<const Impl> impl) : impl_(std::move(impl)) {}
@@ -55,18 +69,21 @@ struct PenDeleter {
 using OwnedPen = std::unique_ptr<std::remove_pointer_t<HPEN>, PenDeleter>;
 
 // An inside-frame pen keeps the outline of an ellipse within its rectangle at every width.
-OwnedPen CreateOwnedPen(const Pen& pen) {
-  return OwnedPen(CreatePen(PS_INSIDEFRAME, pen.width, pen.colour));
+OwnedPen CreateOwnedPen(const Pen& pen, const win32::Scale& scale) {
+  return OwnedPen(CreatePen(PS_INSIDEFRAME, scale.ToDevice(pen.width), pen.colour));
 }
 
 }  // namespace
 
 // Each drawing call paints into the client area's surface, clipped to what the context
-// may draw on, then shows what it changed.
+// may draw on, then shows what it changed. The calls speak logical pixels; the surface
+// has the window's device pixels, and what is drawn is mapped to them before it is
+// drawn, so that lines and letters are drawn at the density, never stretched.
 struct DrawingContext::Impl {
   Impl(Dialog::Impl& parts, bool paintCycle)
       : parts(parts),
-        clip(paintCycle ? parts.invalid
+        scale(parts.scale),
+        clip(paintCycle ? scale.ToDevice(parts.invalid)
                         : Rect{0, 0, parts.surface->Width(), parts.surface->Height()}) {}
 
   template <typename Draw>
@@ -81,8 +98,9 @@ struct DrawingContext::Impl {
   }
 
   Dialog::Impl& parts;
+  win32::Scale scale;
   Rect clip;
-  OwnedPen pen = CreateOwnedPen(Pen{});
+  OwnedPen pen = CreateOwnedPen(Pen{}, scale);
   Fill fill = Fill::Solid(Rgb(255, 255, 255));
 };
 
@@ -94,7 +112,7 @@ DrawingContext::DrawingContext(Dialog& dialog, bool paintCycle)
 DrawingContext::~DrawingContext() = default;
 
 void DrawingContext::SelectPen(const Pen& pen) {
-  impl_->pen = CreateOwnedPen(pen);
+  impl_->pen = CreateOwnedPen(pen, impl_->scale);
 }
 
 void DrawingContext::SelectFill(const Fill* fill) {
@@ -103,11 +121,13 @@ void DrawingContext::SelectFill(const Fill* fill) {
 
 void DrawingContext::CopyBitmap(const Bitmap& bitmap, Point source, const Rect& destination) {
   if (destination.IsEmpty() || !bitmap.IsLoaded()) return;
-  impl_->Paint(destination, [&](HDC dc) {
+  const Rect target = impl_->scale.ToDevice(destination);
+  const Point origin = impl_->scale.ToDevice(source);
+  impl_->Paint(target, [&](HDC dc) {
     HDC from = CreateCompatibleDC(dc);
-    HGDIOBJ original = SelectObject(from, bitmap.impl()->handle);
-    BitBlt(dc, destination.left, destination.top, destination.Width(), destination.Height(), from,
-           source.x, source.y, SRCCOPY);
+    HGDIOBJ original = SelectObject(from, bitmap.impl()->ForDpi(impl_->scale.dpi));
+    BitBlt(dc, target.left, target.top, target.Width(), target.Height(), from, origin.x, origin.y,
+           SRCCOPY);
     SelectObject(from, original);
     DeleteDC(from);
   });
@@ -115,19 +135,22 @@ void DrawingContext::CopyBitmap(const Bitmap& bitmap, Point source, const Rect& 
 
 // A pattern repeats from the brush origin, which is the surface's corner: the client
 // area's.
-void DrawingContext::Ellipse(const Rect& bounds) {
-  if (bounds.IsEmpty()) return;
+void DrawingContext::Ellipse(const Rect& logicalBounds) {
+  if (logicalBounds.IsEmpty()) return;
+  const Rect bounds = impl_->scale.ToDevice(logicalBounds);
   impl_->Paint(bounds, [&](HDC dc) {
     SetBrushOrgEx(dc, 0, 0, nullptr);
     HGDIOBJ pen = SelectObject(dc, impl_->pen.get());
-    HGDIOBJ brush = SelectObject(dc, impl_->fill.impl().brush);
+    HGDIOBJ brush = SelectObject(dc, impl_->fill.impl().ForDpi(impl_->scale.dpi));
     ::Ellipse(dc, bounds.left, bounds.top, bounds.right, bounds.bottom);
     SelectObject(dc, brush);
     SelectObject(dc, pen);
   });
 }
 
-void DrawingContext::Line(Point from, Point to) {
+void DrawingContext::Line(Point logicalFrom, Point logicalTo) {
+  const Point from = impl_->scale.ToDevice(logicalFrom);
+  const Point to = impl_->scale.ToDevice(logicalTo);
   LOGPEN style{};
   GetObject(impl_->pen.get(), sizeof(style), &style);
   const int reach = static_cast<int>(style.lopnWidth.x) / 2 + 1;
@@ -150,8 +173,10 @@ void DrawingContext::Line(Point from, Point to) {
 void DrawingContext::Polygon(std::span<const Point> corners) {
   if (corners.size() < 3) return;
   std::vector<POINT> points;
-  Rect changed{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-  for (const Point corner : corners) {
+  const Point first = impl_->scale.ToDevice(corners[0]);
+  Rect changed{first.x, first.y, first.x, first.y};
+  for (const Point logicalCorner : corners) {
+    const Point corner = impl_->scale.ToDevice(logicalCorner);
     points.push_back(POINT{corner.x, corner.y});
     changed = Rect{std::min(changed.left, corner.x), std::min(changed.top, corner.y),
                    std::max(changed.right, corner.x), std::max(changed.bottom, corner.y)};
@@ -167,7 +192,7 @@ void DrawingContext::Polygon(std::span<const Point> corners) {
         ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_JOIN_ROUND,
                      std::max<int>(1, static_cast<int>(style.lopnWidth.x)), &brush, 0, nullptr);
     HGDIOBJ pen = SelectObject(dc, joined);
-    HGDIOBJ fill = SelectObject(dc, impl_->fill.impl().brush);
+    HGDIOBJ fill = SelectObject(dc, impl_->fill.impl().ForDpi(impl_->scale.dpi));
     ::Polygon(dc, points.data(), static_cast<int>(points.size()));
     SelectObject(dc, fill);
     SelectObject(dc, pen);
@@ -175,14 +200,15 @@ void DrawingContext::Polygon(std::span<const Point> corners) {
   });
 }
 
-void DrawingContext::Text(const Rect& box, std::string_view text, Colour colour, int pixelHeight,
-                          Corner corner) {
-  if (box.IsEmpty() || text.empty() || pixelHeight <= 0) return;
+void DrawingContext::Text(const Rect& logicalBox, std::string_view text, Colour colour,
+                          int pixelHeight, Corner corner) {
+  if (logicalBox.IsEmpty() || text.empty() || pixelHeight <= 0) return;
   const std::wstring wide = win32::Widen(text);
+  const Rect box = impl_->scale.ToDevice(logicalBox);
   impl_->Paint(box, [&](HDC dc) {
-    HFONT font = CreateFontW(-pixelHeight, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                             DEFAULT_PITCH | FF_SWISS, L"Arial");
+    HFONT font = CreateFontW(-impl_->scale.ToDevice(pixelHeight), 0, 0, 0, FW_BOLD, FALSE, FALSE,
+                             FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                             DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial");
     HGDIOBJ original = SelectObject(dc, font);
     const int mode = SetBkMode(dc, TRANSPARENT);
     const COLORREF before = SetTextColor(dc, colour);
@@ -199,9 +225,11 @@ void DrawingContext::Text(const Rect& box, std::string_view text, Colour colour,
 
 void DrawingContext::DrawIconAt(const Icon& icon, Point topLeft) {
   if (!icon.IsLoaded()) return;
-  const Rect target{topLeft.x, topLeft.y, topLeft.x + icon.Width(), topLeft.y + icon.Height()};
+  const Rect target = impl_->scale.ToDevice(
+      Rect{topLeft.x, topLeft.y, topLeft.x + icon.Width(), topLeft.y + icon.Height()});
   impl_->Paint(target, [&](HDC dc) {
-    DrawIconEx(dc, topLeft.x, topLeft.y, icon.impl()->bigIcon, 0, 0, 0, nullptr, DI_NORMAL);
+    DrawIconEx(dc, target.left, target.top, icon.impl()->bigIcon, target.Width(), target.Height(),
+               0, nullptr, DI_NORMAL);
   });
 }
 
@@ -213,8 +241,9 @@ void DrawingContext::EraseBackground() {
 PaintCycle::PaintCycle(Dialog& dialog) : DrawingContext(dialog, true), dialog_(dialog) {
   Dialog::Impl& parts = dialog.impl();
   if (!parts.erase) return;
-  parts.surface->Fill(parts.invalid);
-  parts.ShowSurface(parts.invalid);
+  const Rect invalid = parts.scale.ToDevice(parts.invalid);
+  parts.surface->Fill(invalid);
+  parts.ShowSurface(invalid);
 }
 
 PaintCycle::~PaintCycle() {

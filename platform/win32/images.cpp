@@ -1,21 +1,54 @@
 #include "platform/images.h"
 
-#include <cstdint>
-
 #include "platform/win32/images_impl.h"
+#include "platform/win32/resample.h"
+#include "platform/win32/scale.h"
 #include "platform/win32/surface.h"
 
 namespace platform {
 
-BitmapImpl::BitmapImpl(HBITMAP bitmap) : handle(bitmap) {
+namespace {
+
+PictureSize SizeOfBitmap(HBITMAP bitmap) {
   BITMAP info{};
-  GetObjectW(handle, sizeof info, &info);
-  width = info.bmWidth;
-  height = info.bmHeight < 0 ? -info.bmHeight : info.bmHeight;
+  GetObjectW(bitmap, sizeof info, &info);
+  return PictureSize{info.bmWidth, info.bmHeight < 0 ? -info.bmHeight : info.bmHeight};
+}
+
+// A resource picture as a DIB section, which keeps its colours exact whatever the
+// screen's depth; null when the program has none under the id.
+HBITMAP LoadPicture(int resourceId) {
+  return static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(resourceId),
+                                         IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+}
+
+}  // namespace
+
+BitmapImpl::BitmapImpl(HBITMAP bitmap, HBITMAP twice) : handle(bitmap), doubleSize(twice) {
+  const PictureSize size = SizeOfBitmap(handle);
+  width = size.width;
+  height = size.height;
 }
 
 BitmapImpl::~BitmapImpl() {
   DeleteObject(handle);
+  if (doubleSize != nullptr) DeleteObject(doubleSize);
+  for (const auto& [dpi, made] : scaled_) DeleteObject(made);
+}
+
+HBITMAP BitmapImpl::ForDpi(int dpi) const {
+  if (dpi <= win32::kStandardDpi) return handle;
+  if (doubleSize != nullptr && dpi == 2 * win32::kStandardDpi) return doubleSize;
+  if (const auto found = scaled_.find(dpi); found != scaled_.end()) return found->second;
+  const win32::Scale scale{dpi};
+  HBITMAP source = doubleSize != nullptr ? doubleSize : handle;
+  const PictureSize from = SizeOfBitmap(source);
+  const Image picture = win32::Resampled(win32::ImageOfBitmap(source, from.width, from.height),
+                                         scale.ToDevice(width), scale.ToDevice(height));
+  HBITMAP made = win32::DibOfImage(picture);
+  if (made == nullptr) return handle;
+  scaled_.emplace(dpi, made);
+  return made;
 }
 
 IconImpl::IconImpl(HICON big, HICON small_) : bigIcon(big), smallIcon(small_) {
@@ -36,19 +69,15 @@ IconImpl::~IconImpl() {
 }
 
 Bitmap Bitmap::FromImage(const Image& image) {
-  void* bits = nullptr;
-  HBITMAP bitmap = win32::CreateTopDownDib(image.width, image.height, &bits);
+  HBITMAP bitmap = win32::DibOfImage(image);
   if (bitmap == nullptr) return Bitmap();
-  auto* pixels = static_cast<std::uint32_t*>(bits);
-  for (std::size_t i = 0; i < image.pixels.size(); ++i)
-    pixels[i] = win32::DibPixelOf(image.pixels[i]);
-  return Bitmap(std::make_shared<const Impl>(bitmap));
+  return Bitmap(std::make_shared<const Impl>(bitmap, nullptr));
 }
 
-// The backend draws in device pixels, which Windows scales on screens of a higher
-// density: the double-size version has no use.
-Bitmap Bitmap::FromImages(const Image& image, const Image&) {
-  return FromImage(image);
+Bitmap Bitmap::FromImages(const Image& image, const Image& doubleSize) {
+  HBITMAP bitmap = win32::DibOfImage(image);
+  if (bitmap == nullptr) return Bitmap();
+  return Bitmap(std::make_shared<const Impl>(bitmap, win32::DibOfImage(doubleSize)));
 }
 
 PictureSize SizeOf(const BitmapImpl& impl) {
@@ -59,13 +88,13 @@ PictureSize SizeOf(const IconImpl& impl) {
   return PictureSize{impl.width, impl.height};
 }
 
-// The program's pictures are resources of its executable, under their ids. A DIB
-// section keeps their colours exact whatever the screen's depth.
+// The program's pictures are resources of its executable, under their ids, each with
+// its version of twice the size when it has one.
 Bitmap LoadBitmapFromProgram(int resourceId) {
-  HANDLE bitmap = LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(resourceId), IMAGE_BITMAP,
-                             0, 0, LR_CREATEDIBSECTION);
+  HBITMAP bitmap = LoadPicture(resourceId);
   if (bitmap == nullptr) return Bitmap();
-  return Bitmap(std::make_shared<const Bitmap::Impl>(static_cast<HBITMAP>(bitmap)));
+  return Bitmap(std::make_shared<const Bitmap::Impl>(
+      bitmap, LoadPicture(resourceId + kDoubleSizeResourceOffset)));
 }
 
 Icon LoadIconResource(int resourceId) {

@@ -1,6 +1,7 @@
 #include "platform/win32/surface.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace platform::win32 {
 
@@ -27,6 +28,25 @@ Image ImageOfDib(const std::uint32_t* bits, int width, int height) {
   const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   for (std::size_t i = 0; i < count; ++i) image.pixels.push_back(ColourOfDibPixel(bits[i]));
   return image;
+}
+
+HBITMAP DibOfImage(const Image& image) {
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateTopDownDib(image.width, image.height, &bits);
+  if (bitmap == nullptr) return nullptr;
+  auto* pixels = static_cast<std::uint32_t*>(bits);
+  for (std::size_t i = 0; i < image.pixels.size(); ++i) pixels[i] = DibPixelOf(image.pixels[i]);
+  return bitmap;
+}
+
+Image ImageOfBitmap(HBITMAP bitmap, int width, int height) {
+  BITMAPINFO info = TopDownDibInfo(width, height);
+  std::vector<std::uint32_t> bits(static_cast<std::size_t>(width) *
+                                  static_cast<std::size_t>(height));
+  HDC screen = GetDC(nullptr);
+  GetDIBits(screen, bitmap, 0, static_cast<UINT>(height), bits.data(), &info, DIB_RGB_COLORS);
+  ReleaseDC(nullptr, screen);
+  return ImageOfDib(bits.data(), width, height);
 }
 
 Surface::Surface(int width, int height, COLORREF background)

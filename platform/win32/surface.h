@@ -41,12 +41,15 @@ class Surface {
   COLORREF background_;
 };
 
-// A top-down 32-bit DIB section of the size.
 // The description of a 32-bit picture stored from its top row down, as the program's
 // pictures and the backing pictures are.
 BITMAPINFO TopDownDibInfo(int width, int height);
 
 HBITMAP CreateTopDownDib(int width, int height, void** bits);
+// A DIB section that holds the picture; null when none can be made.
+HBITMAP DibOfImage(const Image& image);
+// The pixels of a bitmap of the size.
+Image ImageOfBitmap(HBITMAP bitmap, int width, int height);
 
 // The colour of a pixel of a 32-bit DIB, whose bytes run blue, green, red.
 inline Colour ColourOfDibPixel(std::uint32_t pixel) {

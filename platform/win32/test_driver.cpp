@@ -121,10 +121,12 @@ HWND PartUnder(HWND window, POINT onScreen) {
   return window;
 }
 
-// The press goes to the part under the point, in that part's coordinates.
+// The press goes to the part under the point, in that part's coordinates: the device
+// pixels of the logical point.
 void PostPress(Dialog& dialog, Point point, UINT down, UINT up, WPARAM held) {
   Dialog::Impl& parts = Parts(dialog);
-  POINT at{point.x, point.y};
+  const Point device = parts.scale.ToDevice(point);
+  POINT at{device.x, device.y};
   ClientToScreen(parts.client, &at);
   HWND target = PartUnder(parts.window, at);
   ScreenToClient(target, &at);
@@ -441,16 +443,7 @@ bool HasIcon(Dialog& dialog) {
 
 Image PixelsOf(const Bitmap& bitmap) {
   if (!bitmap.IsLoaded()) return Image{};
-  const int width = bitmap.Width();
-  const int height = bitmap.Height();
-  BITMAPINFO info = win32::TopDownDibInfo(width, height);
-  std::vector<std::uint32_t> bits(static_cast<std::size_t>(width) *
-                                  static_cast<std::size_t>(height));
-  HDC screen = GetDC(nullptr);
-  GetDIBits(screen, bitmap.impl()->handle, 0, static_cast<UINT>(height), bits.data(), &info,
-            DIB_RGB_COLORS);
-  ReleaseDC(nullptr, screen);
-  return win32::ImageOfDib(bits.data(), width, height);
+  return win32::ImageOfBitmap(bitmap.impl()->handle, bitmap.Width(), bitmap.Height());
 }
 
 namespace {
@@ -526,9 +519,9 @@ void CloseTableWindow(TableWindow& window) {
   Post(window.impl().frame, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
-// The backend draws in device pixels only: a bitmap keeps no double-size version.
-Image DoubleSizePixelsOf(const Bitmap&) {
-  return Image{};
+Image DoubleSizePixelsOf(const Bitmap& bitmap) {
+  if (!bitmap.IsLoaded() || bitmap.impl()->doubleSize == nullptr) return Image{};
+  return win32::ImageOfBitmap(bitmap.impl()->doubleSize, 2 * bitmap.Width(), 2 * bitmap.Height());
 }
 
 namespace {

@@ -153,9 +153,9 @@ def write_installer_pictures():
 
 
 def main():
-    write_bmp("board.png", "board.bmp")
-    write_bmp("white_piece.png", "white_piece.bmp")
-    write_bmp("black_piece.png", "black_piece.bmp")
+    for picture in ("board", "white_piece", "black_piece"):
+        for size in ("", "@2x"):
+            write_bmp(picture + size + ".png", picture + size + ".bmp")
     write_ico("apps", APP_ICON, "icon.ico")
     write_ico("mimetypes", GAME_FILE_ICON, "game_file.ico")
     write_installer_pictures()
