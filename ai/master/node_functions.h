@@ -8,8 +8,8 @@
 namespace loa::master {
 
 // The Master's work at every node, which counts squares throughout: built once for every
-// processor and once with the popcount instruction (a fifth of the search's time goes to
-// counting without it). Every build gives the same results.
+// processor and once with the popcount instruction (without it, counting takes about a
+// quarter of the search's time). Every build gives the same results.
 struct NodeFunctions {
   void (*generateMoves)(SquareSet own, SquareSet enemy, MoveList& list);
   bool (*hasConnectingMove)(SquareSet own, SquareSet enemy);
