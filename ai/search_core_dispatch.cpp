@@ -1,6 +1,7 @@
 #include <iterator>
 
 #include "ai/search_core.h"
+#include "ai/squares/popcount.h"
 
 namespace loa::core {
 
@@ -22,7 +23,7 @@ namespace {
 // How many of the builds, in the order of BuildsForThisProcessor, this processor runs.
 int BuildsThisProcessorRuns() {
 #if LOA_CORE_POPCNT
-  if (!__builtin_cpu_supports("popcnt")) return 1;
+  if (!squares::HasPopcount()) return 1;
   return __builtin_cpu_supports("avx2") ? 3 : 2;
 #else
   return 1;

@@ -1,39 +1,18 @@
 #include "ai/master/board.h"
 
-#include <bit>
-
-#include "ai/squares/lines.h"
+#include "ai/master/node_functions.h"
 
 namespace loa::master {
 
 using squares::kKeys;
-using squares::kLineTables;
 
 Board::Board(const squares::Placement& placement)
     : pieces_{placement.pieces[0], placement.pieces[1]},
       key_(squares::KeyOf(placement)),
       toMove_(placement.toMove) {}
 
-SquareSet TargetsOf(SquareSet own, SquareSet enemy, int from) {
-  const SquareSet occupied = own | enemy;
-  // Opposite directions share a line, hence a length.
-  int length[4];
-  for (int k = 0; k < 4; ++k) length[k] = CountOf(occupied & kLineTables.line[k][from]);
-  return squares::TargetsAlong(length, own, enemy, from);
-}
-
 void Board::GenerateMoves(MoveList& list) const {
-  const SquareSet own = Own();
-  const SquareSet enemy = Enemy();
-  int count = 0;
-  for (SquareSet rest = own; rest != 0; rest &= rest - 1) {
-    const int from = std::countr_zero(rest);
-    for (SquareSet to = TargetsOf(own, enemy, from); to != 0; to &= to - 1) {
-      list.moves[count++] =
-          Move{static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(std::countr_zero(to))};
-    }
-  }
-  list.count = count;
+  ForThisProcessor().generateMoves(Own(), Enemy(), list);
 }
 
 bool Board::IsLegal(Move move) const {
@@ -69,19 +48,8 @@ void Board::Unmake(Move move, Undo undo) {
   toMove_ = Opponent(toMove_);
 }
 
-// The moved piece joins the others when it lands next to every group that they form
-// without it.
 bool Board::HasConnectingMove() const {
-  const SquareSet own = Own();
-  const SquareSet enemy = Enemy();
-  // A square touches at most eight groups.
-  if (GroupCount(own) > 9) return false;
-  for (SquareSet rest = own; rest != 0; rest &= rest - 1) {
-    const int from = std::countr_zero(rest);
-    const SquareSet joining = squares::NextToEveryGroup(own & ~BitOf(from));
-    if ((TargetsOf(own, enemy, from) & joining) != 0) return true;
-  }
-  return false;
+  return ForThisProcessor().hasConnectingMove(Own(), Enemy());
 }
 
 std::uint64_t Perft(Board& board, int depth) {

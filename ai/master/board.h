@@ -1,11 +1,14 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <optional>
 
 #include "ai/squares/keys.h"
+#include "ai/squares/lines.h"
 #include "ai/squares/placement.h"
+#include "ai/squares/popcount.h"
 #include "ai/squares/search_move.h"
 #include "ai/squares/square_set.h"
 #include "engine/colour.h"
@@ -31,8 +34,51 @@ struct MoveList {
 };
 
 // The squares the piece on `from`, one of `own`, may move to with `enemy` the other
-// colour's pieces; it serves either colour, whoever is to move.
-SquareSet TargetsOf(SquareSet own, SquareSet enemy, int from);
+// colour's pieces; it serves either colour, whoever is to move. The lines' pieces are
+// counted as squares::CountWith<kPopcount> counts.
+template <bool kPopcount>
+[[gnu::always_inline]] inline SquareSet TargetsWith(SquareSet own, SquareSet enemy, int from) {
+  const SquareSet occupied = own | enemy;
+  // Opposite directions share a line, hence a length.
+  int length[4];
+  for (int k = 0; k < 4; ++k)
+    length[k] = squares::CountWith<kPopcount>(occupied & squares::kLineTables.line[k][from]);
+  return squares::TargetsAlong(length, own, enemy, from);
+}
+
+inline SquareSet TargetsOf(SquareSet own, SquareSet enemy, int from) {
+  return TargetsWith<false>(own, enemy, from);
+}
+
+// Every legal move of the pieces `own`, piece by piece and target by target, both in
+// cell order.
+template <bool kPopcount>
+[[gnu::always_inline]] inline void GenerateMovesWith(SquareSet own, SquareSet enemy,
+                                                     MoveList& list) {
+  int count = 0;
+  for (SquareSet rest = own; rest != 0; rest &= rest - 1) {
+    const int from = std::countr_zero(rest);
+    for (SquareSet to = TargetsWith<kPopcount>(own, enemy, from); to != 0; to &= to - 1) {
+      list.moves[count++] =
+          Move{static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(std::countr_zero(to))};
+    }
+  }
+  list.count = count;
+}
+
+// True when the pieces `own` have a move that joins them into one group: the moved piece
+// joins the others when it lands next to every group that they form without it.
+template <bool kPopcount>
+[[gnu::always_inline]] inline bool HasConnectingMoveWith(SquareSet own, SquareSet enemy) {
+  // A square touches at most eight groups.
+  if (GroupCount(own) > 9) return false;
+  for (SquareSet rest = own; rest != 0; rest &= rest - 1) {
+    const int from = std::countr_zero(rest);
+    const SquareSet joining = squares::NextToEveryGroup(own & ~BitOf(from));
+    if ((TargetsWith<kPopcount>(own, enemy, from) & joining) != 0) return true;
+  }
+  return false;
+}
 
 // What Make needs to take a move back.
 struct Undo {

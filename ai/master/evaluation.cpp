@@ -1,81 +1,12 @@
 #include "ai/master/evaluation.h"
 
-#include <algorithm>
-#include <bit>
-#include <cmath>
-
+#include "ai/master/node_functions.h"
 #include "ai/master/weights.h"
-#include "engine/square_set.h"
 
 namespace loa::master {
 
-namespace {
-
-constexpr SquareSet kRowZero = 0x0101010101010101ULL;  // y = 0 in every column
-constexpr SquareSet kRowSeven = 0x8080808080808080ULL;
-constexpr SquareSet kColumnSeven = 0xFF00000000000000ULL;
-
-// The least sum of distances to the centre of mass that n pieces can have: one piece at
-// distance 0, eight at 1, sixteen at 2.
-constexpr int kLeastDistanceSum[17] = {0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 12, 14, 16, 18, 20, 22};
-
-// Blocks are named by their square of least x and y.
-int Quads(SquareSet set) {
-  const SquareSet anchors = ~kRowSeven & ~kColumnSeven;
-  const SquareSet a = set;
-  const SquareSet b = set >> 8;  // x + 1
-  const SquareSet c = set >> 1;  // y + 1
-  const SquareSet d = set >> 9;  // x + 1, y + 1
-  const SquareSet three = (a & b & (c | d)) | (c & d & (a | b));
-  return CountOf(three & anchors);
-}
-
-int NeighbourPairs(SquareSet set) {
-  return CountOf(set & (set >> 8)) + CountOf(set & (set >> 1) & ~kRowSeven) +
-         CountOf(set & (set >> 9) & ~kRowSeven) + CountOf(set & (set >> 7) & ~kRowZero);
-}
-
-}  // namespace
-
 FeatureVector FeaturesOf(SquareSet own, SquareSet enemy) {
-  FeatureVector f{};
-  const int count = CountOf(own);
-  if (count == 0) return f;
-  int sumX = 0, sumY = 0, central = 0;
-  int minX = 7, maxX = 0, minY = 7, maxY = 0;
-  int moves = 0, captures = 0, blocked = 0;
-  for (SquareSet rest = own; rest != 0; rest &= rest - 1) {
-    const int square = std::countr_zero(rest);
-    const int x = square >> 3, y = square & 7;
-    sumX += x, sumY += y;
-    central += kCentralisation[x][y];
-    minX = std::min(minX, x), maxX = std::max(maxX, x);
-    minY = std::min(minY, y), maxY = std::max(maxY, y);
-    const SquareSet targets = TargetsOf(own, enemy, square);
-    moves += CountOf(targets);
-    captures += CountOf(targets & enemy);
-    blocked += targets == 0 ? 1 : 0;
-  }
-  const int comX = (2 * sumX + count) / (2 * count);
-  const int comY = (2 * sumY + count) / (2 * count);
-  int distance = 0;
-  for (SquareSet rest = own; rest != 0; rest &= rest - 1) {
-    const int square = std::countr_zero(rest);
-    distance += std::max(std::abs((square >> 3) - comX), std::abs((square & 7) - comY));
-  }
-  const float n = static_cast<float>(count);
-  f[kGroups] = static_cast<float>(GroupCount(own) - 1);
-  f[kConcentration] = static_cast<float>(distance - kLeastDistanceSum[std::min(count, 16)]);
-  f[kCentrality] = static_cast<float>(central) / n;
-  f[kMassCentre] = kCentralisation[comX][comY];
-  f[kQuads] = static_cast<float>(Quads(own));
-  f[kMobility] = static_cast<float>(moves);
-  f[kCaptures] = static_cast<float>(captures);
-  f[kBlocked] = static_cast<float>(blocked);
-  f[kConnectedness] = static_cast<float>(NeighbourPairs(own)) / n;
-  f[kUniformity] = static_cast<float>((maxX - minX + 1) * (maxY - minY + 1));
-  f[kPieceCount] = n;
-  return f;
+  return ForThisProcessor().features(own, enemy);
 }
 
 const Weights& TunedWeights() {
@@ -83,12 +14,7 @@ const Weights& TunedWeights() {
 }
 
 int Evaluate(const Board& board, const Weights& weights) {
-  const FeatureVector us = FeaturesOf(board.Own(), board.Enemy());
-  const FeatureVector them = FeaturesOf(board.Enemy(), board.Own());
-  float value = weights.toMove;
-  for (int i = 0; i < kFeatureCount; ++i) value += weights.feature[i] * (us[i] - them[i]);
-  const int rounded = static_cast<int>(std::lround(value));
-  return std::clamp(rounded, -kEvaluationBound, kEvaluationBound);
+  return ForThisProcessor().evaluate(board.Own(), board.Enemy(), weights);
 }
 
 }  // namespace loa::master

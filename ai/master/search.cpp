@@ -5,6 +5,7 @@
 #include <optional>
 #include <thread>
 
+#include "ai/master/node_functions.h"
 #include "ai/squares/square_set.h"
 #include "engine/position.h"
 
@@ -53,6 +54,7 @@ constexpr int kHistoryCeiling = 1 << 26;
 struct MasterSearch::Worker {
   TranspositionTable* table = nullptr;
   const Weights* weights = nullptr;
+  const NodeFunctions* build = nullptr;
   bool useTable = true;
   bool exact = false;
   SearchSettings settings;  // all off in exact mode
@@ -100,10 +102,11 @@ int MasterSearch::Worker::Search(int depth, int alpha, int beta, int ply, bool p
   if (depth <= 0 || ply >= kMaxPly) {
     // A side that can join its pieces with the next move has won, whatever the
     // evaluation says; looked for only where few groups make it likely.
-    if (settings.leafConnections && GroupCount(board.Own()) <= 3 && board.HasConnectingMove()) {
+    if (settings.leafConnections && GroupCount(board.Own()) <= 3 &&
+        build->hasConnectingMove(board.Own(), board.Enemy())) {
       return kWinValue - (ply + 1);
     }
-    return Evaluate(board, *weights);
+    return build->evaluate(board.Own(), board.Enemy(), *weights);
   }
   if (Stopped()) return 0;
 
@@ -132,7 +135,7 @@ int MasterSearch::Worker::Search(int depth, int alpha, int beta, int ply, bool p
   // real move will too. Not next to a pass, nor near the end, where a pass would lose
   // the chance to block a connection.
   if (settings.nullMove && !pvNode && depth >= 3 && ply > 0 && !lastWasPass[ply - 1] &&
-      std::abs(beta) < kWinBound && Evaluate(board, *weights) >= beta) {
+      std::abs(beta) < kWinBound && build->evaluate(board.Own(), board.Enemy(), *weights) >= beta) {
     const int reduction = depth >= 6 ? 3 : 2;
     board.Pass();
     lastWasPass[ply] = true;
@@ -144,7 +147,7 @@ int MasterSearch::Worker::Search(int depth, int alpha, int beta, int ply, bool p
   }
 
   MoveList list;
-  board.GenerateMoves(list);
+  build->generateMoves(board.Own(), board.Enemy(), list);
   if (list.count == 0) return -(kWinValue - ply);
 
   const int us = IndexOf(board.SideToMove());
@@ -249,6 +252,7 @@ SearchInfo MasterSearch::Search(const Board& board, const SearchLimits& limits,
     auto worker = std::make_unique<Worker>();
     worker->table = &table_;
     worker->weights = &weights_;
+    worker->build = build_;
     worker->useTable = useTable_;
     worker->exact = limits.exact;
     worker->settings = limits.exact ? SearchSettings{false, false, false, true} : settings_;

@@ -8,6 +8,7 @@
 
 #include "ai/master/board.h"
 #include "ai/master/evaluation.h"
+#include "ai/master/node_functions.h"
 #include "ai/master/transposition_table.h"
 
 namespace loa::master {
@@ -75,6 +76,9 @@ class MasterSearch {
   void SetSettings(const SearchSettings& settings) { settings_ = settings; }
   // The evaluation's weights; the tuned ones unless set otherwise (to compare weights).
   void SetWeights(const Weights& weights) { weights_ = weights; }
+  // The build of the work at each node; the one for this processor unless set otherwise
+  // (to compare the builds).
+  void UseBuild(const NodeFunctions& build) { build_ = &build; }
 
   // Searches the board's side to move, whose game is not over. With no legal move the
   // result has no move and the value of a loss. `cancel`, when given, stops the search
@@ -88,6 +92,7 @@ class MasterSearch {
   TranspositionTable table_;
   bool useTable_ = true;
   Weights weights_ = TunedWeights();
+  const NodeFunctions* build_ = &ForThisProcessor();
   SearchSettings settings_;
 };
 

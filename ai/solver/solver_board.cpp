@@ -4,6 +4,7 @@
 
 #include "ai/squares/keys.h"
 #include "ai/squares/lines.h"
+#include "ai/squares/popcount.h"
 #include "engine/square_set.h"
 
 namespace loa::solver {
@@ -47,14 +48,6 @@ void AddToLines(std::uint8_t* lineCount, int square, int change) {
   return squares::TargetsAlong(length, own, enemy, from);
 }
 
-template <bool kPopcount>
-[[gnu::always_inline]] inline int CountSquares(SquareSet set) {
-  if constexpr (kPopcount)
-    return __builtin_popcountll(set);
-  else
-    return squares::CountOf(set);
-}
-
 using Survey = SolverBoard::Survey;
 
 // A move joins the pieces when it lands next to every group that the others form without
@@ -86,7 +79,7 @@ template <bool kPopcount, bool kCount = true>
       const int from = std::countr_zero(rest);
       const SquareSet targets = Reachable(lineCount, own, enemy, from);
       if (kCount) {
-        survey.moves += CountSquares<kPopcount>(targets);
+        survey.moves += squares::CountWith<kPopcount>(targets);
         survey.quiet = survey.quiet || (targets & ~enemy) != 0;
       }
       if ((targets & joining) != 0 &&
@@ -107,15 +100,14 @@ Survey LookPortable(SquareSet own, SquareSet enemy, const std::uint8_t* lineCoun
   return LookAt<false>(own, enemy, lineCount);
 }
 
-#if defined(__x86_64__) || defined(__i386__)
+#if LOA_POPCOUNT_BUILDS
 __attribute__((target("popcnt"))) Survey LookPopcount(SquareSet own, SquareSet enemy,
                                                       const std::uint8_t* lineCount) {
   return LookAt<true>(own, enemy, lineCount);
 }
 
 LookFunction ChooseLook() {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("popcnt") ? LookPopcount : LookPortable;
+  return squares::HasPopcount() ? LookPopcount : LookPortable;
 }
 #else
 LookFunction ChooseLook() {

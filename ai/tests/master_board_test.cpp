@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "ai/master/board.h"
+#include "ai/master/node_functions.h"
+#include "ai/squares/popcount.h"
 #include "engine/connection.h"
 #include "engine/legal_moves.h"
 #include "engine/move_rules.h"
@@ -167,6 +169,40 @@ TEST(MasterBoard, ConnectionOfSquareSets) {
   // (0,7) and (1,0) are neighbours in the bit order only, not on the board.
   EXPECT_FALSE(master::IsConnected(BitOf(CellIndex(0, 7)) | BitOf(CellIndex(1, 0))));
   EXPECT_FALSE(master::IsConnected(BitOf(CellIndex(0, 0)) | BitOf(CellIndex(2, 0))));
+}
+
+TEST(MasterNodeBuilds, ThePopcountBuildRunsWhereTheProcessorHasTheInstruction) {
+  const std::span<const master::NodeFunctions* const> builds = master::BuildsForThisProcessor();
+  const std::size_t expected = LOA_POPCOUNT_BUILDS && squares::HasPopcount() ? 2 : 1;
+  EXPECT_EQ(builds.size(), expected);
+  EXPECT_EQ(&master::ForThisProcessor(), builds.back());
+}
+
+// Every build this processor runs, against the portable one, along random games.
+TEST(MasterNodeBuilds, EveryBuildGeneratesConnectsAndEvaluatesAlike) {
+  const master::NodeFunctions& portable = *master::BuildsForThisProcessor().front();
+  std::mt19937 random(777);
+  for (const StartLayout& start : StartLayouts()) {
+    Board board = Board::FromPosition(testing::FromLayout(start.layout), Colour::White);
+    for (int ply = 0; ply < 150 && !board.WinnerAfterLastMove(); ++ply) {
+      MoveList expected;
+      portable.generateMoves(board.Own(), board.Enemy(), expected);
+      for (const master::NodeFunctions* build : master::BuildsForThisProcessor()) {
+        MoveList list;
+        build->generateMoves(board.Own(), board.Enemy(), list);
+        ASSERT_EQ(std::vector<Move>(list.begin(), list.end()),
+                  std::vector<Move>(expected.begin(), expected.end()));
+        EXPECT_EQ(build->hasConnectingMove(board.Own(), board.Enemy()),
+                  portable.hasConnectingMove(board.Own(), board.Enemy()));
+        EXPECT_EQ(build->features(board.Own(), board.Enemy()),
+                  portable.features(board.Own(), board.Enemy()));
+        EXPECT_EQ(build->evaluate(board.Own(), board.Enemy(), master::TunedWeights()),
+                  portable.evaluate(board.Own(), board.Enemy(), master::TunedWeights()));
+      }
+      if (expected.count == 0) break;
+      board.Make(expected.moves[random() % static_cast<unsigned>(expected.count)]);
+    }
+  }
 }
 
 }  // namespace

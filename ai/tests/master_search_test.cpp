@@ -4,8 +4,9 @@
 #include <random>
 #include <vector>
 
-#include "ai/player/master_player.h"
+#include "ai/master/node_functions.h"
 #include "ai/master/search.h"
+#include "ai/player/master_player.h"
 #include "engine/connection.h"
 #include "engine/legal_moves.h"
 #include "engine/move_rules.h"
@@ -210,6 +211,28 @@ TEST(MasterSearch, OneThreadWithANodeLimitIsDeterministic) {
     return moves;
   };
   EXPECT_EQ(playTwelvePlies(), playTwelvePlies());
+}
+
+// Every build of the work at each node that this processor runs, against the portable one.
+TEST(MasterSearch, EveryBuildSearchesTheSameNodesToTheSameMove) {
+  const std::span<const master::NodeFunctions* const> builds = master::BuildsForThisProcessor();
+  for (const Board& board : PositionsOfRandomGames(4, 9)) {
+    SearchLimits limits;
+    limits.nodes = 20000;
+    std::vector<SearchInfo> found;
+    for (const master::NodeFunctions* build : builds) {
+      master::MasterSearch search(kSmallTable);
+      search.UseBuild(*build);
+      found.push_back(search.Search(board, limits));
+    }
+    for (const SearchInfo& info : found) {
+      EXPECT_EQ(info.move, found.front().move);
+      EXPECT_EQ(info.score, found.front().score);
+      EXPECT_EQ(info.depth, found.front().depth);
+      EXPECT_EQ(info.nodes, found.front().nodes);
+      EXPECT_EQ(info.pv, found.front().pv);
+    }
+  }
 }
 
 TEST(MasterSearch, SeveralThreadsFindLegalMoves) {

@@ -4,6 +4,7 @@
 
 #include "ai/squares/lines.h"
 #include "ai/squares/placement.h"
+#include "ai/squares/popcount.h"
 #include "ai/squares/search_move.h"
 #include "ai/squares/square_set.h"
 #include "engine/legal_moves.h"
@@ -31,6 +32,30 @@ constexpr WinCase kWinCases[] = {
     {kApart, kJoined, Colour::Black},  {kApart, kApart, std::nullopt},
     {kApart, 0, std::nullopt},
 };
+
+struct CountCase {
+  SquareSet set;
+  int count;
+};
+
+constexpr CountCase kCountCases[] = {
+    {0, 0},
+    {1, 1},
+    {SquareSet{1} << 63, 1},
+    {0x8000000000000001ULL, 2},
+    {0x0101010101010101ULL, 8},
+    {0xF0F0F0F0F0F0F0F0ULL, 32},
+    {~SquareSet{0}, 64},
+};
+
+// The arithmetic of the portable builds and the instruction count alike.
+TEST(SquareSets, EveryCountGivesTheNumberOfSquares) {
+  for (const CountCase& test : kCountCases) {
+    EXPECT_EQ(squares::CountOf(test.set), test.count) << test.set;
+    EXPECT_EQ(squares::CountWith<false>(test.set), test.count) << test.set;
+    EXPECT_EQ(squares::CountWith<true>(test.set), test.count) << test.set;
+  }
+}
 
 TEST(SquareSets, TheMoversConnectionCountsFirst) {
   for (const WinCase& c : kWinCases)
