@@ -93,21 +93,31 @@ struct MasterSearch::Worker {
   }
 
   int Search(int depth, int alpha, int beta, int ply, bool pvNode);
+
+ private:
+  // The steps of a node, inlined into it: the search spends most of its time here.
+  [[gnu::always_inline]] inline int Leaf(int ply);
+  [[gnu::always_inline]] inline std::optional<int> TableCut(std::uint64_t key, int depth, int alpha,
+                                                            int beta, int ply, bool pvNode,
+                                                            Move& tableMove) const;
+  [[gnu::always_inline]] inline std::optional<int> NullMoveCut(int depth, int beta, int ply,
+                                                               bool pvNode);
+  [[gnu::always_inline]] inline void OrderMoves(const MoveList& list, Move tableMove, int ply,
+                                                int* order) const;
+  [[gnu::always_inline]] static inline Move PickNext(MoveList& list, int* order, int i);
+  [[gnu::always_inline]] inline int SearchMove(Move move, int i, int depth, int alpha, int beta,
+                                               int ply, bool pvNode, bool quiet);
+  [[gnu::always_inline]] inline void ExtendPrincipalLine(Move move, int ply);
+  [[gnu::always_inline]] inline void RememberCutoff(Move move, int depth, int ply);
+  [[gnu::always_inline]] inline void Store(std::uint64_t key, Move bestMove, int best,
+                                           int originalAlpha, int beta, int depth, int ply);
 };
 
 int MasterSearch::Worker::Search(int depth, int alpha, int beta, int ply, bool pvNode) {
   pvLength[ply] = 0;
   ++localNodes;
   if (localNodes % kCheckEvery == 0) CheckLimits();
-  if (depth <= 0 || ply >= kMaxPly) {
-    // A side that can join its pieces with the next move has won, whatever the
-    // evaluation says; looked for only where few groups make it likely.
-    if (settings.leafConnections && GroupCount(board.Own()) <= 3 &&
-        build->hasConnectingMove(board.Own(), board.Enemy())) {
-      return kWinValue - (ply + 1);
-    }
-    return build->evaluate(board.Own(), board.Enemy(), *weights);
-  }
+  if (depth <= 0 || ply >= kMaxPly) return Leaf(ply);
   if (Stopped()) return 0;
 
   // No result here can beat a win with the next move or be worse than having no move.
@@ -117,41 +127,89 @@ int MasterSearch::Worker::Search(int depth, int alpha, int beta, int ply, bool p
 
   const std::uint64_t key = board.Key();
   Move tableMove;
-  if (useTable) {
-    if (const std::optional<TableEntry> entry = table->Probe(key)) {
-      tableMove = entry->move;
-      const bool deepEnough = exact ? entry->depth == depth : entry->depth >= depth;
-      if (!pvNode && deepEnough) {
-        const int score = FromTable(entry->score, ply);
-        if (entry->bound == Bound::Exact || (entry->bound == Bound::Lower && score >= beta) ||
-            (entry->bound == Bound::Upper && score <= alpha)) {
-          return score;
-        }
-      }
-    }
-  }
-
-  // Null move: when the side to move, passing, still holds beta at a reduced depth, a
-  // real move will too. Not next to a pass, nor near the end, where a pass would lose
-  // the chance to block a connection.
-  if (settings.nullMove && !pvNode && depth >= 3 && ply > 0 && !lastWasPass[ply - 1] &&
-      std::abs(beta) < kWinBound && build->evaluate(board.Own(), board.Enemy(), *weights) >= beta) {
-    const int reduction = depth >= 6 ? 3 : 2;
-    board.Pass();
-    lastWasPass[ply] = true;
-    const int score = -Search(depth - 1 - reduction, -beta, -beta + 1, ply + 1, false);
-    lastWasPass[ply] = false;
-    board.Pass();
-    if (Stopped()) return 0;
-    if (score >= beta && score < kWinBound) return score;
-  }
+  if (const std::optional<int> score = TableCut(key, depth, alpha, beta, ply, pvNode, tableMove))
+    return *score;
+  if (const std::optional<int> score = NullMoveCut(depth, beta, ply, pvNode)) return *score;
 
   MoveList list;
   build->generateMoves(board.Own(), board.Enemy(), list);
   if (list.count == 0) return -(kWinValue - ply);
+  int order[squares::kMaxMoves];
+  OrderMoves(list, tableMove, ply, order);
 
+  const int originalAlpha = alpha;
+  int best = -kInfinity;
+  Move bestMove;
+  for (int i = 0; i < list.count; ++i) {
+    const Move move = PickNext(list, order, i);
+    const bool quiet = move != tableMove && move != killers[ply][0] && move != killers[ply][1] &&
+                       !board.IsCapture(move);
+    const int score = SearchMove(move, i, depth, alpha, beta, ply, pvNode, quiet);
+    if (Stopped()) return 0;
+
+    if (score <= best) continue;
+    best = score;
+    bestMove = move;
+    if (score <= alpha) continue;
+    alpha = score;
+    ExtendPrincipalLine(move, ply);
+    if (alpha >= beta) {
+      if (quiet) RememberCutoff(move, depth, ply);
+      break;
+    }
+  }
+  if (useTable) Store(key, bestMove, best, originalAlpha, beta, depth, ply);
+  return best;
+}
+
+int MasterSearch::Worker::Leaf(int ply) {
+  // A side that can join its pieces with the next move has won, whatever the evaluation
+  // says; looked for only where few groups make it likely.
+  if (settings.leafConnections && GroupCount(board.Own()) <= 3 &&
+      build->hasConnectingMove(board.Own(), board.Enemy())) {
+    return kWinValue - (ply + 1);
+  }
+  return build->evaluate(board.Own(), board.Enemy(), *weights);
+}
+
+std::optional<int> MasterSearch::Worker::TableCut(std::uint64_t key, int depth, int alpha, int beta,
+                                                  int ply, bool pvNode, Move& tableMove) const {
+  if (!useTable) return std::nullopt;
+  const std::optional<TableEntry> entry = table->Probe(key);
+  if (!entry) return std::nullopt;
+  tableMove = entry->move;
+  const bool deepEnough = exact ? entry->depth == depth : entry->depth >= depth;
+  if (pvNode || !deepEnough) return std::nullopt;
+  const int score = FromTable(entry->score, ply);
+  if (entry->bound == Bound::Exact || (entry->bound == Bound::Lower && score >= beta) ||
+      (entry->bound == Bound::Upper && score <= alpha)) {
+    return score;
+  }
+  return std::nullopt;
+}
+
+// Null move: when the side to move, passing, still holds beta at a reduced depth, a real
+// move will too. Not next to a pass, nor near the end, where a pass would lose the chance
+// to block a connection. A stopped search gives 0, as every node does.
+std::optional<int> MasterSearch::Worker::NullMoveCut(int depth, int beta, int ply, bool pvNode) {
+  if (!settings.nullMove || pvNode || depth < 3 || ply == 0 || lastWasPass[ply - 1] ||
+      std::abs(beta) >= kWinBound || build->evaluate(board.Own(), board.Enemy(), *weights) < beta) {
+    return std::nullopt;
+  }
+  const int reduction = depth >= 6 ? 3 : 2;
+  board.Pass();
+  lastWasPass[ply] = true;
+  const int score = -Search(depth - 1 - reduction, -beta, -beta + 1, ply + 1, false);
+  lastWasPass[ply] = false;
+  board.Pass();
+  if (Stopped()) return 0;
+  if (score >= beta && score < kWinBound) return score;
+  return std::nullopt;
+}
+
+void MasterSearch::Worker::OrderMoves(const MoveList& list, Move tableMove, int ply,
+                                      int* order) const {
   const int us = IndexOf(board.SideToMove());
-  int order[128];
   for (int i = 0; i < list.count; ++i) {
     const Move move = list.moves[i];
     if (move == tableMove) {
@@ -167,72 +225,70 @@ int MasterSearch::Worker::Search(int depth, int alpha, int beta, int ply, bool p
       order[i] = history[us][move.from][move.to];
     }
   }
+}
 
+// Selection: the best of the rest comes next; most nodes end after a move or two.
+Move MasterSearch::Worker::PickNext(MoveList& list, int* order, int i) {
+  int pick = i;
+  for (int j = i + 1; j < list.count; ++j)
+    if (order[j] > order[pick]) pick = j;
+  std::swap(list.moves[i], list.moves[pick]);
+  std::swap(order[i], order[pick]);
+  return list.moves[i];
+}
+
+// The value of the i-th move for the side to move: a win or a loss at once where the
+// move joins a side's pieces, else the reply's search, the first move in the full window
+// and the others in a null window first, late quiet ones at a reduced depth.
+int MasterSearch::Worker::SearchMove(Move move, int i, int depth, int alpha, int beta, int ply,
+                                     bool pvNode, bool quiet) {
   const Colour mover = board.SideToMove();
-  const int originalAlpha = alpha;
-  int best = -kInfinity;
-  Move bestMove;
-  for (int i = 0; i < list.count; ++i) {
-    // Selection: the best of the rest comes next; most nodes end after a move or two.
-    int pick = i;
-    for (int j = i + 1; j < list.count; ++j)
-      if (order[j] > order[pick]) pick = j;
-    std::swap(list.moves[i], list.moves[pick]);
-    std::swap(order[i], order[pick]);
-    const Move move = list.moves[i];
-    const bool quiet = move != tableMove && move != killers[ply][0] && move != killers[ply][1] &&
-                       !board.IsCapture(move);
-
-    const Undo undo = board.Make(move);
-    int score;
-    // The enemy can only have joined its pieces by losing the one that kept them apart.
-    const SquareSet enemy = undo.captured ? board.Pieces(Opponent(mover)) : 0;
-    if (const std::optional<Colour> winner =
-            squares::WinnerAfterMove(board.Pieces(mover), enemy, mover)) {
-      score = *winner == mover ? kWinValue - (ply + 1) : -(kWinValue - (ply + 1));
-    } else if (i == 0) {
-      score = -Search(depth - 1, -beta, -alpha, ply + 1, pvNode);
-    } else {
-      int reduction = 0;
-      if (settings.reductions && depth >= 3 && i >= 3 && quiet)
-        reduction = i >= 8 && depth >= 5 ? 2 : 1;
-      score = -Search(depth - 1 - reduction, -alpha - 1, -alpha, ply + 1, false);
-      if (score > alpha && reduction > 0)
-        score = -Search(depth - 1, -alpha - 1, -alpha, ply + 1, false);
-      if (score > alpha && score < beta) score = -Search(depth - 1, -beta, -alpha, ply + 1, true);
-    }
-    board.Unmake(move, undo);
-    if (Stopped()) return 0;
-
-    if (score <= best) continue;
-    best = score;
-    bestMove = move;
-    if (score <= alpha) continue;
-    alpha = score;
-    pv[ply][0] = move;
-    std::copy(pv[ply + 1], pv[ply + 1] + pvLength[ply + 1], pv[ply] + 1);
-    pvLength[ply] = pvLength[ply + 1] + 1;
-    if (alpha >= beta) {
-      if (quiet) {
-        if (killers[ply][0] != move) {
-          killers[ply][1] = killers[ply][0];
-          killers[ply][0] = move;
-        }
-        std::int32_t& value = history[us][move.from][move.to];
-        value += depth * depth;
-        if (value >= kHistoryCeiling) AgeHistory();
-      }
-      break;
-    }
+  const Undo undo = board.Make(move);
+  int score;
+  // The enemy can only have joined its pieces by losing the one that kept them apart.
+  const SquareSet enemy = undo.captured ? board.Pieces(Opponent(mover)) : 0;
+  if (const std::optional<Colour> winner =
+          squares::WinnerAfterMove(board.Pieces(mover), enemy, mover)) {
+    score = *winner == mover ? kWinValue - (ply + 1) : -(kWinValue - (ply + 1));
+  } else if (i == 0) {
+    score = -Search(depth - 1, -beta, -alpha, ply + 1, pvNode);
+  } else {
+    int reduction = 0;
+    if (settings.reductions && depth >= 3 && i >= 3 && quiet)
+      reduction = i >= 8 && depth >= 5 ? 2 : 1;
+    score = -Search(depth - 1 - reduction, -alpha - 1, -alpha, ply + 1, false);
+    if (score > alpha && reduction > 0)
+      score = -Search(depth - 1, -alpha - 1, -alpha, ply + 1, false);
+    if (score > alpha && score < beta) score = -Search(depth - 1, -beta, -alpha, ply + 1, true);
   }
+  board.Unmake(move, undo);
+  return score;
+}
 
-  if (useTable) {
-    const Bound bound = best >= beta           ? Bound::Lower
-                        : best > originalAlpha ? Bound::Exact
-                                               : Bound::Upper;
-    table->Store(key, bestMove, ToTable(best, ply), depth, bound);
+void MasterSearch::Worker::ExtendPrincipalLine(Move move, int ply) {
+  pv[ply][0] = move;
+  std::copy(pv[ply + 1], pv[ply + 1] + pvLength[ply + 1], pv[ply] + 1);
+  pvLength[ply] = pvLength[ply + 1] + 1;
+}
+
+// A quiet move that refuted the node is tried early at the same ply and wherever it is
+// played from that square to that square.
+void MasterSearch::Worker::RememberCutoff(Move move, int depth, int ply) {
+  if (killers[ply][0] != move) {
+    killers[ply][1] = killers[ply][0];
+    killers[ply][0] = move;
   }
-  return best;
+  std::int32_t& value = history[IndexOf(board.SideToMove())][move.from][move.to];
+  value += depth * depth;
+  if (value >= kHistoryCeiling) AgeHistory();
+}
+
+void MasterSearch::Worker::Store(std::uint64_t key, Move bestMove, int best, int originalAlpha,
+                                 int beta, int depth, int ply) {
+  const Bound bound = best >= beta           ? Bound::Lower
+                      : best > originalAlpha ? Bound::Exact
+                                             : Bound::Upper;
+  table->Store(key, bestMove, ToTable(best, ply), depth, bound);
 }
 
 MasterSearch::MasterSearch(std::size_t tableBytes) : table_(tableBytes) {}
