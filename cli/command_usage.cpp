@@ -35,11 +35,13 @@ std::span<const CommandUsage> CommandUsages() {
       {"match",
        "match --engine1 COMMAND --engine2 COMMAND [--games N] [--max-moves N] [--out FOLDER]\n"
        "      [--overwrite] [--move-timeout SECONDS] [--opening-plies N] [--seed N]\n"
+       "      [--repetition draw|ignore]\n"
        "      play games between two engine programs, writing each game as SGF; an engine\n"
        "      that gives no answer within the move timeout (300 seconds) forfeits; each pair\n"
        "      of games may begin with the same N random moves (0 to 20), drawn from the seed;\n"
        "      a folder that already holds a game-NNN.sgf it would write is refused unless\n"
-       "      --overwrite is given"},
+       "      --overwrite is given; the third time a position stands with the same side to\n"
+       "      move draws the game unless --repetition ignore is given"},
   }};
   return kUsages;
 }
