@@ -21,9 +21,11 @@ std::span<const CommandUsage> CommandUsages() {
        "      let the computer play both colours, one move per click; a level N is 1 to 6\n"
        "      or master, the Master player, which thinks MS milliseconds a move (1000)"},
       {"bench",
-       "bench [--threads N]\n      search a fixed set of positions at levels 1 to 6, on one thread "
+       "bench [--threads N] [--master]\n      search a fixed set of positions at levels 1 to 6, on "
+       "one thread "
        "and on N\n      (default: every processor it may use); print the node count and the speed "
-       "of both"},
+       "of both;\n      --master: the Master player instead, one thread and 200000 nodes a "
+       "position,\n      printing each move, depth and node count, a signature and the speed"},
       {"convert",
        "convert IN OUT [--format loa|sgf|txt]\n"
        "      convert a game between .loa, .sgf and .txt files (a move record), the formats\n"
