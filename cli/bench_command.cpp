@@ -5,7 +5,9 @@
 #include "ai/search.h"
 #include "cli/bench.h"
 #include "cli/commands.h"
+#include "cli/master_bench.h"
 #include "cli/options.h"
+#include "record/notation.h"
 
 namespace loa::cli {
 
@@ -43,13 +45,43 @@ double NodesPerSecond(const BenchRun& run) {
   return run.milliseconds > 0 ? run.nodes / (run.milliseconds / 1000) : 0.0;
 }
 
-Arguments ReadBenchOptions(std::span<const std::string_view> args, int& threads) {
-  const Option known[] = {{"--threads", [&](std::string_view value) {
+Arguments ReadBenchOptions(std::span<const std::string_view> args, int& threads, bool& master) {
+  const Option known[] = {{"--threads",
+                           [&](std::string_view value) {
                              const std::optional<int> count = ReadThreadCount(value);
                              if (count) threads = *count;
                              return count.has_value();
-                           }}};
+                           }},
+                          {"--master",
+                           [&](std::string_view) {
+                             master = true;
+                             return true;
+                           },
+                           true}};
   return ReadOptions("bench", args, known);
+}
+
+void PrintMasterSearch(const MasterBenchSearch& search) {
+  const std::string move = search.move ? notation::MoveText(*search.move) : "none";
+  std::printf("%-14s master  move %-6s  depth %2d  nodes %8llu  %7.1f ms\n",
+              std::string(search.position->name).c_str(), move.c_str(), search.depth,
+              static_cast<unsigned long long>(search.nodes), search.milliseconds);
+}
+
+// The Master player's searches, one thread and a node limit each: its signature and speed.
+int RunMasterBenchCommand() {
+  std::uint64_t nodes = 0;
+  double milliseconds = 0;
+  const std::uint64_t signature = RunMasterBench([&](const MasterBenchSearch& search) {
+    PrintMasterSearch(search);
+    nodes += search.nodes;
+    milliseconds += search.milliseconds;
+  });
+  std::printf("master signature %llu\n", static_cast<unsigned long long>(signature));
+  std::printf("master nodes %llu\n", static_cast<unsigned long long>(nodes));
+  std::printf("search time %.1f s\n", milliseconds / 1000);
+  std::printf("nodes/second %.0f\n", milliseconds > 0 ? nodes / (milliseconds / 1000) : 0.0);
+  return 0;
 }
 
 }  // namespace
@@ -61,8 +93,10 @@ Arguments ReadBenchOptions(std::span<const std::string_view> args, int& threads)
 // thrown away.
 int RunBench(std::span<const std::string_view> args) {
   int threads = AlphaBetaSearch().Threads();
-  const Arguments read = ReadBenchOptions(args, threads);
+  bool master = false;
+  const Arguments read = ReadBenchOptions(args, threads, master);
   if (read != Arguments::Taken) return StatusOf(read);
+  if (master) return RunMasterBenchCommand();
   const BenchRun single = RunOn(1, true);
   std::printf("signature %llu\n", static_cast<unsigned long long>(single.nodes));
   std::printf("search time %.1f s\n", single.milliseconds / 1000);

@@ -21,9 +21,11 @@ std::span<const CommandUsage> CommandUsages() {
        "      let the computer play both colours, one move per click; a level N is 1 to 6\n"
        "      or master, the Master player, which thinks MS milliseconds a move (1000)"},
       {"bench",
-       "bench [--threads N]\n      search a fixed set of positions at levels 1 to 6, on one thread "
+       "bench [--threads N] [--master]\n      search a fixed set of positions at levels 1 to 6, on "
+       "one thread "
        "and on N\n      (default: every processor it may use); print the node count and the speed "
-       "of both"},
+       "of both;\n      --master: the Master player instead, one thread and 200000 nodes a "
+       "position,\n      printing each move, depth and node count, a signature and the speed"},
       {"convert",
        "convert IN OUT [--format loa|sgf|txt]\n"
        "      convert a game between .loa, .sgf and .txt files (a move record), the formats\n"
@@ -35,11 +37,13 @@ std::span<const CommandUsage> CommandUsages() {
       {"match",
        "match --engine1 COMMAND --engine2 COMMAND [--games N] [--max-moves N] [--out FOLDER]\n"
        "      [--overwrite] [--move-timeout SECONDS] [--opening-plies N] [--seed N]\n"
+       "      [--repetition draw|ignore]\n"
        "      play games between two engine programs, writing each game as SGF; an engine\n"
        "      that gives no answer within the move timeout (300 seconds) forfeits; each pair\n"
        "      of games may begin with the same N random moves (0 to 20), drawn from the seed;\n"
        "      a folder that already holds a game-NNN.sgf it would write is refused unless\n"
-       "      --overwrite is given"},
+       "      --overwrite is given; the third time a position stands with the same side to\n"
+       "      move draws the game unless --repetition ignore is given"},
   }};
   return kUsages;
 }

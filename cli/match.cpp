@@ -3,7 +3,6 @@
 #include "cli/colour_names.h"
 #include "cli/engine_process.h"
 #include "engine/legal_moves.h"
-#include "engine/playable.h"
 #include "messages/printable.h"
 #include "record/notation.h"
 
@@ -32,40 +31,70 @@ std::string Failure(const EngineReply& reply, const std::string& command) {
   return "died or closed its output at '" + command + "'";
 }
 
-class Referee {
+Position PositionOf(const Layout& layout) {
+  Position position{};
+  SetupPosition(position, layout);
+  return position;
+}
+
+// How the engine's referee ended the game, as the match reports it.
+GameEnd EndOf(GameOutcome outcome) {
+  switch (outcome) {
+    case GameOutcome::Connected:
+      return GameEnd::Connected;
+    case GameOutcome::MoveCap:
+      return GameEnd::MoveCap;
+    case GameOutcome::NoLegalMove:
+      return GameEnd::NoLegalMove;
+    case GameOutcome::Repetition:
+      return GameEnd::Repetition;
+    case GameOutcome::Playing:
+      break;
+  }
+  return GameEnd::Interrupted;
+}
+
+class MatchReferee {
  public:
-  Referee(EngineLink& white, EngineLink& black, const StartLayout& start)
-      : engines_{&white, &black}, start_(start) {
-    SetupPosition(position_, start.layout);
+  MatchReferee(EngineLink& white, EngineLink& black, const StartLayout& start,
+               const RefereeRules& rules)
+      : engines_{&white, &black},
+        start_(start),
+        position_(PositionOf(start.layout)),
+        referee_(position_, Colour::White, rules) {
     game_.positions.push_back(start.layout);
   }
 
-  RefereedGame Play(std::span<const Move> opening, int moveCap) {
+  RefereedGame Play(std::span<const Move> opening) {
     for (const Colour colour : {Colour::White, Colour::Black}) {
       if (!Tell(colour, "new " + std::string(start_.cliName))) return game_;
     }
-    Colour side = Colour::White;
     for (const Move& move : opening) {
-      if (game_.moves == moveCap) return Ended(GameEnd::MoveCap, std::nullopt);
+      if (EndedByReferee()) return game_;
+      const Colour side = referee_.SideToMove();
       PlayOnBoard(move);
       for (const Colour colour : {Colour::White, Colour::Black}) {
         if (!Tell(colour, PlayCommand(side, move))) return game_;
       }
-      side = Opponent(side);
     }
-    for (; game_.moves < moveCap; side = Opponent(side)) {
-      if (LegalMoves(position_, side).empty()) return Ended(GameEnd::NoLegalMove, std::nullopt);
+    while (!EndedByReferee()) {
+      const Colour side = referee_.SideToMove();
       const std::optional<Move> move = AskMove(side);
-      if (!move) return game_;
-      if (const std::optional<Colour> winner = Winner(position_, Opponent(side))) {
-        return Ended(GameEnd::Connected, winner);
-      }
+      if (!move || EndedByReferee()) return game_;
       if (!Tell(Opponent(side), PlayCommand(side, *move))) return game_;
     }
-    return Ended(GameEnd::MoveCap, std::nullopt);
+    return game_;
   }
 
  private:
+  // Whether the referee has ended the game, which it then records.
+  bool EndedByReferee() {
+    const Verdict verdict = referee_.Judge();
+    if (verdict.outcome == GameOutcome::Playing) return false;
+    Ended(EndOf(verdict.outcome), verdict.winner);
+    return true;
+  }
+
   RefereedGame& Ended(GameEnd end, std::optional<Colour> winner) {
     game_.end = end;
     game_.winner = winner;
@@ -116,6 +145,7 @@ class Referee {
 
   void PlayOnBoard(const Move& move) {
     loa::Play(position_, move, kCellsOnly);
+    referee_.Played(position_);
     ++game_.moves;
     game_.positions.push_back(LayoutOf(position_));
   }
@@ -126,15 +156,16 @@ class Referee {
 
   EngineLink* engines_[2];
   const StartLayout& start_;
-  Position position_{};
+  Position position_;
+  Referee referee_;
   RefereedGame game_{GameEnd::MoveCap, std::nullopt, 0, "", false, {}};
 };
 
 }  // namespace
 
 RefereedGame RefereeGame(EngineLink& white, EngineLink& black, const StartLayout& start,
-                         std::span<const Move> opening, int moveCap) {
-  return Referee(white, black, start).Play(opening, moveCap);
+                         std::span<const Move> opening, const RefereeRules& rules) {
+  return MatchReferee(white, black, start, rules).Play(opening);
 }
 
 }  // namespace loa::cli

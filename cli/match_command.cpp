@@ -34,6 +34,7 @@ struct MatchOptions {
   long long moveTimeout = 300;  // seconds for each answer
   long long openingPlies = 0;
   long long seed = 1;
+  RepetitionRule repetition = RepetitionRule::Draw;
   std::string folder = ".";
   bool overwrite = false;  // whether the games may replace files of the same names
 };
@@ -65,6 +66,14 @@ bool ReadEngine(int engine, std::string_view text, MatchOptions& options) {
   return true;
 }
 
+bool ReadRepetition(std::string_view text, MatchOptions& options) {
+  if (text == "draw" || text == "ignore") {
+    options.repetition = text == "draw" ? RepetitionRule::Draw : RepetitionRule::Ignore;
+    return true;
+  }
+  return Refuse("--repetition takes draw or ignore, not '" + std::string(text) + "'");
+}
+
 Arguments ReadMatchOptions(std::span<const std::string_view> args, MatchOptions& options) {
   const auto number = [&](std::string_view option, long long high, long long& value,
                           long long low = 1) {
@@ -83,6 +92,7 @@ Arguments ReadMatchOptions(std::span<const std::string_view> args, MatchOptions&
       {"--move-timeout", number("--move-timeout", 86'400, options.moveTimeout)},
       {"--opening-plies", number("--opening-plies", 20, options.openingPlies, 0)},
       {"--seed", number("--seed", 1'000'000'000, options.seed, 0)},
+      {"--repetition", [&](std::string_view text) { return ReadRepetition(text, options); }},
       {"--out",
        [&](std::string_view value) {
          options.folder = std::string(value);
@@ -153,6 +163,8 @@ std::string Outcome(const RefereedGame& game, int whiteEngine) {
              game.reason + moves;
     case GameEnd::MoveCap:
       return "draw at the move cap" + moves;
+    case GameEnd::Repetition:
+      return "draw, the position stood for the third time with the same side to move" + moves;
     case GameEnd::NoLegalMove:
     case GameEnd::Interrupted:  // never written: the match stops without it
       break;
@@ -238,7 +250,7 @@ Played PlayOneGame(const MatchOptions& options, long long g, Score& score) {
   if (!StartEngines(options, engines)) return Played::Failed;
   const RefereedGame game =
       RefereeGame(*engines.processes[whiteEngine], *engines.processes[1 - whiteEngine], start,
-                  opening, static_cast<int>(options.moveCap));
+                  opening, RefereeRules{static_cast<int>(options.moveCap), options.repetition});
   engines = Engines{};
   if (game.end == GameEnd::Interrupted) return Played::Interrupted;
   Count(game, whiteEngine, score);

@@ -192,6 +192,9 @@ void UgiSession::Introduce() {
        " min 1 max " + std::to_string(kMaxThreads));
   Emit("option name movetime type spin default " + std::to_string(settings.master.moveTimeMs) +
        " min 1 max " + std::to_string(kMaxMoveTimeMs));
+  Emit("option name repetition type combo default " +
+       std::string(repetition_ == RepetitionRule::Draw ? "draw" : "ignore") +
+       " var draw var ignore");
   Emit("ugiok");
 }
 
@@ -204,6 +207,12 @@ void UgiSession::SetOption(Args args) {
   }
   const std::string name = text_words::LowerCase(Joined(Args(args.begin() + 1, value), ' '));
   const std::string text = Joined(Args(value + 1, args.end()), ' ');
+  if (name == "repetition") {
+    if (text != "draw" && text != "ignore")
+      return Info("repetition is draw or ignore, not " + Quote(text));
+    repetition_ = text == "draw" ? RepetitionRule::Draw : RepetitionRule::Ignore;
+    return;
+  }
   if (const std::optional<std::string> problem = ChangeSetting(*game_, name, text)) Info(*problem);
 }
 
@@ -352,8 +361,9 @@ std::string UgiSession::ChooseBestMove(const GoRequest& request) {
 
 void UgiSession::Query(Args args) {
   const std::string_view what = args.size() == 1 ? args[0] : std::string_view();
-  const std::optional<Colour> winner = WinnerOf(*game_);
-  const bool over = winner || NoMoveLeft(*game_);
+  const Verdict verdict = Judged();
+  const std::optional<Colour> winner = verdict.winner;
+  const bool over = verdict.outcome != GameOutcome::Playing;
   if (what == "gameover") return Emit(over ? "response true" : "response false");
   if (what == "p1turn") {
     return Emit(game_->SideToMove() == Colour::White ? "response true" : "response false");
@@ -363,6 +373,12 @@ void UgiSession::Query(Args args) {
     return Emit(over ? "response draw" : "response none");
   }
   Info("usage: query gameover|p1turn|result");
+}
+
+Verdict UgiSession::Judged() const {
+  Referee referee(positions_.front(), start_.sideToMove, RefereeRules{0, repetition_});
+  for (std::size_t i = 1; i < positions_.size(); ++i) referee.Played(positions_[i]);
+  return referee.Judge();
 }
 
 // UGI has no answer for a line that is not understood, so one too long is left unread.

@@ -19,6 +19,7 @@
 #include "cli/ugi_fen.h"
 #include "engine/move.h"
 #include "engine/position.h"
+#include "engine/referee.h"
 #include "play/computer_players.h"
 #include "play/game.h"
 #include "record/notation.h"
@@ -69,6 +70,8 @@ class UgiSession {
   void SetPosition(Args args);
   void Go(Args args);
   void Query(Args args);
+  // The game as the engine's referee judges it, with the session's rule for repetitions.
+  Verdict Judged() const;
   // The moves of "position", checked from the longest start they share with the game
   // as it stands: the moves after those shared and the position after each; the reason
   // when one cannot be read, is illegal or follows a win.
@@ -85,6 +88,8 @@ class UgiSession {
   FenPosition start_;
   std::vector<Move> moves_;          // played in game_ since start_
   std::vector<Position> positions_;  // the start and the position after each move
+  // Runners leave the end of a game to the engine, so by default a repetition ends it.
+  RepetitionRule repetition_ = RepetitionRule::Draw;
   bool finished_ = false;
 
   std::thread search_;

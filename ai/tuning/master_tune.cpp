@@ -20,14 +20,15 @@
 
 #include "ai/master/board.h"
 #include "ai/master/evaluation.h"
-#include "ai/player/master_player.h"
 #include "ai/master/search.h"
 #include "ai/move_choice.h"
 #include "ai/play_styles.h"
+#include "ai/player/master_player.h"
 #include "engine/connection.h"
 #include "engine/legal_moves.h"
 #include "engine/move_rules.h"
 #include "engine/random_opening.h"
+#include "engine/referee.h"
 #include "engine/start_layouts.h"
 #include "record/text_words.h"
 
@@ -149,51 +150,100 @@ std::string LayoutText(const Board& board) {
   return std::string(layout.begin(), layout.end());
 }
 
+// The numbers written as float literals ("-1.25f") in the text, in order.
+std::vector<float> FloatLiterals(const std::string& text) {
+  std::vector<float> numbers;
+  const auto digit = [&](std::size_t i) {
+    return i < text.size() && text[i] >= '0' && text[i] <= '9';
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::size_t start = i;
+    if (text[i] == '-') ++i;
+    if (!digit(i) || (start > 0 && (digit(start - 1) || text[start - 1] == '.'))) continue;
+    while (digit(i)) ++i;
+    if (i >= text.size() || text[i] != '.' || !digit(i + 1)) continue;
+    ++i;
+    while (digit(i)) ++i;
+    if (i < text.size() && text[i] == 'f')
+      numbers.push_back(std::stof(text.substr(start, i - start)));
+  }
+  return numbers;
+}
+
+// The weights of a header that `fit` wrote: its numbers written as float literals, in
+// order.
+std::optional<master::Weights> ReadWeights(const std::string& file) {
+  std::ifstream in(file);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::vector<float> numbers = FloatLiterals(text);
+  if (numbers.size() != kFeatureCount + 1) {
+    std::cerr << "no weights in " << file << "\n";
+    return std::nullopt;
+  }
+  master::Weights weights{};
+  std::copy(numbers.begin(), numbers.begin() + kFeatureCount, weights.feature.begin());
+  weights.toMove = numbers.back();
+  return weights;
+}
+
+// The plies after which a self-play game is drawn.
+constexpr int kGeneratedMoveCap = 300;
+
+// One game of generate: a line for each position that the Master searched, with 1 when its
+// side to move went on to win, else 0; none when the engine's referee drew the game.
+std::vector<std::string> GeneratedLines(MasterPlayer& player, const master::SearchLimits& limits,
+                                        int game, std::mt19937_64& random) {
+  Position position{};
+  SetupPosition(position, StartLayouts()[game % StartLayouts().size()].layout);
+  Board board = Board::FromPosition(position, game % 12 < 6 ? Colour::White : Colour::Black);
+  Referee referee(position, board.SideToMove(),
+                  RefereeRules{kGeneratedMoveCap, RepetitionRule::Draw});
+  player.NewGame();
+  std::vector<std::pair<std::string, Colour>> seen;
+  const int randomPlies = 2 + static_cast<int>(random() % 5);
+  for (int ply = 0; referee.Judge().outcome == GameOutcome::Playing; ++ply) {
+    master::MoveList list;
+    board.GenerateMoves(list);
+    master::Move move;
+    if (ply < randomPlies) {
+      move = list.moves[random() % static_cast<std::uint64_t>(list.count)];
+    } else {
+      seen.emplace_back(LayoutText(board), board.SideToMove());
+      move = player.Search().Search(board, limits).move;
+    }
+    board.Make(move);
+    referee.Played(board.ToPosition());
+  }
+  const std::optional<Colour> winner = referee.Judge().winner;
+  std::vector<std::string> lines;
+  if (!winner) return lines;
+  for (const auto& [layout, side] : seen) {
+    lines.push_back(layout + (side == Colour::White ? " w " : " b ") +
+                    (side == *winner ? "1" : "0"));
+  }
+  return lines;
+}
+
 // Self-play at a node limit from every layout in turn, each game opened by a few random
-// moves so that the games differ. Writes one line per position: the 64 layout
-// characters, the side to move (w or b) and 1 when that side went on to win, else 0.
+// moves so that the games differ, with the committed weights or those of --weights.
+// Writes one line per position: the 64 layout characters, the side to move (w or b) and
+// 1 when that side went on to win, else 0.
 int Generate(const Options& options) {
   std::mt19937_64 random(options.seed);
   MasterPlayer player(std::size_t{16} << 20);
+  if (!options.weights.empty()) {
+    const std::optional<master::Weights> weights = ReadWeights(options.weights);
+    if (!weights) return 1;
+    player.Search().SetWeights(*weights);
+  }
   master::SearchLimits limits;
   limits.nodes = options.nodes;
-  int written = 0;
+  std::size_t written = 0;
   for (int game = 0; game < options.games; ++game) {
-    const StartLayout& start = StartLayouts()[game % StartLayouts().size()];
-    Board board = Board::FromPosition(Position{}, Colour::White);
-    {
-      Position position{};
-      SetupPosition(position, start.layout);
-      board = Board::FromPosition(position, game % 12 < 6 ? Colour::White : Colour::Black);
-    }
-    player.NewGame();
-    std::vector<std::pair<std::string, Colour>> seen;
-    std::optional<Colour> winner;
-    const int randomPlies = 2 + static_cast<int>(random() % 5);
-    for (int ply = 0; ply < 300 && !winner; ++ply) {
-      master::MoveList list;
-      board.GenerateMoves(list);
-      if (list.count == 0) {
-        winner = Opponent(board.SideToMove());
-        break;
-      }
-      master::Move move;
-      if (ply < randomPlies) {
-        move = list.moves[random() % static_cast<std::uint64_t>(list.count)];
-      } else {
-        seen.emplace_back(LayoutText(board), board.SideToMove());
-        move = player.Search().Search(board, limits).move;
-      }
-      board.Make(move);
-      winner = board.WinnerAfterLastMove();
-    }
-    if (!winner) continue;
-    for (const auto& [layout, side] : seen) {
-      std::cout << layout << ' ' << (side == Colour::White ? 'w' : 'b') << ' '
-                << (side == *winner ? 1 : 0) << '\n';
-      ++written;
-    }
-    std::cerr << "game " << game + 1 << ": " << seen.size() << " positions\n";
+    const std::vector<std::string> lines = GeneratedLines(player, limits, game, random);
+    for (const std::string& line : lines) std::cout << line << '\n';
+    written += lines.size();
+    std::cerr << "game " << game + 1 << ": " << lines.size() << " positions\n";
   }
   std::cerr << written << " positions\n";
   return 0;
@@ -331,50 +381,14 @@ int Bench(const Options& options) {
   return 0;
 }
 
-// The numbers written as float literals ("-1.25f") in the text, in order.
-std::vector<float> FloatLiterals(const std::string& text) {
-  std::vector<float> numbers;
-  const auto digit = [&](std::size_t i) {
-    return i < text.size() && text[i] >= '0' && text[i] <= '9';
-  };
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const std::size_t start = i;
-    if (text[i] == '-') ++i;
-    if (!digit(i) || (start > 0 && (digit(start - 1) || text[start - 1] == '.'))) continue;
-    while (digit(i)) ++i;
-    if (i >= text.size() || text[i] != '.' || !digit(i + 1)) continue;
-    ++i;
-    while (digit(i)) ++i;
-    if (i < text.size() && text[i] == 'f')
-      numbers.push_back(std::stof(text.substr(start, i - start)));
-  }
-  return numbers;
-}
-
-// The weights of a header that `fit` wrote: its numbers written as float literals, in
-// order.
-std::optional<master::Weights> ReadWeights(const std::string& file) {
-  std::ifstream in(file);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::vector<float> numbers = FloatLiterals(text);
-  if (numbers.size() != kFeatureCount + 1) {
-    std::cerr << "no weights in " << file << "\n";
-    return std::nullopt;
-  }
-  master::Weights weights{};
-  std::copy(numbers.begin(), numbers.begin() + kFeatureCount, weights.feature.begin());
-  weights.toMove = numbers.back();
-  return weights;
-}
-
 // What a match notes of the Master players' moves as it goes.
 struct MoveLog {
   bool verbose = false;
   double longestOverrun = 0;  // the longest a move took beyond its time, in milliseconds
 };
 
-// Plays the Master player's move on the position; false when it has none.
-bool PlayMasterMove(MasterPlayer& player, Position& position, Colour side, int ms, int threads,
+// Plays the Master player's move on the position, which has one.
+void PlayMasterMove(MasterPlayer& player, Position& position, Colour side, int ms, int threads,
                     const CaptureValues& values, MoveLog& log) {
   master::SearchLimits limits;
   limits.time = std::chrono::milliseconds(ms);
@@ -388,9 +402,7 @@ bool PlayMasterMove(MasterPlayer& player, Position& position, Colour side, int m
   const double took =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
   log.longestOverrun = std::max(log.longestOverrun, took - ms);
-  if (!choice.move) return false;
-  Play(position, *choice.move, values);
-  return true;
+  if (choice.move) Play(position, *choice.move, values);
 }
 
 // Master at a time a move against a specified level, or against another Master player
@@ -412,76 +424,91 @@ struct MatchSetup {
   CaptureValues values;
 };
 
-// Plays the move of the side; false when the side has none.
-bool PlayMatchMove(const MatchSetup& setup, MatchPlayers& players, Position& position, Colour side,
+// Plays the move of the side, which has one.
+void PlayMatchMove(const MatchSetup& setup, MatchPlayers& players, Position& position, Colour side,
                    bool masterMoves, MoveLog& log) {
   const Options& options = setup.options;
   if (masterMoves) {
-    return PlayMasterMove(players.master, position, side, options.ms, options.threads, setup.values,
-                          log);
+    PlayMasterMove(players.master, position, side, options.ms, options.threads, setup.values, log);
+    return;
   }
   if (setup.againstMaster) {
     const int ms = options.opponentMs > 0 ? options.opponentMs : options.ms;
     const int threads = options.opponentThreads > 0 ? options.opponentThreads : options.threads;
-    return PlayMasterMove(players.opponentMaster, position, side, ms, threads, setup.values, log);
+    PlayMasterMove(players.opponentMaster, position, side, ms, threads, setup.values, log);
+    return;
   }
   const MoveChoice choice =
       players.computer.ChooseMove(players.view, position, side, options.level, setup.values);
   TryMove(position, PlayerNumber(side), choice.pieceIndex, choice.direction, setup.values);
-  return true;
 }
 
 struct MatchGame {
   const StartLayout& start;
   Colour masterColour;
-  std::optional<Colour> winner;
+  Verdict verdict;
   int plies;
 };
 
+// A match game is held to the rules of every match between programs, drawn at this cap.
+constexpr int kMatchMoveCap = 400;
+
 // Game n of the match: each pair of games has a layout and an opening of its own, the
-// Master white in the first of them and black in the second; unfinished after 400 plies.
+// Master white in the first of them and black in the second; the engine's referee ends it.
 MatchGame PlayMatchGame(const MatchSetup& setup, int n, MoveLog& log) {
   const Options& options = setup.options;
   MatchGame game{StartLayouts()[(n / 2) % StartLayouts().size()],
-                 n % 2 == 0 ? Colour::White : Colour::Black, std::nullopt, 0};
+                 n % 2 == 0 ? Colour::White : Colour::Black,
+                 Verdict{GameOutcome::Playing, std::nullopt}, 0};
   Position position{};
   SetupPosition(position, game.start.layout);
+  Referee referee(position, Colour::White, RefereeRules{kMatchMoveCap, RepetitionRule::Draw});
   const std::vector<Move> opening = RandomOpening(
       game.start, options.openingPlies, PairSeed(options.seed, static_cast<std::uint64_t>(n / 2)));
-  for (const Move& move : opening) Play(position, move, setup.values);
+  for (const Move& move : opening) {
+    Play(position, move, setup.values);
+    referee.Played(position);
+  }
   MatchPlayers players;
   if (setup.opponentWeights) players.opponentMaster.Search().SetWeights(*setup.opponentWeights);
   if (options.opponentSettings)
     players.opponentMaster.Search().SetSettings(*options.opponentSettings);
-  Colour side = opening.size() % 2 == 0 ? Colour::White : Colour::Black;
-  for (game.plies = static_cast<int>(opening.size()); game.plies < 400 && !game.winner;
-       ++game.plies) {
-    if (!PlayMatchMove(setup, players, position, side, side == game.masterColour, log)) {
-      game.winner = Opponent(side);
-      break;
-    }
-    game.winner = WinnerAfterMove(position, side);
-    side = Opponent(side);
+  while ((game.verdict = referee.Judge()).outcome == GameOutcome::Playing) {
+    const Colour side = referee.SideToMove();
+    PlayMatchMove(setup, players, position, side, side == game.masterColour, log);
+    referee.Played(position);
   }
+  game.plies = referee.Moves();
   return game;
 }
 
 const char* OutcomeOf(const MatchGame& game) {
-  if (!game.winner) return "unfinished";
-  return *game.winner == game.masterColour ? "master won" : "master lost";
+  switch (game.verdict.outcome) {
+    case GameOutcome::Connected:
+      return *game.verdict.winner == game.masterColour ? "master won" : "master lost";
+    case GameOutcome::MoveCap:
+      return "drawn at the move cap";
+    case GameOutcome::NoLegalMove:
+      return "drawn, the side to move has no legal move";
+    case GameOutcome::Repetition:
+      return "drawn by the third repetition";
+    case GameOutcome::Playing:
+      break;
+  }
+  return "unfinished";
 }
 
 struct MatchTally {
   double points = 0;
   int wins = 0;
   int losses = 0;
-  int unfinished = 0;
+  int draws = 0;
 
   void Add(const MatchGame& game) {
-    if (!game.winner) {
-      ++unfinished;
+    if (!game.verdict.winner) {
+      ++draws;
       points += 0.5;
-    } else if (*game.winner == game.masterColour) {
+    } else if (*game.verdict.winner == game.masterColour) {
       ++wins;
       points += 1;
     } else {
@@ -507,8 +534,8 @@ int Match(const Options& options) {
                 game.plies);
     std::fflush(stdout);
   }
-  std::printf("master %d wins, %d losses, %d unfinished: %.1f %% of the points\n", tally.wins,
-              tally.losses, tally.unfinished, 100.0 * tally.points / options.games);
+  std::printf("master %d wins, %d losses, %d draws: %.1f %% of the points\n", tally.wins,
+              tally.losses, tally.draws, 100.0 * tally.points / options.games);
   std::printf("longest move beyond its time: %.1f ms\n", log.longestOverrun);
   return 0;
 }

@@ -11,6 +11,9 @@
 //   silent             never answers and never ends by itself
 //   leaves-child FILE  starts a child that ignores SIGTERM (on Windows, one that runs
 //                      until it is ended), writes its process id to FILE, then refuses
+//   shuffles           accepts every command and, from the normal start, moves a corner-side
+//                      piece along its full line and back for ever, so that a game
+//                      between two of them repeats its start every four moves
 //   refuses-once FILE  refuses when FILE does not exist and makes it; otherwise says
 //                      "silent PID" on standard error at its first command, then is silent
 #ifdef _WIN32
@@ -81,6 +84,17 @@ long StartLingeringChild(const char* self) {
 #endif
 }
 
+// The shuffler's answer to the line: a move there and back in turn for the colour asked.
+std::string ShuffleAnswer(const std::string& line, int& asked) {
+  if (line.find("genmove white") != std::string::npos) {
+    return asked++ % 2 == 0 ? " b8-h8" : " h8-b8";
+  }
+  if (line.find("genmove black") != std::string::npos) {
+    return asked++ % 2 == 0 ? " a7-a1" : " a1-a7";
+  }
+  return " ";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -101,6 +115,7 @@ int main(int argc, char** argv) {
     }
     return 1;
   }
+  int shuffles = 0;
   for (std::string line; std::getline(std::cin, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const std::string id = IdOf(line);
@@ -114,6 +129,8 @@ int main(int argc, char** argv) {
       Answer("?", id, " \x1b]0;title\x07 \xc2\x9b\xff \xc3\xa9 " + std::string(300, 'x') + "\n\n");
     } else if (way == "wrong-id") {
       Answer("=", std::to_string(id.empty() ? 1 : std::stoll(id) + 1), " \n\n");
+    } else if (way == "shuffles") {
+      Answer("=", id, ShuffleAnswer(line, shuffles) + "\n\n");
     } else if (way == "no-closing-line") {
       Answer("=", id, " \n");
     } else if (way == "silent-announced") {

@@ -152,6 +152,40 @@ std::string Hostile(const std::string& way) {
 const std::string kEscaped =
     messages::Printable("\x1b]0;title\x07 \xc2\x9b\xff \xc3\xa9 " + std::string(300, 'x'));
 
+// Two engines that move a piece there and back stand at the start for the third time
+// after eight moves: the match draws the game then, or plays on to the move cap when told
+// to ignore repetitions.
+TEST_F(CommandTest, MatchDrawsAtTheThirdRepetitionUnlessToldToIgnoreIt) {
+  const struct {
+    std::vector<std::string> options;
+    std::string end;
+  } cases[] = {
+      {{}, "draw, the position stood for the third time with the same side to move after 8 moves"},
+      {{"--repetition", "draw"},
+       "draw, the position stood for the third time with the same side to move after 8 moves"},
+      {{"--repetition", "ignore", "--max-moves", "20"}, "draw at the move cap after 20 moves"},
+  };
+  for (const auto& c : cases) {
+    const std::string folder = "games-" + std::to_string(&c - cases);
+    std::vector<std::string> args = {
+        "match", "--engine1", Hostile("shuffles"), "--engine2", Hostile("shuffles"), "--games",
+        "1",     "--out",     PathOf(folder)};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const Outcome outcome = Run(args);
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const std::vector<std::string> lines = Lines(outcome.out);
+    ASSERT_EQ(lines.size(), 4u) << outcome.out;
+    EXPECT_EQ(lines[2], "game 1 normal, engine1 white: " + c.end +
+                            " (game-001.sgf); score engine1 0, engine2 0, draws 1");
+    EXPECT_NE(ReadBytes(PathOf(folder + "/game-001.sgf")).find("RE[0]"), std::string::npos);
+  }
+  const Outcome wrong = Run({"match", "--engine1", Hostile("shuffles"), "--engine2",
+                             Hostile("shuffles"), "--repetition", "never"});
+  EXPECT_EQ(wrong.status, 2);
+  EXPECT_NE(wrong.err.find("--repetition takes draw or ignore, not 'never'"), std::string::npos)
+      << wrong.err;
+}
+
 struct ForfeitCase {
   std::string engine;
   std::vector<std::string> options;

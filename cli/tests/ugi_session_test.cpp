@@ -78,6 +78,7 @@ TEST(UgiSession, AnswersAScriptedSession) {
                          "calculator var normal var aggressor",
                          "option name threads type spin default 1 min 1 max 1024",
                          "option name movetime type spin default 1000 min 1 max 86400000",
+                         "option name repetition type combo default draw var draw var ignore",
                      }));
   EXPECT_EQ(ugi.Send({"isready"}), std::vector<std::string>{"readyok"});
   EXPECT_EQ(ugi.Send({"uginewgame", "position startpos moves c8-c6"}), std::vector<std::string>{});
@@ -173,6 +174,29 @@ TEST(UgiSession, QueriesTellTheEndOfTheGame) {
             (std::vector<std::string>{"info string no game can begin here: white's pieces are "
                                       "already joined; the position stays as it was",
                                       "response p1win"}));
+}
+
+// Each side moves a piece along its full line and back: the start stands again with white
+// to move after four moves and for the third time after eight, which draws unless the
+// runner asks for the rules without repetitions.
+TEST(UgiSession, TheThirdRepetitionDrawsUnlessIgnored) {
+  const std::string twice = "position startpos moves b8-h8 a7-a1 h8-b8 a1-a7";
+  const std::string thrice = twice + " b8-h8 a7-a1 h8-b8 a1-a7";
+  const std::vector<std::string> playing = {"response false", "response none"};
+  const std::vector<std::string> drawn = {"response true", "response draw"};
+  Ugi ugi;
+  EXPECT_EQ(ugi.Send({twice, "query gameover", "query result"}), playing);
+  EXPECT_EQ(ugi.Send({thrice, "query gameover", "query result"}), drawn);
+  EXPECT_EQ(ugi.Send({"setoption name Repetition value ignore", "query gameover", "query result"}),
+            playing);
+  EXPECT_EQ(ugi.Send({"ugi"}).end()[-2],
+            "option name repetition type combo default ignore var draw var ignore");
+  EXPECT_EQ(ugi.Send({"setoption name repetition value sometimes", "query gameover"}),
+            (std::vector<std::string>{"info string repetition is draw or ignore, not 'sometimes'",
+                                      "response false"}));
+  EXPECT_EQ(
+      ugi.Send({"setoption name repetition value draw", "uginewgame", thrice, "query gameover"}),
+      std::vector<std::string>{"response true"});
 }
 
 TEST(UgiSession, AnInfiniteSearchAnswersAtStop) {
