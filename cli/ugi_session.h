@@ -34,6 +34,7 @@ struct GoRequest {
   std::optional<long long> moveTime;
   std::array<std::optional<long long>, 2> time;
   std::array<std::optional<long long>, 2> increment;
+  std::optional<long long> movesToGo;
   bool infinite = false;
 };
 
