@@ -55,8 +55,8 @@ std::unique_ptr<Game> GameWithSettingsOf(const Game& other) {
   return game;
 }
 
-// What "go" asks, read word by word; the words it does not know are reported and
-// skipped, so that a runner always gets its best move.
+}  // namespace
+
 GoRequest ReadGo(std::span<const std::string_view> args, std::vector<std::string>& notes) {
   GoRequest go;
   constexpr std::string_view kTimes[] = {"p1time", "p2time",   "p1inc",
@@ -93,9 +93,6 @@ GoRequest ReadGo(std::span<const std::string_view> args, std::vector<std::string
   return go;
 }
 
-// The limits of the settings, with what "go" asks instead. The Master level's time is
-// "movetime", or else planned from the mover's clock, or else the level's own move time
-// unless "go" gives a node limit or a depth alone, which reads no clock.
 SearchLimits LimitsOfGo(const GoRequest& go, const GameSettings& settings, Colour mover) {
   SearchLimits limits = LimitsOf(settings);
   if (go.nodes) limits.nodes = *go.nodes;
@@ -117,8 +114,6 @@ SearchLimits LimitsOfGo(const GoRequest& go, const GameSettings& settings, Colou
   }
   return limits;
 }
-
-}  // namespace
 
 UgiSession::UgiSession(const Game& settings, std::ostream& out)
     : out_(out),
