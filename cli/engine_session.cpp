@@ -107,6 +107,7 @@ std::optional<std::string> ChangeSetting(Game& game, std::string_view setting,
              std::to_string(kMaxMoveTimeMs) + ", not " + Quote(value);
     }
     master.moveTimeMs = static_cast<int>(*time);
+    master.moveTimeGiven = true;
     game.SetMasterLevel(master);
   } else if (setting == "nodes") {
     const std::optional<long long> nodes =

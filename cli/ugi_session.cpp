@@ -55,8 +55,8 @@ std::unique_ptr<Game> GameWithSettingsOf(const Game& other) {
   return game;
 }
 
-// What "go" asks, read word by word; the words it does not know are reported and
-// skipped, so that a runner always gets its best move.
+}  // namespace
+
 GoRequest ReadGo(std::span<const std::string_view> args, std::vector<std::string>& notes) {
   GoRequest go;
   constexpr std::string_view kTimes[] = {"p1time", "p2time",   "p1inc",
@@ -88,12 +88,11 @@ GoRequest ReadGo(std::span<const std::string_view> args, std::vector<std::string
     if (word == "p2time") go.time[1] = *value;
     if (word == "p1inc") go.increment[0] = *value;
     if (word == "p2inc") go.increment[1] = *value;
+    if (word == "movestogo") go.movesToGo = *value;
   }
   return go;
 }
 
-// The limits of the settings, with what "go" asks instead. The Master level's time is
-// "movetime", or else a share of the mover's clock, or else the level's own move time.
 SearchLimits LimitsOfGo(const GoRequest& go, const GameSettings& settings, Colour mover) {
   SearchLimits limits = LimitsOf(settings);
   if (go.nodes) limits.nodes = *go.nodes;
@@ -103,18 +102,18 @@ SearchLimits LimitsOfGo(const GoRequest& go, const GameSettings& settings, Colou
   }
   if (go.depth) limits.depth = std::clamp(*go.depth, 1, master::kMaxDepth);
   const std::optional<long long> left = go.time[IndexOf(mover)];
-  if (go.infinite) {
+  if (go.infinite || (!go.moveTime && !left && (go.nodes || go.depth))) {
     limits.moveTime = std::chrono::milliseconds(0);
   } else if (go.moveTime) {
     limits.moveTime = std::chrono::milliseconds(std::clamp(*go.moveTime, 1LL, kMaxMoveTimeMs));
   } else if (left) {
-    const long long increment = go.increment[IndexOf(mover)].value_or(0);
-    limits.clock = Clock{std::chrono::milliseconds(*left), std::chrono::milliseconds(increment)};
+    limits.clock =
+        master::GameClock{std::chrono::milliseconds(*left),
+                          std::chrono::milliseconds(go.increment[IndexOf(mover)].value_or(0)),
+                          go.movesToGo.value_or(0)};
   }
   return limits;
 }
-
-}  // namespace
 
 UgiSession::UgiSession(const Game& settings, std::ostream& out)
     : out_(out),

@@ -35,8 +35,18 @@ struct GoRequest {
   std::optional<long long> moveTime;
   std::array<std::optional<long long>, 2> time;
   std::array<std::optional<long long>, 2> increment;
+  std::optional<long long> movesToGo;
   bool infinite = false;
 };
+
+// What "go" asks, read word by word; the words it does not know are noted and skipped,
+// so that a runner always gets its best move.
+GoRequest ReadGo(std::span<const std::string_view> args, std::vector<std::string>& notes);
+
+// The limits of the settings, with what "go" asks instead. The Master level's time is
+// "movetime", or else planned from the mover's clock, or else the level's own move time
+// unless "go" gives a node limit or a depth alone, which reads no clock.
+SearchLimits LimitsOfGo(const GoRequest& go, const GameSettings& settings, Colour mover);
 
 // One engine driven over UGI, the Universal Game Interface of general match runners
 // (docs/engine-protocol.md). It answers each line as it comes; "go" searches on a

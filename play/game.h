@@ -62,9 +62,12 @@ struct LoadResult {
 
 // The Master player's level: in force or not (the level 1 to 6 plays then), and its
 // limits a move. The node limit and the depth are for tests and protocols; 0 is none.
+// The move time counts when it was given (a level of the window, a command), or when
+// there is neither a node limit nor a depth: a node or depth limit alone reads no clock.
 struct MasterLevel {
   bool inForce = false;
   int moveTimeMs = 1000;
+  bool moveTimeGiven = false;
   std::uint64_t nodes = 0;
   int depth = 0;
 };

@@ -1,18 +1,9 @@
 #include "play/search_limits.h"
 
-#include <algorithm>
-
 #include "ai/processors.h"
 #include "play/game.h"
 
 namespace loa {
-
-namespace {
-
-constexpr long long kMovesToPlan = 30;
-constexpr long long kClockReserveMs = 50;
-
-}  // namespace
 
 SearchLimits LimitsOf(const GameSettings& settings) {
   SearchLimits limits;
@@ -22,7 +13,9 @@ SearchLimits LimitsOf(const GameSettings& settings) {
   limits.master = true;
   limits.depth = settings.master.depth;
   limits.nodes = settings.master.nodes;
-  limits.moveTime = std::chrono::milliseconds(settings.master.moveTimeMs);
+  const bool untimedLimit = limits.nodes > 0 || limits.depth > 0;
+  if (settings.master.moveTimeGiven || !untimedLimit)
+    limits.moveTime = std::chrono::milliseconds(settings.master.moveTimeMs);
   return limits;
 }
 
@@ -30,19 +23,12 @@ int ThreadCount(const SearchLimits& limits) {
   return limits.threads > 0 ? limits.threads : AvailableProcessors();
 }
 
-std::chrono::milliseconds MoveTimeOf(const SearchLimits& limits) {
-  if (!limits.clock) return limits.moveTime;
-  const long long left = limits.clock->left.count();
-  const long long share = left / kMovesToPlan + limits.clock->increment.count();
-  const long long most = std::max(left - kClockReserveMs, 1LL);
-  return std::chrono::milliseconds(std::clamp(std::min(share, most), 1LL, kMaxMoveTimeMs));
-}
-
 master::SearchLimits MasterSearchLimits(const SearchLimits& limits) {
   master::SearchLimits master;
   master.depth = limits.depth;
   master.nodes = limits.nodes;
-  master.time = MoveTimeOf(limits);
+  master.time = limits.moveTime;
+  master.clock = limits.clock;
   master.threads = ThreadCount(limits);
   return master;
 }

@@ -13,22 +13,17 @@ struct GameSettings;
 // The longest time a move of the Master level may be given, in milliseconds: a day.
 inline constexpr long long kMaxMoveTimeMs = 86'400'000;
 
-// The mover's clock, as a match runner tells it: the time left and what each move adds.
-struct Clock {
-  std::chrono::milliseconds left{0};
-  std::chrono::milliseconds increment{0};
-};
-
 // The limits of one search. The six levels search to the depth of their level; the
-// Master searches until the first of its depth, nodes and time is reached.
+// Master searches until the first of its depth, nodes and time is reached; a node or
+// depth limit given without a time has none.
 struct SearchLimits {
-  bool master = false;                    // the Master player searches, else the level's
-  int level = 3;                          // 1 to 6
-  int depth = 0;                          // the Master's deepest iteration; 0 for none
-  std::uint64_t nodes = 0;                // 0 for none (the six levels keep kDefaultNodeLimit)
-  std::chrono::milliseconds moveTime{0};  // the Master's time; 0 for none
-  std::optional<Clock> clock;             // given, the Master's time is a share of it
-  int threads = 0;                        // 0: as many as there are processors it may run on
+  bool master = false;                     // the Master player searches, else the level's
+  int level = 3;                           // 1 to 6
+  int depth = 0;                           // the Master's deepest iteration; 0 for none
+  std::uint64_t nodes = 0;                 // 0 for none (the six levels keep kDefaultNodeLimit)
+  std::chrono::milliseconds moveTime{0};   // the Master's time; 0 for none
+  std::optional<master::GameClock> clock;  // given, the Master's time is planned from it
+  int threads = 0;                         // 0: as many as there are processors it may run on
 };
 
 // The limits with which the game's settings have the computer search: the level in
@@ -37,10 +32,6 @@ SearchLimits LimitsOf(const GameSettings& settings);
 
 // The threads a search of these limits runs on, at least one.
 int ThreadCount(const SearchLimits& limits);
-
-// The Master's time for this move: a thirtieth of the clock plus the increment, never so
-// much that the clock would run out, or else the move time.
-std::chrono::milliseconds MoveTimeOf(const SearchLimits& limits);
 
 // The limits as the Master's search takes them.
 master::SearchLimits MasterSearchLimits(const SearchLimits& limits);

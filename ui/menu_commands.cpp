@@ -126,6 +126,7 @@ void GameWindow::ChooseMasterLevel(std::size_t masterIndex) {
   MasterLevel master = game_.Settings().master;
   master.inForce = true;
   master.moveTimeMs = kMasterLevels[masterIndex].moveTimeMs;
+  master.moveTimeGiven = true;
   game_.SetMasterLevel(master);
   CheckOnly(*this, LevelIds(), commands::MasterLevel(masterIndex));
 }

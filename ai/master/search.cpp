@@ -22,12 +22,6 @@ constexpr int kMaxPly = kMaxDepth + 1;
 // millisecond, seldom enough to cost nothing (reading the clock takes some 20 ns).
 constexpr std::uint64_t kCheckEvery = 256;
 
-// A search stops this much before its time (a twentieth, at most 20 ms), for the threads
-// to be joined and the move to reach the caller within its time on a busy machine.
-std::chrono::milliseconds Margin(std::chrono::milliseconds time) {
-  return std::min(time / 20, std::chrono::milliseconds(20));
-}
-
 // Table scores of wins and losses count from the entry's position, search scores from
 // the root.
 int ToTable(int score, int ply) {
@@ -298,6 +292,7 @@ MasterSearch::~MasterSearch() = default;
 SearchInfo MasterSearch::Search(const Board& board, const SearchLimits& limits,
                                 SearchObserver* observer, const std::atomic<bool>* cancel) {
   const Clock::time_point start = Clock::now();
+  const TimeManager time(PlanTime(limits.time, limits.clock), start);
   const int maxDepth = limits.depth > 0 ? std::min(limits.depth, kMaxDepth) : kMaxDepth;
   const int threads = std::max(1, limits.threads);
   table_.NewSearch();
@@ -315,8 +310,8 @@ SearchInfo MasterSearch::Search(const Board& board, const SearchLimits& limits,
     worker->main = i == 0;
     worker->stop = &stop;
     worker->cancel = cancel;
-    worker->timed = limits.time.count() > 0;
-    worker->deadline = start + limits.time - Margin(limits.time);
+    worker->timed = time.Timed();
+    worker->deadline = time.Deadline();
     worker->nodeLimit = limits.nodes;
     worker->board = board;
     workers.push_back(std::move(worker));
@@ -388,7 +383,7 @@ SearchInfo MasterSearch::Search(const Board& board, const SearchLimits& limits,
     const int plies = PliesToEnd(score);
     if (plies != 0 && depth >= plies + (limits.exact ? 0 : 2)) break;
     // The next depth takes several times as long as this one: not worth starting late.
-    if (limits.time.count() > 0 && Clock::now() - start > limits.time * 2 / 5) break;
+    if (!time.StartsNextDepth(depth, Clock::now())) break;
   }
   stop.store(true, std::memory_order_relaxed);
   for (std::thread& helper : helpers) helper.join();

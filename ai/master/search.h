@@ -4,11 +4,13 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "ai/master/board.h"
 #include "ai/master/evaluation.h"
 #include "ai/master/node_functions.h"
+#include "ai/master/time_manager.h"
 #include "ai/master/transposition_table.h"
 
 namespace loa::master {
@@ -22,7 +24,11 @@ struct SearchLimits {
   // Nodes of the calling thread: with one thread the same limit always gives the same
   // move.
   std::uint64_t nodes = 0;
+  // The move's time, a hard limit (see TimeManager); a node or depth limit alone reads no
+  // clock.
   std::chrono::milliseconds time{0};
+  // Given, the time manager plans the move's time from it instead.
+  std::optional<GameClock> clock;
   int threads = 1;
   // Every move searched to its full depth without the settings' prunings, and table
   // values taken only from entries of exactly the depth wanted: the value at each depth is then

@@ -16,8 +16,10 @@ constexpr std::uint64_t kLeastSolverNodes = 200'000;
 
 std::uint64_t SolverNodes(const master::SearchLimits& limits, std::chrono::milliseconds spent) {
   if (limits.nodes > 0) return std::max(limits.nodes, kLeastSolverNodes);
-  if (limits.time.count() <= 0) return 0;
-  const std::chrono::milliseconds left = limits.time - spent - std::chrono::milliseconds(20);
+  const auto time = std::chrono::duration_cast<std::chrono::milliseconds>(
+      master::PlanTime(limits.time, limits.clock).hard);
+  if (time.count() <= 0) return 0;
+  const std::chrono::milliseconds left = time - spent - std::chrono::milliseconds(20);
   return left.count() > 0 ? static_cast<std::uint64_t>(left.count()) * 1000 : 0;
 }
 

@@ -11,6 +11,7 @@
 #include "cli/tests/command_fixture.h"
 #include "engine/start_layouts.h"
 #include "play/game.h"
+#include "play/search_limits.h"
 #include "record/notation.h"
 
 namespace loa::cli {
@@ -260,6 +261,29 @@ TEST(EngineSession, TheMasterLevelWithANodeLimitPlaysTheSameMovesTwice) {
   EXPECT_FALSE(session.GetGame().Settings().master.inForce);
   EXPECT_EQ(session.Answer("genmove white"),
             "= " + notation::MoveText(WindowsFirstMove()) + "\n\n");
+}
+
+// A node limit alone must not read the clock, or a busy machine would change the move:
+// the limits of the settings have no time until one is given.
+TEST(EngineSession, ANodeLimitAloneHasNoTime) {
+  EngineSession session;
+  ExpectAnswers(session, {{"set level master", "= \n\n"}, {"set nodes 300000", "= \n\n"}});
+  SearchLimits limits = LimitsOf(session.GetGame().Settings());
+  EXPECT_EQ(limits.nodes, 300000u);
+  EXPECT_EQ(limits.moveTime.count(), 0);
+  EXPECT_FALSE(limits.clock);
+  EXPECT_EQ(MasterSearchLimits(limits).time.count(), 0);
+
+  ExpectAnswers(session, {{"set movetime 500", "= \n\n"}});
+  limits = LimitsOf(session.GetGame().Settings());
+  EXPECT_EQ(limits.moveTime.count(), 500);
+  EXPECT_EQ(limits.nodes, 300000u);
+
+  ExpectAnswers(session, {{"set nodes 0", "= \n\n"}});
+  EXPECT_EQ(LimitsOf(session.GetGame().Settings()).moveTime.count(), 500);
+  EngineSession fresh;
+  ExpectAnswers(fresh, {{"set level master", "= \n\n"}});
+  EXPECT_EQ(LimitsOf(fresh.GetGame().Settings()).moveTime.count(), 1000);
 }
 
 class EngineFiles : public CommandTest {};

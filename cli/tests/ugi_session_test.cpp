@@ -10,6 +10,7 @@
 #include "cli/ugi_fen.h"
 #include "engine/start_layouts.h"
 #include "play/game.h"
+#include "play/search_limits.h"
 #include "record/notation.h"
 
 namespace loa::cli {
@@ -277,6 +278,60 @@ TEST(UgiSession, TheMasterLevelTakesItsLimitsAndEndsAtStop) {
   EXPECT_TRUE(lines[1].starts_with("bestmove ")) << lines[1];
   EXPECT_NE(lines[1], "bestmove 0000");
   EXPECT_EQ(lines[2], "response true");
+}
+
+SearchLimits MasterLimitsOfGo(std::vector<std::string_view> words) {
+  Game game;
+  MasterLevel master = game.Settings().master;
+  master.inForce = true;
+  game.SetMasterLevel(master);
+  std::vector<std::string> notes;
+  const SearchLimits limits = LimitsOfGo(ReadGo(words, notes), game.Settings(), Colour::White);
+  EXPECT_TRUE(notes.empty());
+  return limits;
+}
+
+// A node limit or a depth alone reads no clock, so that the same position gives the same
+// move however busy the machine; with a time or a clock beside it, the time counts.
+TEST(UgiSession, ANodeLimitOrADepthAloneHasNoTime) {
+  const struct {
+    std::vector<std::string_view> go;
+    long long moveTime;
+    bool clock;
+  } cases[] = {
+      {{"nodes", "300000"}, 0, false},
+      {{"depth", "6"}, 0, false},
+      {{"nodes", "300000", "movetime", "50"}, 50, false},
+      {{"depth", "6", "p1time", "1000", "p2time", "1000"}, 1000, true},
+      {{}, 1000, false},
+  };
+  for (const auto& c : cases) {
+    const SearchLimits limits = MasterLimitsOfGo(c.go);
+    EXPECT_EQ(limits.moveTime.count(), c.moveTime) << c.go.size();
+    EXPECT_EQ(limits.clock.has_value(), c.clock) << c.go.size();
+  }
+  const SearchLimits clocked =
+      MasterLimitsOfGo({"p1time", "5000", "p2time", "9", "p1inc", "7", "movestogo", "4"});
+  ASSERT_TRUE(clocked.clock);
+  EXPECT_EQ(clocked.clock->left.count(), 5000);
+  EXPECT_EQ(clocked.clock->increment.count(), 7);
+  EXPECT_EQ(clocked.clock->movesToGo, 4);
+}
+
+// Clocks of any size are taken: a huge increment still gives a move within the clock.
+TEST(UgiSession, HugeClocksPlayAMove) {
+  Ugi ugi;
+  ugi.Send({"setoption name threads value 1", "setoption name level value master"});
+  const std::vector<std::string> legal = LegalMoveTexts(NormalLayout, Colour::White);
+  for (const char* go : {"go p1time 1000 p1inc 9223372036854775807",
+                         "go p1time 9223372036854775807 p2time 9223372036854775807 movestogo 1 "
+                         "depth 2",
+                         "go p1time 0 p1inc 0"}) {
+    const std::vector<std::string> printed = ugi.Send({"position startpos", go});
+    ASSERT_EQ(printed.size(), 2u) << go;
+    ASSERT_TRUE(printed[1].starts_with("bestmove ")) << go;
+    EXPECT_NE(std::find(legal.begin(), legal.end(), printed[1].substr(9)), legal.end()) << go;
+  }
 }
 
 TEST(UgiFen, WritesAndReadsEveryStartLayout) {
