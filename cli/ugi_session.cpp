@@ -225,10 +225,13 @@ void UgiSession::SetOption(Args args) {
       return Info(*problem);
     }
   }
-  const int processors = AvailableProcessors();
-  if (name == "threads" && game_->Settings().threads > processors) {
-    Info(std::to_string(game_->Settings().threads) + " threads take turns on the " +
-         std::to_string(processors) + " processors this engine may run on");
+  if (name == "threads") {
+    const int threads = game_->Settings().threads;
+    const int processors = AvailableProcessors();
+    if (threads > processors) {
+      Info(std::to_string(threads) + " threads take turns on the " + std::to_string(processors) +
+           " processors this engine may run on");
+    }
   }
   PrepareMaster();
 }
@@ -249,8 +252,7 @@ bool UgiSession::SetUgiOption(const std::string& name, std::string_view value) {
   if (word != "true" && word != "false") {
     Info("the solver is true or false, not " + Quote(value));
   } else {
-    solver_ = word == "true";
-    players_->UseSolver(solver_);
+    players_->UseSolver(word == "true");
   }
   return true;
 }

@@ -98,8 +98,7 @@ class UgiSession {
   std::unique_ptr<Game> game_;
   // Kept from game to game, so that the Master's table is made once and cleared.
   std::unique_ptr<ComputerPlayers> players_;
-  int hashMiB_ = kDefaultHashMiB;
-  bool solver_ = true;
+  int hashMiB_ = kDefaultHashMiB;  // the Master's table, made once the Master plays
   FenPosition start_;
   // Played in game_ since start_; the positions between are played again from start_
   // when needed, so that a long game keeps a move, not a position, for each move.
