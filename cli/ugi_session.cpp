@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ai/play_styles.h"
+#include "ai/processors.h"
 #include "cli/colour_names.h"
 #include "cli/options.h"
 #include "cli/protocol_line.h"
@@ -122,6 +123,12 @@ UgiSession::UgiSession(const Game& settings, std::ostream& out)
   NewGame({NormalLayout, Colour::White});
 }
 
+void UgiSession::PrepareMaster() {
+  if (game_->Settings().master.inForce) {
+    players_->PrepareMaster(static_cast<std::size_t>(hashMiB_) << 20);
+  }
+}
+
 UgiSession::~UgiSession() {
   FinishSearch();
 }
@@ -129,6 +136,20 @@ UgiSession::~UgiSession() {
 void UgiSession::Emit(const std::string& line) {
   const std::lock_guard lock(outMutex_);
   out_ << line << '\n' << std::flush;
+}
+
+void UgiSession::RequestStop() {
+  {
+    const std::lock_guard lock(stopMutex_);
+    stopRequested_ = true;
+    cancel_ = true;
+  }
+  stopped_.notify_all();
+}
+
+void UgiSession::EndSearch() {
+  RequestStop();
+  FinishSearch();
 }
 
 void UgiSession::FinishSearch() {
@@ -152,16 +173,8 @@ void UgiSession::Handle(std::string_view line) {
   const std::string_view command = words.front();
   const Args args = Args(words).subspan(1);
   if (command == "isready") return Emit("readyok");
-  if (command == "stop") {
-    // The running search ends now and writes its best move.
-    {
-      const std::lock_guard lock(stopMutex_);
-      stopRequested_ = true;
-      cancel_ = true;
-    }
-    stopped_.notify_all();
-    return;
-  }
+  // The running search ends now and writes its best move.
+  if (command == "stop") return RequestStop();
   FinishSearch();
   if (command == "ugi") return Introduce();
   if (command == "setoption") return SetOption(args);
@@ -194,6 +207,9 @@ void UgiSession::Introduce() {
   Emit("option name repetition type combo default " +
        std::string(repetition_ == RepetitionRule::Draw ? "draw" : "ignore") +
        " var draw var ignore");
+  Emit("option name hash type spin default " + std::to_string(kDefaultHashMiB) + " min 1 max " +
+       std::to_string(kMaxHashMiB));
+  Emit("option name solver type check default true");
   Emit("ugiok");
 }
 
@@ -206,34 +222,68 @@ void UgiSession::SetOption(Args args) {
   }
   const std::string name = text_words::LowerCase(Joined(Args(args.begin() + 1, value), ' '));
   const std::string text = Joined(Args(value + 1, args.end()), ' ');
-  if (name == "repetition") {
-    if (text != "draw" && text != "ignore")
-      return Info("repetition is draw or ignore, not " + Quote(text));
-    repetition_ = text == "draw" ? RepetitionRule::Draw : RepetitionRule::Ignore;
-    return;
+  if (!SetUgiOption(name, text)) {
+    if (const std::optional<std::string> problem = ChangeSetting(*game_, name, text)) {
+      return Info(*problem);
+    }
   }
-  if (const std::optional<std::string> problem = ChangeSetting(*game_, name, text)) Info(*problem);
+  if (name == "threads") {
+    const int threads = game_->Settings().threads;
+    const int processors = AvailableProcessors();
+    if (threads > processors) {
+      Info(std::to_string(threads) + " threads take turns on the " + std::to_string(processors) +
+           " processors this engine may run on");
+    }
+  }
+  PrepareMaster();
+}
+
+bool UgiSession::SetUgiOption(const std::string& name, std::string_view value) {
+  if (name == "repetition") {
+    if (value != "draw" && value != "ignore") {
+      Info("repetition is draw or ignore, not " + Quote(value));
+    } else {
+      repetition_ = value == "draw" ? RepetitionRule::Draw : RepetitionRule::Ignore;
+    }
+    return true;
+  }
+  if (name == "hash") {
+    const std::optional<long long> mib = ParseInteger(value, 1, kMaxHashMiB);
+    if (!mib) {
+      Info("the hash is a number of MiB from 1 to " + std::to_string(kMaxHashMiB) + ", not " +
+           Quote(value));
+    } else {
+      hashMiB_ = static_cast<int>(*mib);
+    }
+    return true;
+  }
+  if (name != "solver") return false;
+  const std::string word = text_words::LowerCase(value);
+  if (word != "true" && word != "false") {
+    Info("the solver is true or false, not " + Quote(value));
+  } else {
+    players_->UseSolver(word == "true");
+  }
+  return true;
 }
 
 // A new game object for every game, so that the history of a long tournament does not
-// grow; the settings and the random generator carry over, as they do from one game to
-// the next in the window.
+// grow; the settings and the players carry over, with the random generator, as they do
+// from one game to the next in the window. The Master's table is cleared here, before
+// any clock runs.
 void UgiSession::NewGame(const FenPosition& start) {
   std::unique_ptr<Game> game = GameWithSettingsOf(*game_);
-  auto players = std::make_unique<ComputerPlayers>();
-  players->Random().SetState(players_->Random().State());
   if (start.layout != NormalLayout) game->StartFrom(start.layout);
   game->SetSideToMove(start.sideToMove);
   game_ = std::move(game);
-  players_ = std::move(players);
+  players_->NewGame(*game_);
+  PrepareMaster();
   start_ = start;
   moves_.clear();
-  positions_.assign(1, game_->CurrentPosition());
 }
 
 std::optional<std::string> UgiSession::CheckMoves(const FenPosition& start, Args moves,
                                                   std::vector<Move>& played,
-                                                  std::vector<Position>& after,
                                                   std::size_t& shared) const {
   std::vector<notation::WrittenMove> read;
   for (const std::string_view text : moves) {
@@ -246,7 +296,8 @@ std::optional<std::string> UgiSession::CheckMoves(const FenPosition& start, Args
     while (shared < std::min(read.size(), moves_.size()) && SameMove(read[shared], moves_[shared]))
       ++shared;
   }
-  Position position = SameStart(start, start_) ? positions_[shared] : PositionOf(start.layout);
+  Position position = PositionOf(start.layout);
+  for (std::size_t i = 0; i < shared; ++i) Play(position, moves_[i], kCellsOnly);
   for (std::size_t i = shared; i < read.size(); ++i) {
     const Colour mover = SideAfter(start, i);
     const std::string which = Quote(moves[i]) + " (move " + std::to_string(i + 1) + ")";
@@ -254,7 +305,6 @@ std::optional<std::string> UgiSession::CheckMoves(const FenPosition& start, Args
     if (!move) return "illegal move " + which;
     Play(position, *move, kCellsOnly);
     played.push_back(*move);
-    after.push_back(position);
   }
   return std::nullopt;
 }
@@ -278,11 +328,10 @@ void UgiSession::SetPosition(Args args) {
     problem = "expected 'moves' instead of " + Quote(args[movesAt]);
   }
   std::vector<Move> played;
-  std::vector<Position> after;
   std::size_t shared = 0;
   if (start) {
     const Args moves = args.subspan(std::min(movesAt + 1, args.size()));
-    if (std::optional<std::string> bad = CheckMoves(*start, moves, played, after, shared)) {
+    if (std::optional<std::string> bad = CheckMoves(*start, moves, played, shared)) {
       start.reset();
       problem = *bad;
     }
@@ -291,12 +340,10 @@ void UgiSession::SetPosition(Args args) {
   if (!SameStart(*start, start_)) NewGame(*start);
   for (std::size_t taken = moves_.size(); taken > shared; --taken) game_->TakeBack();
   moves_.resize(shared);
-  positions_.resize(shared + 1);
-  for (std::size_t i = 0; i < played.size(); ++i) {
+  for (const Move& move : played) {
     game_->ApplyPlayStyle();
-    game_->PlayHumanMove(played[i].from, played[i].to);
-    moves_.push_back(played[i]);
-    positions_.push_back(after[i]);
+    game_->PlayHumanMove(move.from, move.to);
+    moves_.push_back(move);
   }
 }
 
@@ -375,8 +422,12 @@ void UgiSession::Query(Args args) {
 }
 
 Verdict UgiSession::Judged() const {
-  Referee referee(positions_.front(), start_.sideToMove, RefereeRules{0, repetition_});
-  for (std::size_t i = 1; i < positions_.size(); ++i) referee.Played(positions_[i]);
+  Position position = PositionOf(start_.layout);
+  Referee referee(position, start_.sideToMove, RefereeRules{0, repetition_});
+  for (const Move& move : moves_) {
+    Play(position, move, kCellsOnly);
+    referee.Played(position);
+  }
   return referee.Judge();
 }
 
@@ -386,7 +437,8 @@ void ServeUgi(UgiSession& session, std::istream& in) {
   for (LineRead read; !session.Finished() && (read = ReadLine(in, line)) != LineRead::End;) {
     if (read == LineRead::Line) session.Handle(line);
   }
-  session.FinishSearch();
+  if (session.Finished()) return session.FinishSearch();
+  session.EndSearch();
 }
 
 void ServeEither(EngineSession& session, bool ugi, std::istream& in, std::ostream& out) {

@@ -56,6 +56,9 @@ SearchLimits LimitsOfGo(const GoRequest& go, const GameSettings& settings, Colou
 // but "quit" or the end of the input.
 class UgiSession {
  public:
+  static constexpr int kDefaultHashMiB = 64;
+  static constexpr int kMaxHashMiB = 4096;
+
   // The level, style and threads come from the given game, as the command line set them.
   UgiSession(const Game& settings, std::ostream& out);
   // Waits for a search that is still running.
@@ -66,8 +69,16 @@ class UgiSession {
   void Handle(std::string_view line);
   // True once "quit" has been read.
   bool Finished() const { return finished_; }
-  // Ends a running search as "stop" does and waits for its best move to be written.
+  // Waits for a running search to end and write its best move, ending an infinite one
+  // as "stop" does.
   void FinishSearch();
+  // Ends any running search at once, as "stop" does, and waits for its best move to be
+  // written: the input has ended, so no controller is left to wait for it.
+  void EndSearch();
+  // What the session keeps of the game beside the game object's own record, in bytes.
+  std::size_t KeptBytes() const { return moves_.capacity() * sizeof(Move); }
+  // The players of the game, whose Master player is made before any search needs it.
+  const ComputerPlayers& Players() const { return *players_; }
 
  private:
   using Args = std::span<const std::string_view>;
@@ -76,6 +87,11 @@ class UgiSession {
 
   void Introduce();
   void SetOption(Args args);
+  // Sets an option that belongs to UGI alone; false for any other name.
+  bool SetUgiOption(const std::string& name, std::string_view value);
+  // Makes the Master player and its table now when the Master level is in force.
+  void PrepareMaster();
+  void RequestStop();
   void NewGame(const FenPosition& start);
   void SetPosition(Args args);
   void Go(Args args);
@@ -83,21 +99,23 @@ class UgiSession {
   // The game as the engine's referee judges it, with the session's rule for repetitions.
   Verdict Judged() const;
   // The moves of "position", checked from the longest start they share with the game
-  // as it stands: the moves after those shared and the position after each; the reason
-  // when one cannot be read, is illegal or follows a win.
+  // as it stands: the moves after those shared; the reason when one cannot be read, is
+  // illegal or follows a win.
   std::optional<std::string> CheckMoves(const FenPosition& start, Args moves,
-                                        std::vector<Move>& played, std::vector<Position>& after,
-                                        std::size_t& shared) const;
+                                        std::vector<Move>& played, std::size_t& shared) const;
   void Search(GoRequest request);
   std::string ChooseBestMove(const GoRequest& request);
 
   std::ostream& out_;
   std::mutex outMutex_;
   std::unique_ptr<Game> game_;
-  std::unique_ptr<ComputerPlayers> players_;  // made anew with each game, as game_ is
+  // Kept from game to game, so that the Master's table is made once and cleared.
+  std::unique_ptr<ComputerPlayers> players_;
+  int hashMiB_ = kDefaultHashMiB;  // the Master's table, made once the Master plays
   FenPosition start_;
-  std::vector<Move> moves_;          // played in game_ since start_
-  std::vector<Position> positions_;  // the start and the position after each move
+  // Played in game_ since start_; the positions between are played again from start_
+  // when needed, so that a long game keeps a move, not a position, for each move.
+  std::vector<Move> moves_;
   // Runners leave the end of a game to the engine, so by default a repetition ends it.
   RepetitionRule repetition_ = RepetitionRule::Draw;
   bool finished_ = false;

@@ -80,11 +80,6 @@ ComputerPlan PlanOfMaster(MasterPlayer& player, const Game& game, const SearchLi
   return plan;
 }
 
-MasterPlayer& Made(std::unique_ptr<MasterPlayer>& player, std::size_t tableBytes) {
-  if (!player) player = std::make_unique<MasterPlayer>(tableBytes);
-  return *player;
-}
-
 // What every plan tells of the think itself.
 ComputerPlan Finished(ComputerPlan plan, const Game& game, const std::atomic<bool>* stop) {
   plan.stopped = stop != nullptr && stop->load();
@@ -95,17 +90,40 @@ ComputerPlan Finished(ComputerPlan plan, const Game& game, const std::atomic<boo
 }  // namespace
 
 void ComputerPlayers::FollowGame(const Game& game) {
-  if (game.GameStarts() == gameStarts_) return;
+  if (game.GameStarts() != gameStarts_) NewGame(game);
+}
+
+void ComputerPlayers::NewGame(const Game& game) {
   gameStarts_ = game.GameStarts();
   if (master_) master_->NewGame();
   if (masterAdviser_) masterAdviser_->NewGame();
+}
+
+MasterPlayer& ComputerPlayers::Made(std::unique_ptr<MasterPlayer>& player, std::size_t tableBytes) {
+  if (!player) {
+    player = std::make_unique<MasterPlayer>(tableBytes);
+    player->UseSolver(useSolver_);
+  }
+  return *player;
+}
+
+void ComputerPlayers::PrepareMaster(std::size_t tableBytes) {
+  if (master_ && tableBytes != masterTableBytes_) master_->ResizeTable(tableBytes);
+  masterTableBytes_ = tableBytes;
+  Made(master_, masterTableBytes_);
+}
+
+void ComputerPlayers::UseSolver(bool use) {
+  useSolver_ = use;
+  if (master_) master_->UseSolver(use);
+  if (masterAdviser_) masterAdviser_->UseSolver(use);
 }
 
 ComputerPlan ComputerPlayers::Plan(const Game& game, const SearchLimits& limits,
                                    ComputerPlayerView& view, const std::atomic<bool>* stop) {
   FollowGame(game);
   if (limits.master && game.GoesOn()) {
-    MasterPlayer& master = Made(master_, master::TranspositionTable::kDefaultBytes);
+    MasterPlayer& master = Made(master_, masterTableBytes_);
     return Finished(PlanOfMaster(master, game, limits, view, stop), game, stop);
   }
   return Finished(PlanOfLevel(computer_, game, limits, game.CurrentCaptureValues(), view, stop),

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "ai/computer_player_view.h"
-#include "ai/player/master_player.h"
 #include "ai/move_choice.h"
 #include "ai/msvc_random.h"
+#include "ai/player/master_player.h"
 #include "play/game.h"
 #include "play/search_limits.h"
 
@@ -35,14 +35,30 @@ class ComputerPlayers {
   // The generator of the game's moves, for a session that carries it into a new game.
   MsvcRandom& Random() { return computer_.Random(); }
 
+  // Makes the game's Master player now, with a table of about the given size, or gives
+  // the one made a table of that size, so that no search pays for making and touching
+  // its memory.
+  void PrepareMaster(std::size_t tableBytes);
+  // The game begins anew: the Master players forget the last one now, rather than at
+  // the next search.
+  void NewGame(const Game& game);
+  // Off, the Master players never ask the endgame solver.
+  void UseSolver(bool use);
+  // The game's Master player once made; null before.
+  const MasterPlayer* Master() const { return master_.get(); }
+
  private:
   void FollowGame(const Game& game);
+  MasterPlayer& Made(std::unique_ptr<MasterPlayer>& player, std::size_t tableBytes);
 
   ComputerPlayer computer_;
   ComputerPlayer adviser_;
-  // Made when first asked for: each holds a transposition table of many megabytes.
+  // Made when first asked for, unless prepared: each holds a transposition table of many
+  // megabytes.
   std::unique_ptr<MasterPlayer> master_;
   std::unique_ptr<MasterPlayer> masterAdviser_;
+  std::size_t masterTableBytes_ = master::TranspositionTable::kDefaultBytes;
+  bool useSolver_ = true;
   std::uint64_t gameStarts_ = 0;  // of the game the Master players' tables belong to
 };
 

@@ -77,6 +77,10 @@ class MasterSearch {
 
   // Forgets what earlier searches learnt (a new game).
   void Clear() { table_.Clear(); }
+  // A table of about the given size, emptied (see TranspositionTable::Resize).
+  void ResizeTable(std::size_t bytes) { table_.Resize(bytes); }
+  // The table's size in bytes.
+  std::size_t TableBytes() const { return table_.Bytes(); }
   // Off, the table is neither read nor written; for tests.
   void UseTable(bool use) { useTable_ = use; }
   void SetSettings(const SearchSettings& settings) { settings_ = settings; }

@@ -35,6 +35,8 @@ TranspositionTable::TranspositionTable(std::size_t bytes) {
 void TranspositionTable::Resize(std::size_t bytes) {
   const std::size_t wanted = bytes / sizeof(Bucket);
   buckets_ = wanted <= 1 ? 1 : std::bit_floor(wanted);
+  // The old table goes first, so that the two are never held at once.
+  table_.reset();
   table_ = std::make_unique<Bucket[]>(buckets_);
   Clear();
 }

@@ -33,7 +33,9 @@ class TranspositionTable {
   // Reallocates to the largest power-of-two number of buckets within the bytes (at least
   // one bucket), emptied.
   void Resize(std::size_t bytes);
-  // Forgets every entry (a new game).
+  std::size_t Bytes() const { return buckets_ * sizeof(Bucket); }
+  // Forgets every entry (a new game); made or resized, the table is cleared too, so that
+  // its memory is touched before any search.
   void Clear();
   // A new search: older entries give way first.
   void NewSearch() { generation_ = static_cast<std::uint8_t>(generation_ + 1); }

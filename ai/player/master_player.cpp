@@ -42,7 +42,7 @@ MasterChoice MasterPlayer::ChooseMove(const Position& position, Colour mover,
   choice.nodes = info.nodes;
   choice.pv = squares::EngineMoves(position, mover, info.pv);
   if (!choice.pv.empty()) choice.move = choice.pv.front();
-  if (master::PliesToEnd(choice.score) > 0) {
+  if (useSolver_ && master::PliesToEnd(choice.score) > 0) {
     const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - started);
     Prove(position, mover, limits, spent, cancel, choice);

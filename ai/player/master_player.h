@@ -50,7 +50,13 @@ class MasterPlayer {
     solver_.Clear();
   }
 
+  // A table of about the given size for the searches, emptied.
+  void ResizeTable(std::size_t bytes) { search_.ResizeTable(bytes); }
+  // Off, a decided game is played by the search alone, without the endgame solver.
+  void UseSolver(bool use) { useSolver_ = use; }
+
   master::MasterSearch& Search() { return search_; }
+  const master::MasterSearch& Search() const { return search_; }
 
  private:
   // Asks the solver, within what is left of the limits, when the search's score says the
@@ -61,6 +67,7 @@ class MasterPlayer {
 
   master::MasterSearch search_;
   EndgameSolver solver_;
+  bool useSolver_ = true;
 };
 
 }  // namespace loa

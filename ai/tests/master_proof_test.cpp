@@ -51,6 +51,17 @@ TEST(MasterProofTest, AWinTheSolverProvesIsPlayedByItsLineAndReported) {
   EXPECT_EQ(reply.plies, solved.plies - 1);
 }
 
+TEST(MasterProofTest, WithoutTheSolverTheSearchAlonePlaysAndClaimsNothing) {
+  MasterPlayer player;
+  player.UseSolver(false);
+  const MasterChoice choice =
+      player.ChooseMove(WhiteWinsInThreeMoves(), Colour::White, NodeLimited());
+  EXPECT_FALSE(choice.provenWinner);
+  EXPECT_EQ(choice.provenPlies, 0);
+  ASSERT_TRUE(choice.move);
+  EXPECT_GT(master::PliesToEnd(choice.score), 0);
+}
+
 TEST(MasterProofTest, AnOpenPositionClaimsNothing) {
   const Position start = testing::FromLayout(NormalLayout);
   MasterPlayer player;

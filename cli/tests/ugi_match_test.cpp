@@ -1,101 +1,21 @@
 // A tournament runner of its own drives two loa-cli engines through UGI alone, as the
 // general match runners do: the whole game in every "position", the clock in every "go".
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "cli/tests/ugi_process.h"
 #include "cli/ugi_fen.h"
 #include "engine/connection.h"
 #include "engine/legal_moves.h"
 #include "engine/start_layouts.h"
 #include "record/notation.h"
 
-extern char** environ;
-
 namespace loa::cli {
 namespace {
-
-// loa-cli engine as a child process with its standard input and output on pipes.
-class UgiProcess {
- public:
-  UgiProcess() {
-    int in[2];
-    int out[2];
-    if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    std::string program = LOA_CLI_PATH;
-    std::string command = "engine";
-    char* argv[] = {program.data(), command.data(), nullptr};
-    if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(in[0]);
-    ::close(out[1]);
-    toEngine_ = in[1];
-    fromEngine_ = out[0];
-  }
-  ~UgiProcess() {
-    Send("quit");
-    ::close(toEngine_);
-    ::close(fromEngine_);
-    if (pid_ > 0) ::waitpid(pid_, &status_, 0);
-  }
-  UgiProcess(const UgiProcess&) = delete;
-  UgiProcess& operator=(const UgiProcess&) = delete;
-
-  bool Started() const { return pid_ > 0; }
-
-  void Send(const std::string& line) {
-    const std::string text = line + "\n";
-    for (std::size_t sent = 0; sent < text.size();) {
-      const ssize_t n = ::write(toEngine_, text.data() + sent, text.size() - sent);
-      if (n <= 0) return;
-      sent += static_cast<std::size_t>(n);
-    }
-  }
-
-  // The next line, or nothing once the engine has closed its output.
-  std::optional<std::string> ReadLine() {
-    for (;;) {
-      const std::size_t end = pending_.find('\n');
-      if (end != std::string::npos) {
-        std::string line = pending_.substr(0, end);
-        pending_.erase(0, end + 1);
-        return line;
-      }
-      char buffer[4096];
-      const ssize_t n = ::read(fromEngine_, buffer, sizeof buffer);
-      if (n <= 0) return std::nullopt;
-      pending_.append(buffer, static_cast<std::size_t>(n));
-    }
-  }
-
-  // The lines up to the one that starts with the word, which is returned; every line
-  // before it must be an "info" line.
-  std::string ReadUntil(const std::string& word, std::vector<std::string>& others) {
-    for (std::optional<std::string> line = ReadLine(); line; line = ReadLine()) {
-      if (line->starts_with(word)) return *line;
-      others.push_back(*line);
-    }
-    return "(the engine ended)";
-  }
-
- private:
-  pid_t pid_ = -1;
-  int toEngine_ = -1;
-  int fromEngine_ = -1;
-  int status_ = 0;
-  std::string pending_;
-};
 
 struct Scored {
   std::optional<Colour> winner;

@@ -8,6 +8,8 @@
 
 #include "cli/legal_moves.h"
 #include "cli/ugi_fen.h"
+#include "engine/connection.h"
+#include "engine/legal_moves.h"
 #include "engine/start_layouts.h"
 #include "play/game.h"
 #include "play/search_limits.h"
@@ -35,6 +37,7 @@ class Ugi {
     return printed;
   }
   bool Finished() const { return session_.Finished(); }
+  const UgiSession& Session() const { return session_; }
 
  private:
   struct OneThread {
@@ -80,6 +83,8 @@ TEST(UgiSession, AnswersAScriptedSession) {
                          "option name threads type spin default 1 min 1 max 1024",
                          "option name movetime type spin default 1000 min 1 max 86400000",
                          "option name repetition type combo default draw var draw var ignore",
+                         "option name hash type spin default 64 min 1 max 4096",
+                         "option name solver type check default true",
                      }));
   EXPECT_EQ(ugi.Send({"isready"}), std::vector<std::string>{"readyok"});
   EXPECT_EQ(ugi.Send({"uginewgame", "position startpos moves c8-c6"}), std::vector<std::string>{});
@@ -332,6 +337,63 @@ TEST(UgiSession, HugeClocksPlayAMove) {
     ASSERT_TRUE(printed[1].starts_with("bestmove ")) << go;
     EXPECT_NE(std::find(legal.begin(), legal.end(), printed[1].substr(9)), legal.end()) << go;
   }
+}
+
+// The Master's player and its table are made before the first "go", at the level's
+// choice, and a new game clears the same table rather than making another; the node
+// limit's moves are those of a fresh engine.
+TEST(UgiSession, TheMastersTableIsMadeBeforeAnySearchAndKeptFromGameToGame) {
+  Ugi ugi;
+  EXPECT_EQ(ugi.Session().Players().Master(), nullptr);
+  ugi.Send({"setoption name threads value 1", "setoption name level value master"});
+  const MasterPlayer* master = ugi.Session().Players().Master();
+  ASSERT_NE(master, nullptr);
+  EXPECT_EQ(master->Search().TableBytes(), std::size_t{64} << 20);
+  ugi.Send({"setoption name hash value 16"});
+  EXPECT_EQ(ugi.Session().Players().Master(), master);
+  EXPECT_EQ(master->Search().TableBytes(), std::size_t{16} << 20);
+  ugi.Send({"setoption name hash value 64"});
+  struct Case {
+    std::vector<std::string> lines;
+    std::string best;
+  };
+  const Case cases[] = {
+      {{"uginewgame", "position startpos", "go nodes 20000"}, "bestmove f8-f6"},
+      {{"position startpos moves b1-b3 h2-f4", "go nodes 20000"}, "bestmove f1xf4"},
+      {{"uginewgame", "position startpos moves b1-b3 h2-f4", "go nodes 20000"}, "bestmove f1xf4"},
+      {{"position startpos moves b1-b3 h2-f4 c1-c3", "go nodes 30000"}, "bestmove h5-f5"},
+      {{"uginewgame", "position fen BWBWBWBW/W6B/B6W/W6B/B6W/W6B/B6W/WBWBWBWB w", "go nodes 20000"},
+       "bestmove d8-b6"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> printed = ugi.Send(c.lines);
+    ASSERT_FALSE(printed.empty()) << c.lines.back();
+    EXPECT_EQ(printed.back(), c.best) << c.lines.front();
+    EXPECT_EQ(ugi.Session().Players().Master(), master);
+  }
+}
+
+// A long game costs the session a move for each move, however the runner sends it.
+TEST(UgiSession, APositionKeepsAMoveForEachMove) {
+  Ugi ugi;
+  Position position{};
+  SetupPosition(position, NormalLayout);
+  std::string line = "position startpos moves";
+  Colour mover = Colour::White;
+  std::size_t moves = 0;
+  for (; moves < 60 && !WinnerAfterMove(position, Opponent(mover)); ++moves) {
+    const std::vector<Move> legal = SortedLegalMoves(position, mover);
+    if (legal.empty()) break;
+    const Move move = legal[moves * 7 % legal.size()];
+    line.append(" ").append(notation::MoveText(move));
+    Play(position, move, kCellsOnly);
+    mover = Opponent(mover);
+    ugi.Send({line});
+  }
+  ASSERT_GT(moves, 20u);
+  EXPECT_EQ(ugi.Send({"query p1turn"}).back(),
+            mover == Colour::White ? "response true" : "response false");
+  EXPECT_LE(ugi.Session().KeptBytes(), 2 * moves * sizeof(Move));
 }
 
 TEST(UgiFen, WritesAndReadsEveryStartLayout) {
