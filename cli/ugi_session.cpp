@@ -204,12 +204,12 @@ void UgiSession::Introduce() {
        " min 1 max " + std::to_string(kMaxThreads));
   Emit("option name movetime type spin default " + std::to_string(settings.master.moveTimeMs) +
        " min 1 max " + std::to_string(kMaxMoveTimeMs));
-  Emit("option name repetition type combo default " +
-       std::string(repetition_ == RepetitionRule::Draw ? "draw" : "ignore") +
-       " var draw var ignore");
   Emit("option name hash type spin default " + std::to_string(kDefaultHashMiB) + " min 1 max " +
        std::to_string(kMaxHashMiB));
   Emit("option name solver type check default true");
+  Emit("option name repetition type combo default " +
+       std::string(repetition_ == RepetitionRule::Draw ? "draw" : "ignore") +
+       " var draw var ignore");
   Emit("ugiok");
 }
 

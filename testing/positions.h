@@ -50,4 +50,16 @@ inline Position StartPosition(const Layout& layout = NormalLayout) {
   return FromLayout(layout);
 }
 
+// White in two corners, each shut in by black: white has no move, black has several.
+inline Layout WhiteShutInCorners() {
+  return LayoutWith({{0, 0, '1'},
+                     {1, 0, '2'},
+                     {0, 1, '2'},
+                     {1, 1, '2'},
+                     {7, 7, '1'},
+                     {6, 7, '2'},
+                     {7, 6, '2'},
+                     {6, 6, '2'}});
+}
+
 }  // namespace loa::testing

@@ -82,9 +82,9 @@ TEST(UgiSession, AnswersAScriptedSession) {
                          "calculator var normal var aggressor",
                          "option name threads type spin default 1 min 1 max 1024",
                          "option name movetime type spin default 1000 min 1 max 86400000",
-                         "option name repetition type combo default draw var draw var ignore",
                          "option name hash type spin default 64 min 1 max 4096",
                          "option name solver type check default true",
+                         "option name repetition type combo default draw var draw var ignore",
                      }));
   EXPECT_EQ(ugi.Send({"isready"}), std::vector<std::string>{"readyok"});
   EXPECT_EQ(ugi.Send({"uginewgame", "position startpos moves c8-c6"}), std::vector<std::string>{});

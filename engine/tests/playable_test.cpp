@@ -53,14 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // White in two corners, each shut in by black: no line of white's leads anywhere.
 TEST(SetupProblemTest, ASideThatCannotMoveCannotBegin) {
-  const Layout shutIn = LayoutWith({{0, 0, '1'},
-                                    {1, 0, '2'},
-                                    {0, 1, '2'},
-                                    {1, 1, '2'},
-                                    {7, 7, '1'},
-                                    {6, 7, '2'},
-                                    {7, 6, '2'},
-                                    {6, 6, '2'}});
+  const Layout shutIn = WhiteShutInCorners();
   EXPECT_EQ(SetupProblem(shutIn, Colour::White), PositionProblem::NoMoveForSide);
   EXPECT_EQ(SetupProblem(shutIn, Colour::Black), PositionProblem::None);
 }

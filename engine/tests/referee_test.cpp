@@ -10,15 +10,7 @@
 namespace loa::testing {
 namespace {
 
-// White in two corners, each shut in by black: white has no move, black has several.
-const Layout kWhiteShutIn = LayoutWith({{0, 0, '1'},
-                                        {1, 0, '2'},
-                                        {0, 1, '2'},
-                                        {1, 1, '2'},
-                                        {7, 7, '1'},
-                                        {6, 7, '2'},
-                                        {7, 6, '2'},
-                                        {6, 6, '2'}});
+const Layout kWhiteShutIn = WhiteShutInCorners();
 const Layout kWhiteJoined = LayoutWith({{3, 3, '1'}, {3, 4, '1'}, {0, 0, '2'}, {7, 7, '2'}});
 const Layout kBothJoined = LayoutWith({{1, 1, '1'}, {2, 1, '1'}, {5, 5, '2'}, {6, 6, '2'}});
 const Layout kOpen = LayoutWith({{1, 1, '1'}, {4, 5, '1'}, {2, 6, '2'}, {6, 2, '2'}});
