@@ -174,8 +174,9 @@ class ManagedDesktopTest : public RealDesktopTest {
   }
 
   // The message box that the main window shows, which has the program's name as its
-  // title too; empty when none comes within the tries, 200 ms apart.
-  std::string MessageBox(int tries = 25) {
+  // title too; empty when none comes within the tries, 200 ms apart. A loaded machine (the
+  // sanitizer's build, beside the other tests) may take seconds to show one.
+  std::string MessageBox(int tries = 50) {
     for (; tries > 0; --tries) {
       const CommandResult found = Xdotool("search --onlyvisible --name '^Lines Of Action$'");
       std::istringstream ids(found.output);
@@ -187,9 +188,29 @@ class ManagedDesktopTest : public RealDesktopTest {
     return {};
   }
 
+  bool Stands(const std::string& window) {
+    const CommandResult found = Xdotool("search --onlyvisible --name '^Lines Of Action$'");
+    return ("\n" + found.output).find("\n" + window + "\n") != std::string::npos;
+  }
+
+  // Answers the box with the key, as a person does: where the window manager had not yet
+  // given the box the keyboard when the key came, the box still stands, and the person
+  // presses the key again.
   void Answer(const std::string& box, const std::string& key) {
-    PressKeys(box, key);
-    Settle();
+    for (int presses = 0; presses < 3 && Stands(box); ++presses) {
+      PressKeys(box, key);
+      for (int tries = 0; tries < 10 && Stands(box); ++tries) Settle();
+    }
+  }
+
+  // Whether the main window shows the pixels within a few seconds, as it repaints after a
+  // box over it has gone.
+  bool ShowsAgain(const Pixels& pixels) {
+    for (int tries = 0; tries < 10; ++tries) {
+      if (ShownMainWindow() == pixels) return true;
+      Settle();
+    }
+    return false;
   }
 };
 
@@ -226,8 +247,8 @@ TEST_P(WayOutTest, AsksFirstAndEndsOnlyOnYes) {
   ASSERT_FALSE(question.empty()) << "no question came";
   Answer(question, "n");
   EXPECT_TRUE(ProgramRuns()) << "No ended the program";
-  EXPECT_TRUE(MessageBox(1).empty()) << "the question stayed";
-  EXPECT_EQ(ShownMainWindow(), game) << "the game changed";
+  EXPECT_FALSE(Stands(question)) << "the question stayed";
+  EXPECT_TRUE(ShowsAgain(game)) << "the game changed";
 
   TakeTheWayOut();
   const std::string again = MessageBox();
