@@ -31,12 +31,6 @@ std::string Failure(const EngineReply& reply, const std::string& command) {
   return "died or closed its output at '" + command + "'";
 }
 
-Position PositionOf(const Layout& layout) {
-  Position position{};
-  SetupPosition(position, layout);
-  return position;
-}
-
 // How the engine's referee ended the game, as the match reports it.
 GameEnd EndOf(GameOutcome outcome) {
   switch (outcome) {

@@ -31,12 +31,6 @@ bool SameStart(const FenPosition& a, const FenPosition& b) {
   return a.layout == b.layout && a.sideToMove == b.sideToMove;
 }
 
-Position PositionOf(const Layout& layout) {
-  Position position{};
-  SetupPosition(position, layout);
-  return position;
-}
-
 Colour SideAfter(const FenPosition& start, std::size_t moves) {
   return moves % 2 == 0 ? start.sideToMove : Opponent(start.sideToMove);
 }

@@ -37,6 +37,12 @@ void SetupPosition(Position& position, const Layout& layout) {
   SetupPosition(position);
 }
 
+Position PositionOf(const Layout& layout) {
+  Position position{};
+  SetupPosition(position, layout);
+  return position;
+}
+
 int LiveSlotAt(const Position& position, int colour, Square square) {
   if (colour != kWhite && colour != kBlack) return -1;
   for (int slot = 0; slot < position.pieceCount[colour - 1]; ++slot) {

@@ -92,6 +92,9 @@ void SetupPosition(Position& position);
 // Writes the layout into the cells of the record and sets it up.
 void SetupPosition(Position& position, const Layout& layout);
 
+// A record set up from the layout.
+Position PositionOf(const Layout& layout);
+
 // The live slot of the colour's piece list that holds the square; -1 when the colour is
 // not 1 or 2 or none of its pieces stands there.
 int LiveSlotAt(const Position& position, int colour, Square square);

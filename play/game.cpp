@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/connection.h"
 #include "engine/legal_moves.h"
 #include "engine/playable.h"
 #include "record/system_names.h"
@@ -11,12 +10,6 @@
 namespace loa {
 
 namespace {
-
-Position SetUp(const Layout& layout) {
-  Position position{};
-  SetupPosition(position, layout);
-  return position;
-}
 
 // The file's first position is set up behind the cursor; the others follow as the file's
 // games give them, each with what the file noted of it and the side to move it gave, and
@@ -40,7 +33,8 @@ bool RecordAll(History& history, const GameFileContents& contents, const std::st
     if (i > 0) side = move ? Opponent(move->mover) : Opponent(side);
     if (i < game.sidesToMove.size()) side = game.sidesToMove[i];
     const PositionNote note = i < game.notes.size() ? game.notes[i] : PositionNote{};
-    if (!history.Record(SetUp(game.positions[i]), move, gameTitle, side, note, sideGiven, info))
+    if (!history.Record(PositionOf(game.positions[i]), move, gameTitle, side, note, sideGiven,
+                        info))
       return false;
   }
   return true;
@@ -57,7 +51,7 @@ std::string FileTitle(const std::string& path) {
 }
 
 Game::Game(History::MemoryCheck canGrow)
-    : position_(SetUp(NormalLayout)),
+    : position_(PositionOf(NormalLayout)),
       history_(position_, std::string(StartLayouts()[0].menuText), canGrow) {
   ApplyPlayStyle();
 }
@@ -77,7 +71,7 @@ void Game::ResetTurn() {
 // The standard new game records nothing, so its title waits for the first step that it
 // records.
 void Game::NewGame(const StartLayout& start) {
-  position_ = SetUp(start.layout);
+  position_ = PositionOf(start.layout);
   const std::string title(start.menuText);
   pendingTitle_.clear();
   if (IsStandardStart(start)) {
@@ -89,7 +83,7 @@ void Game::NewGame(const StartLayout& start) {
 }
 
 void Game::StartFrom(const Layout& layout, const std::string& title, Colour sideToMove) {
-  position_ = SetUp(layout);
+  position_ = PositionOf(layout);
   pendingTitle_.clear();
   history_.Record(position_, std::nullopt, title, sideToMove, {}, true);
   ResetTurn();
@@ -134,8 +128,7 @@ std::optional<ProvenWin> Game::ProvenWinHere() const {
 }
 
 bool Game::GoesOn() const {
-  return IsConnected(position_, PlayerNumber(sideToMove_)) == 0 &&
-         IsConnected(position_, PlayerNumber(Opponent(sideToMove_))) == 0;
+  return !Winner(position_, sideToMove_);
 }
 
 ComputerMoveOutcome Game::CommitComputerMove(const ComputerPlan& plan) {
