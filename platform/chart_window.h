@@ -16,8 +16,8 @@ class Dialog;
 class TableWindow;
 
 // A window of its own that draws a chart of values over time, tells what it knows of the
-// value under the pointer and reports the value that the user clicks. It works while the dialog
-// beside it is modal, and showing it leaves the keyboard with the dialog.
+// value under the pointer and reports the value that the user clicks. It works while the
+// dialog beside it is modal, and showing it leaves the keyboard with the dialog.
 class ChartWindow {
  public:
   struct Impl;

@@ -71,6 +71,9 @@ LRESULT TextWindow::Impl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_SIZE:
       if (view != nullptr) MoveWindow(view, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
       return 0;
+    case WM_SETFOCUS:
+      SetFocus(view);  // the keys scroll the text
+      return 0;
     case WM_CLOSE:
       ShowWindow(frame, SW_HIDE);
       return 0;
