@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/background_work.h"
+#include "play/move_list.h"
 #include "record/notation.h"
 #include "ui/commands.h"
 #include "ui/game_window.h"
@@ -24,6 +25,48 @@ std::string TenthsText(int hundredths) {
   return text;
 }
 
+// White's value as a share of kMistakeCap, a proven win at its colour's edge.
+platform::ChartPoint ValuePoint(const NodeEvaluation& evaluation) {
+  if (evaluation.provenWinner) {
+    return {0, *evaluation.provenWinner == Colour::White ? platform::ChartMark::TopDecided
+                                                         : platform::ChartMark::BottomDecided};
+  }
+  return {std::clamp(evaluation.whiteValue / static_cast<double>(kMistakeCap), -1.0, 1.0),
+          platform::ChartMark::Value};
+}
+
+// White's values up the side, at the cap, half of it and nothing, as the move list words
+// them.
+platform::ChartLabels AnalysisChartLabels() {
+  platform::ChartLabels labels;
+  for (const int hundredths : {kMistakeCap, kMistakeCap / 2, 0, -kMistakeCap / 2, -kMistakeCap})
+    labels.ticks.push_back({hundredths / static_cast<double>(kMistakeCap), TenthsText(hundredths)});
+  labels.valueTitle = "White's value";
+  labels.pointTitle = "Move";
+  return labels;
+}
+
+// The move that led to the step as the move list numbers and writes it: "4. f1xh3" for
+// white's, "4... a4xc6" for black's; none for a step that no move of the list led to.
+struct ListedMove {
+  int number = 0;
+  std::string text;
+};
+
+std::optional<ListedMove> ListedMoveOf(const std::vector<MoveListSection>& sections, int node) {
+  for (const MoveListSection& section : sections) {
+    for (const MoveListRow& row : section.rows) {
+      for (std::size_t side = 0; side < row.moves.size(); ++side) {
+        const std::optional<MoveListEntry>& entry = row.moves[side];
+        if (!entry || entry->node != node) continue;
+        const std::string number = std::to_string(row.number) + (side == 0 ? ". " : "... ");
+        return ListedMove{row.number, number + entry->notation.value_or("--")};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string EvaluationText(const NodeEvaluation& evaluation) {
@@ -40,13 +83,14 @@ std::string EvaluationText(const NodeEvaluation& evaluation) {
   return text;
 }
 
-platform::ChartPoint ChartPointOf(const NodeEvaluation& evaluation) {
-  if (evaluation.provenWinner) {
-    return {0, *evaluation.provenWinner == Colour::White ? platform::ChartMark::TopDecided
-                                                         : platform::ChartMark::BottomDecided};
-  }
-  return {std::clamp(evaluation.whiteValue / static_cast<double>(kMistakeCap), -1.0, 1.0),
-          platform::ChartMark::Value};
+platform::ChartPoint ChartPointOf(const std::vector<MoveListSection>& sections,
+                                  const NodeEvaluation& evaluation) {
+  platform::ChartPoint point = ValuePoint(evaluation);
+  point.flagged = evaluation.mistake;
+  const std::optional<ListedMove> move = ListedMoveOf(sections, evaluation.node);
+  if (move) point.label = std::to_string(move->number);
+  point.caption = (move ? move->text : std::string("Start")) + ": " + EvaluationText(evaluation);
+  return point;
 }
 
 std::string AnalysisTitle(const GameAnalysis& state) {
@@ -122,12 +166,13 @@ GameAnalysis& GameWindow::AnalysisState() {
       RunOrHold([this, index] { GoToAnalysedMove(index); }, StepStopsTheSearch());
     };
     analysis_->chart.onClosed = [this] { SetMenuItemChecked(commands::kAnalysisGraph, false); };
+    analysis_->chart.SetLabels(AnalysisChartLabels());
   }
   return *analysis_;
 }
 
 // The graph of the game shown has a column per position with a value, the move list's
-// value, the one shown marked.
+// value, the one shown marked, each mistake flagged.
 void GameWindow::ShowAnalysis() {
   if (!analysis_) return;
   GameAnalysis& state = *analysis_;
@@ -135,9 +180,10 @@ void GameWindow::ShowAnalysis() {
   std::optional<int> shown;
   state.columns.clear();
   const int cursor = game_.Record().CursorPlace();
+  const std::vector<MoveListSection> sections = MoveListOf(game_.Record());
   for (const NodeEvaluation& evaluation : ShownEvaluations(game_.Record(), &state.analysis)) {
     if (evaluation.node == cursor) shown = static_cast<int>(points.size());
-    points.push_back(ChartPointOf(evaluation));
+    points.push_back(ChartPointOf(sections, evaluation));
     state.columns.push_back(evaluation.node);
   }
   state.chart.SetPoints(points, shown);

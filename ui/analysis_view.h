@@ -7,6 +7,7 @@
 
 #include "platform/chart_window.h"
 #include "play/analysis.h"
+#include "play/move_list.h"
 
 namespace loa {
 
@@ -36,8 +37,11 @@ struct GameAnalysis {
 std::string EvaluationText(const NodeEvaluation& evaluation);
 
 // The graph's point of an evaluation: white's value as a share of kMistakeCap, a proven
-// win at its colour's edge.
-platform::ChartPoint ChartPointOf(const NodeEvaluation& evaluation);
+// win at its colour's edge; beneath its column the number of the move that led to it,
+// under the pointer that move as the move list of the sections writes it, and the
+// value; a mistake flagged.
+platform::ChartPoint ChartPointOf(const std::vector<MoveListSection>& sections,
+                                  const NodeEvaluation& evaluation);
 
 // The title of the graph's window: how far the analysis has got.
 std::string AnalysisTitle(const GameAnalysis& state);

@@ -5,6 +5,7 @@
 #include "ai/play_styles.h"
 #include "engine/start_layouts.h"
 #include "ui/commands.h"
+#include "ui/help_text.h"
 
 namespace loa {
 
@@ -88,6 +89,8 @@ constexpr platform::MenuEntry kHelp[] = {
     Command("Help", commands::kHelp),
     Separator(),
     Command("About", commands::kAbout),
+    Separator(),
+    Command(kRulesAndKeysTitle, commands::kRulesAndKeys),
 };
 
 constexpr platform::MenuEntry kMenuBar[] = {

@@ -13,6 +13,7 @@
 #include "platform/geometry.h"
 #include "platform/images.h"
 #include "platform/table_window.h"
+#include "platform/text_window.h"
 #include "play/computer_players.h"
 #include "play/game.h"
 #include "ui/board_geometry.h"
@@ -44,6 +45,8 @@ class GameWindow final : public platform::Dialog, public ComputerPlayerView {
   // The marks that the board shows now.
   const BoardMarks& Marks() const { return board_.Marks(); }
   platform::TableWindow& MoveList() { return moveList_; }
+  // The window of the rules and keys, made when first asked for; null before.
+  platform::TextWindow* RulesAndKeys() { return rulesAndKeys_.get(); }
   // The game's analysis and its graph, made when first asked for.
   GameAnalysis& AnalysisState();
   // The board being set up, while the window is an editor of positions; null otherwise.
@@ -129,6 +132,7 @@ class GameWindow final : public platform::Dialog, public ComputerPlayerView {
   void Exit();
   void ShowHelp();
   void ShowAbout();
+  void ShowRulesAndKeys();
   void SaveGame();
   void LoadGame();
   void LoadGameFile(const std::string& path, Game::Shown shown = Game::Shown::FirstNode);
@@ -165,6 +169,7 @@ class GameWindow final : public platform::Dialog, public ComputerPlayerView {
   std::vector<Command> commands_;
   std::optional<PositionEditor> editor_;
   platform::TableWindow moveList_;
+  std::unique_ptr<platform::TextWindow> rulesAndKeys_;
   std::optional<std::string> startFile_;
   std::string shownFile_;
   // Last, so that its work stops before anything it reports to goes.

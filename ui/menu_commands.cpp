@@ -6,9 +6,11 @@
 #include "messages/game_messages.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
+#include "platform/text_window.h"
 #include "ui/commands.h"
 #include "ui/game_menu.h"
 #include "ui/game_window.h"
+#include "ui/help_text.h"
 
 namespace loa {
 
@@ -59,6 +61,7 @@ std::vector<GameWindow::Command> GameWindow::BuildCommands() {
       {commands::kShowMoves, [this] { ToggleShowMoves(); }},
       {commands::kHelp, [this] { ShowHelp(); }},
       {commands::kAbout, [this] { ShowAbout(); }},
+      {commands::kRulesAndKeys, [this] { ShowRulesAndKeys(); }},
       {commands::kMoveList, [this] { ToggleMoveList(); }},
       {commands::kHint, [this] { ShowHint(); }},
       {commands::kAnalyseGame, [this] { ToggleAnalysis(); }},
@@ -180,6 +183,12 @@ void GameWindow::ShowHelp() {
 void GameWindow::ShowAbout() {
   platform::ShowMessageBox(platform::MessageBoxRequest{
       kAboutText, "About", platform::BoxButtons::Ok, platform::BoxIcon::Information});
+}
+
+void GameWindow::ShowRulesAndKeys() {
+  if (!rulesAndKeys_)
+    rulesAndKeys_ = std::make_unique<platform::TextWindow>(kRulesAndKeysTitle, RulesAndKeysText());
+  rulesAndKeys_->ShowBeside(*this);
 }
 
 }  // namespace loa

@@ -1,6 +1,7 @@
 #include "platform/chart_window.h"
 
 #include <QCloseEvent>
+#include <QFont>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -23,8 +24,8 @@ constexpr int kHeight = 160;
 namespace qt {
 
 void ChartFrame::paintEvent(QPaintEvent*) {
-  const ChartWindow::Impl& parts = owner_.impl();
-  const ChartPicture picture = ChartPictureOf(width(), height(), parts.points, parts.highlighted);
+  const ChartPicture picture =
+      ChartPictureOf(Rect{0, 0, width(), height()}, owner_.impl().contents);
   QPainter painter(this);
   painter.fillRect(rect(), ToQColor(picture.background));
   for (const ChartPicture::Bar& bar : picture.bars)
@@ -33,14 +34,45 @@ void ChartFrame::paintEvent(QPaintEvent*) {
     painter.setPen(ToQColor(line.colour));
     painter.drawLine(line.from.x, line.from.y, line.to.x, line.to.y);
   }
+  for (const ChartPicture::Bar& mark : picture.marks)
+    painter.fillRect(ToQRect(mark.rect), ToQColor(mark.colour));
+  QFont font = painter.font();
+  font.setPixelSize(kChartTextHeight);
+  font.setBold(true);
+  painter.setFont(font);
+  for (const ChartPicture::Text& text : picture.texts) {
+    painter.setPen(ToQColor(text.colour));
+    const int alignment = text.corner == ChartPicture::Text::Corner::TopLeft
+                              ? Qt::AlignLeft | Qt::AlignTop
+                              : Qt::AlignRight | Qt::AlignBottom;
+    painter.drawText(ToQRect(text.box), alignment | Qt::TextSingleLine,
+                     QString::fromStdString(text.text));
+  }
+}
+
+std::optional<int> ChartFrame::IndexAt(QPoint at) const {
+  return ChartIndexAt(Rect{0, 0, width(), height()}, owner_.impl().contents, Point{at.x(), at.y()});
+}
+
+void ChartFrame::Hover(std::optional<int> index) {
+  std::optional<int>& hovered = owner_.impl().contents.hovered;
+  if (hovered == index) return;
+  hovered = index;
+  update();
 }
 
 void ChartFrame::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  const QPoint at = event->position().toPoint();
-  const std::optional<int> index = ChartIndexAt(
-      width(), height(), static_cast<int>(owner_.impl().points.size()), Point{at.x(), at.y()});
+  const std::optional<int> index = IndexAt(event->position().toPoint());
   if (index && owner_.onChoose) owner_.onChoose(*index);
+}
+
+void ChartFrame::mouseMoveEvent(QMouseEvent* event) {
+  Hover(IndexAt(event->position().toPoint()));
+}
+
+void ChartFrame::leaveEvent(QEvent*) {
+  Hover(std::nullopt);
 }
 
 void ChartFrame::closeEvent(QCloseEvent* event) {
@@ -55,6 +87,7 @@ ChartWindow::ChartWindow(const std::string& title) : impl_(std::make_unique<Impl
   impl_->frame->setWindowTitle(QString::fromStdString(title));
   // The window opens beside the board without taking the keyboard from it.
   impl_->frame->setAttribute(Qt::WA_ShowWithoutActivating);
+  impl_->frame->setMouseTracking(true);
   impl_->frame->resize(kWidth, kHeight);
 }
 
@@ -91,8 +124,16 @@ void ChartWindow::SetTitle(const std::string& title) {
 }
 
 void ChartWindow::SetPoints(const std::vector<ChartPoint>& points, std::optional<int> highlighted) {
-  impl_->points = points;
-  impl_->highlighted = highlighted;
+  ChartContents& contents = impl_->contents;
+  if (contents.hovered && *contents.hovered >= static_cast<int>(points.size()))
+    contents.hovered.reset();
+  contents.points = points;
+  contents.highlighted = highlighted;
+  impl_->frame->update();
+}
+
+void ChartWindow::SetLabels(const ChartLabels& labels) {
+  impl_->contents.labels = labels;
   impl_->frame->update();
 }
 

@@ -11,8 +11,8 @@ namespace platform {
 
 namespace qt {
 
-// The window itself: it draws the chart over its whole area, reports a press on a value
-// and tells when the user closes it.
+// The window itself: it draws the chart over its whole area, follows the pointer over
+// it, reports a press on a value and tells when the user closes it.
 class ChartFrame final : public QWidget {
  public:
   explicit ChartFrame(ChartWindow& owner) : owner_(owner) {}
@@ -20,9 +20,14 @@ class ChartFrame final : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  std::optional<int> IndexAt(QPoint at) const;
+  void Hover(std::optional<int> index);
+
   ChartWindow& owner_;
 };
 
@@ -30,8 +35,7 @@ class ChartFrame final : public QWidget {
 
 struct ChartWindow::Impl {
   std::unique_ptr<qt::ChartFrame> frame;
-  std::vector<ChartPoint> points;
-  std::optional<int> highlighted;
+  ChartContents contents;
 };
 
 }  // namespace platform

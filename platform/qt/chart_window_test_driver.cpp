@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include "platform/chart_seen.h"
 #include "platform/chart_window.h"
 #include "platform/qt/chart_window_impl.h"
 #include "platform/qt/conversions.h"
@@ -16,15 +17,29 @@ ChartSeen ReadChart(ChartWindow& window) {
   seen.title = frame.windowTitle().toStdString();
   seen.pixels = qt::ToImage(frame.grab().toImage());
   seen.hasIcon = !frame.windowIcon().isNull();
+  DescribeChart(seen, Rect{0, 0, frame.width(), frame.height()}, window.impl().contents);
   return seen;
 }
 
+namespace {
+
+QPoint ColumnCentre(ChartWindow& window, int index) {
+  const ChartWindow::Impl& parts = window.impl();
+  const Point centre = ChartColumnCentre(Rect{0, 0, parts.frame->width(), parts.frame->height()},
+                                         parts.contents, index);
+  return QPoint(centre.x, centre.y);
+}
+
+}  // namespace
+
 void ClickChartColumn(ChartWindow& window, int index) {
-  ChartWindow::Impl& parts = window.impl();
-  const Point centre = ChartColumnCentre(parts.frame->width(), parts.frame->height(),
-                                         static_cast<int>(parts.points.size()), index);
-  QTest::mouseClick(parts.frame->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                    QPoint(centre.x, centre.y));
+  QTest::mouseClick(window.impl().frame->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                    ColumnCentre(window, index));
+  QCoreApplication::processEvents();
+}
+
+void PointAtChartColumn(ChartWindow& window, int index) {
+  QTest::mouseMove(window.impl().frame->windowHandle(), ColumnCentre(window, index));
   QCoreApplication::processEvents();
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/chart_drawing.h"
 #include "platform/test_driver.h"
 #include "platform/tests/canvas.h"
 
@@ -158,6 +159,42 @@ TEST_F(DrawingTest, APaintCycleDrawsOnlyWhereTheAreaWasInvalid) {
   const Image image = Drawn();
   EXPECT_EQ(image.At(39, 40), kWhite);
   EXPECT_NE(image.At(40, 40), kWhite);
+}
+
+// A chart drawn in a rectangle of a paint covers that rectangle alone, with its bars, its
+// flag, its labels and its background where the chart window shows them.
+TEST_F(DrawingTest, AChartDrawsInAnyRectangleOfAPaint) {
+  ChartContents contents;
+  contents.points = {{0.5, ChartMark::Value, false, "1", ""},
+                     {-0.5, ChartMark::Value, true, "2", ""},
+                     {0, ChartMark::BottomDecided, false, "3", ""}};
+  contents.labels = {{{1, "+6"}, {0, "0"}, {-1, "-6"}}, "White", "Move"};
+  const Rect area{40, 0, 300, 80};
+  const ChartPicture picture = ChartPictureOf(area, contents);
+  const Colour outside = Drawn().At(39, 40);
+  canvas->paint = [&](Canvas& dialog) {
+    PaintCycle cycle(dialog);
+    DrawChart(cycle, picture);
+  };
+  canvas->MarkForPainting(Rect{0, 0, 300, 80}, true);
+  canvas->PaintMarked();
+  const Image image = Drawn();
+  EXPECT_EQ(image.At(39, 40), outside);
+  EXPECT_EQ(image.At(299, 79), kChartBackground);
+  // Away from the lines: the first bar's top left, the last one's bottom right.
+  const Rect& first = picture.bars.front().rect;
+  EXPECT_EQ(image.At(first.left + 1, first.top + 1), kChartTopBar);
+  const Rect& last = picture.bars.back().rect;
+  EXPECT_EQ(image.At(last.right - 1, last.bottom - 1), kChartBottomDecided);
+  EXPECT_EQ(image.At(last.right, last.bottom - 1), kChartBackground);
+  EXPECT_EQ(image.At(last.right - 1, last.bottom), kChartBackground);
+  const Point flag = ChartColumnCentre(area, contents, 1);
+  const Rect& square = picture.marks[1].rect;
+  EXPECT_EQ(image.At(flag.x, (square.top + square.bottom) / 2), kChartFlag);
+  int letters = 0;
+  for (int y = 16; y < 64; ++y)
+    for (int x = 40; x < 70; ++x) letters += image.At(x, y) != kChartBackground;
+  EXPECT_GT(letters, 10) << "the heights' labels";
 }
 
 TEST(HiddenDialogTest, PaintsWhenItShowsAndNotBefore) {

@@ -39,6 +39,38 @@ void Fill(HDC target, const Rect& rect, Colour colour) {
   DeleteObject(brush);
 }
 
+void Line(HDC target, const ChartPicture::Line& line) {
+  HPEN pen = CreatePen(PS_SOLID, 1, ToColorRef(line.colour));
+  HGDIOBJ original = SelectObject(target, pen);
+  MoveToEx(target, line.from.x, line.from.y, nullptr);
+  LineTo(target, line.to.x, line.to.y);
+  SetPixel(target, line.to.x, line.to.y, ToColorRef(line.colour));
+  SelectObject(target, original);
+  DeleteObject(pen);
+}
+
+// In the bold face that the board's coordinates use.
+void Texts(HDC target, const std::vector<ChartPicture::Text>& texts) {
+  HFONT font = CreateFontW(-kChartTextHeight, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE,
+                           DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                           DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial");
+  HGDIOBJ original = SelectObject(target, font);
+  const int mode = SetBkMode(target, TRANSPARENT);
+  for (const ChartPicture::Text& text : texts) {
+    SetTextColor(target, ToColorRef(text.colour));
+    RECT area{text.box.left, text.box.top, text.box.right, text.box.bottom};
+    const UINT alignment = text.corner == ChartPicture::Text::Corner::TopLeft
+                               ? DT_LEFT | DT_TOP
+                               : DT_RIGHT | DT_BOTTOM;
+    const std::wstring wide = win32::Widen(text.text);
+    DrawTextW(target, wide.c_str(), static_cast<int>(wide.size()), &area,
+              alignment | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+  }
+  SetBkMode(target, mode);
+  SelectObject(target, original);
+  DeleteObject(font);
+}
+
 }  // namespace
 
 ChartWindow::Impl::Impl(ChartWindow& owner, const std::string& title) : owner(owner) {
@@ -56,18 +88,30 @@ ChartWindow::Impl::~Impl() {
 
 // The lines include their last pixel, as on the other desktops.
 void ChartWindow::Impl::Draw(HDC target, int width, int height) const {
-  const ChartPicture picture = ChartPictureOf(width, height, points, highlighted);
+  const ChartPicture picture = ChartPictureOf(Rect{0, 0, width, height}, contents);
   Fill(target, Rect{0, 0, width, height}, picture.background);
   for (const ChartPicture::Bar& bar : picture.bars) Fill(target, bar.rect, bar.colour);
-  for (const ChartPicture::Line& line : picture.lines) {
-    HPEN pen = CreatePen(PS_SOLID, 1, ToColorRef(line.colour));
-    HGDIOBJ original = SelectObject(target, pen);
-    MoveToEx(target, line.from.x, line.from.y, nullptr);
-    LineTo(target, line.to.x, line.to.y);
-    SetPixel(target, line.to.x, line.to.y, ToColorRef(line.colour));
-    SelectObject(target, original);
-    DeleteObject(pen);
+  for (const ChartPicture::Line& line : picture.lines) Line(target, line);
+  for (const ChartPicture::Bar& mark : picture.marks) Fill(target, mark.rect, mark.colour);
+  Texts(target, picture.texts);
+}
+
+std::optional<int> ChartWindow::Impl::IndexAt(LPARAM at) const {
+  RECT inner{};
+  GetClientRect(frame, &inner);
+  return ChartIndexAt(Rect{0, 0, inner.right, inner.bottom}, contents,
+                      Point{GET_X_LPARAM(at), GET_Y_LPARAM(at)});
+}
+
+// The window hears when the pointer leaves it only when it asks each time.
+void ChartWindow::Impl::Hover(std::optional<int> index) {
+  if (index) {
+    TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, frame, 0};
+    TrackMouseEvent(&track);
   }
+  if (contents.hovered == index) return;
+  contents.hovered = index;
+  InvalidateRect(frame, nullptr, FALSE);
 }
 
 LRESULT ChartWindow::Impl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -87,14 +131,16 @@ LRESULT ChartWindow::Impl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
       InvalidateRect(frame, nullptr, FALSE);
       return 0;
     case WM_LBUTTONDOWN: {
-      RECT inner{};
-      GetClientRect(frame, &inner);
-      const std::optional<int> index =
-          ChartIndexAt(inner.right, inner.bottom, static_cast<int>(points.size()),
-                       Point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+      const std::optional<int> index = IndexAt(lParam);
       if (index && owner.onChoose) owner.onChoose(*index);
       return 0;
     }
+    case WM_MOUSEMOVE:
+      Hover(IndexAt(lParam));
+      return 0;
+    case WM_MOUSELEAVE:
+      Hover(std::nullopt);
+      return 0;
     case WM_CLOSE:
       ShowWindow(frame, SW_HIDE);
       if (owner.onClosed) owner.onClosed();
@@ -138,8 +184,16 @@ void ChartWindow::SetTitle(const std::string& title) {
 }
 
 void ChartWindow::SetPoints(const std::vector<ChartPoint>& points, std::optional<int> highlighted) {
-  impl_->points = points;
-  impl_->highlighted = highlighted;
+  ChartContents& contents = impl_->contents;
+  if (contents.hovered && *contents.hovered >= static_cast<int>(points.size()))
+    contents.hovered.reset();
+  contents.points = points;
+  contents.highlighted = highlighted;
+  InvalidateRect(impl_->frame, nullptr, FALSE);
+}
+
+void ChartWindow::SetLabels(const ChartLabels& labels) {
+  impl_->contents.labels = labels;
   InvalidateRect(impl_->frame, nullptr, FALSE);
 }
 

@@ -20,11 +20,13 @@ struct ChartWindow::Impl {
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
   // Draws the chart for a client area of the size.
   void Draw(HDC target, int width, int height) const;
+  // The value under the point of the client area.
+  std::optional<int> IndexAt(LPARAM at) const;
+  void Hover(std::optional<int> index);
 
   ChartWindow& owner;
   HWND frame = nullptr;
-  std::vector<ChartPoint> points;
-  std::optional<int> highlighted;
+  ChartContents contents;
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "platform/chart_seen.h"
 #include "platform/chart_window.h"
 #include "platform/test_driver.h"
 #include "platform/win32/chart_window_impl.h"
@@ -34,18 +35,33 @@ ChartSeen ReadChart(ChartWindow& window) {
   SelectObject(to, original);
   DeleteDC(to);
   DeleteObject(copy);
+  DescribeChart(seen, Rect{0, 0, area.right, area.bottom}, parts.contents);
   return seen;
 }
 
-void ClickChartColumn(ChartWindow& window, int index) {
-  const ChartWindow::Impl& parts = window.impl();
+namespace {
+
+LPARAM ColumnCentre(const ChartWindow::Impl& parts, int index) {
   RECT area{};
   GetClientRect(parts.frame, &area);
   const Point centre =
-      ChartColumnCentre(area.right, area.bottom, static_cast<int>(parts.points.size()), index);
-  const LPARAM at = MAKELPARAM(centre.x, centre.y);
+      ChartColumnCentre(Rect{0, 0, area.right, area.bottom}, parts.contents, index);
+  return MAKELPARAM(centre.x, centre.y);
+}
+
+}  // namespace
+
+void ClickChartColumn(ChartWindow& window, int index) {
+  const ChartWindow::Impl& parts = window.impl();
+  const LPARAM at = ColumnCentre(parts, index);
   PostMessageW(parts.frame, WM_LBUTTONDOWN, MK_LBUTTON, at);
   PostMessageW(parts.frame, WM_LBUTTONUP, 0, at);
+  ProcessEvents();
+}
+
+void PointAtChartColumn(ChartWindow& window, int index) {
+  const ChartWindow::Impl& parts = window.impl();
+  PostMessageW(parts.frame, WM_MOUSEMOVE, 0, ColumnCentre(parts, index));
   ProcessEvents();
 }
 

@@ -3,6 +3,7 @@
 #include <cwctype>
 
 #include "platform/menu_letters.h"
+#include "platform/shortcut_text.h"
 #include "platform/win32/text.h"
 
 namespace platform::win32 {
@@ -29,16 +30,6 @@ ACCEL Key(BYTE modifiers, char letter, int commandId) {
 }
 
 }  // namespace
-
-// Redo shows the key of the other desktops' guidelines, Ctrl+Shift+Z, and takes the
-// Windows key, Ctrl+Y, as well.
-std::string ShortcutText(const Shortcut& shortcut) {
-  if (shortcut.standard == StandardKey::Undo) return "Ctrl+Z";
-  if (shortcut.standard == StandardKey::Redo) return "Ctrl+Shift+Z";
-  if (shortcut.letter != 0) return std::string(1, static_cast<char>(KeyOfLetter(shortcut.letter)));
-  if (shortcut.ctrlLetter == 0) return {};
-  return std::string("Ctrl+") + static_cast<char>(KeyOfLetter(shortcut.ctrlLetter));
-}
 
 MenuBar::MenuBar(std::span<const MenuEntry> table) : bar_(CreateMenu()) {
   AddEntries(bar_, table);

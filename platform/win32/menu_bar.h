@@ -39,8 +39,4 @@ class MenuBar {
   HACCEL shortcuts_ = nullptr;
 };
 
-// The shortcut as the menu shows it after a tab, in portable text such as "Ctrl+N";
-// empty for none.
-std::string ShortcutText(const Shortcut& shortcut);
-
 }  // namespace platform::win32

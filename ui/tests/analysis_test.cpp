@@ -1,6 +1,7 @@
 // The analysis of the game shown: the evaluations in the move list and the graph.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -127,6 +128,78 @@ TEST_F(AnalysisTest, ClickingTheGraphGoesToThatMove) {
   driver::ClickChartColumn(state().chart, 0);
   EXPECT_EQ(game().Record().CursorPlace(), 1);
   EXPECT_EQ(Side(), 0);
+}
+
+// The pixels of the area that differ from the chart's background.
+int DrawnIn(const platform::Image& image, const platform::Rect& area) {
+  int drawn = 0;
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x)
+      drawn += image.At(x, y) != platform::kChartBackground;
+  return drawn;
+}
+
+int Count(const platform::Image& image, const platform::Rect& area, platform::Colour colour) {
+  int count = 0;
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x) count += image.At(x, y) == colour;
+  return count;
+}
+
+bool Has(const std::vector<std::string>& texts, const std::string& text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// White's values labelled up the left side, the moves' numbers beneath their columns, the
+// position shown as a line and the mistake as a square on the curve, in the window of
+// its usual size.
+TEST_F(AnalysisTest, TheGraphLabelsItsValuesAndMovesAndMarksTheShownMoveAndTheMistake) {
+  PlayTheBlunder();
+  Choose(commands::kAnalyseGame);
+  WaitForTheAnalysis();
+  const driver::ChartSeen seen = Chart();
+  ASSERT_EQ(seen.pixels.width, 480);
+  ASSERT_EQ(seen.pixels.height, 160);
+  for (const char* text : {"White's value", "+6.0", "+3.0", "0.0", "-3.0", "-6.0", "Move", "1"})
+    EXPECT_TRUE(Has(seen.texts, text)) << text;
+  // White's move and black's are both the first: their number stands once.
+  EXPECT_EQ(std::count(seen.texts.begin(), seen.texts.end(), "1"), 1);
+  ASSERT_EQ(seen.columns.size(), 3u);
+  // The labels' letters left of the values, beneath them and above them.
+  EXPECT_GT(DrawnIn(seen.pixels, {0, 20, 30, 140}), 40);
+  EXPECT_GT(DrawnIn(seen.pixels, {seen.columns[1].x - 10, 146, seen.columns[1].x + 10, 160}), 5);
+  EXPECT_GT(DrawnIn(seen.pixels, {0, 0, 120, 16}), 40);
+  // The move a8-b8 threw white's win away; black's win that followed is no mistake.
+  const auto around = [](platform::Point at) { return platform::Rect{at.x - 4, 0, at.x + 5, 160}; };
+  EXPECT_GT(Count(seen.pixels, around(seen.columns[1]), platform::kChartFlag), 20);
+  EXPECT_EQ(Count(seen.pixels, around(seen.columns[0]), platform::kChartFlag), 0);
+  EXPECT_EQ(Count(seen.pixels, around(seen.columns[2]), platform::kChartFlag), 0);
+  // The position shown, the last, is the highlighted one.
+  EXPECT_GT(Count(seen.pixels, around(seen.columns[2]), platform::kChartHighlight), 100);
+  EXPECT_EQ(Count(seen.pixels, around(seen.columns[0]), platform::kChartHighlight), 0);
+}
+
+// The pointer over a column names its move, as the move list numbers it, and its value
+// above the curve, until it is over another; a click still goes to the move.
+TEST_F(AnalysisTest, ThePointerOverTheGraphNamesTheMoveAndItsValue) {
+  PlayTheBlunder();
+  Choose(commands::kAnalyseGame);
+  WaitForTheAnalysis();
+  const platform::Rect caption{200, 0, 476, 16};
+  const int before = DrawnIn(Chart().pixels, caption);
+  struct Case {
+    int column;
+    const char* caption;
+  };
+  for (const Case& c :
+       {Case{1, "1. a8-b8: -#1 ?"}, Case{2, "1... h3-g2: 0-1"}, Case{0, "Start: +#1"}}) {
+    driver::PointAtChartColumn(state().chart, c.column);
+    const driver::ChartSeen seen = Chart();
+    EXPECT_TRUE(Has(seen.texts, c.caption)) << c.caption;
+    EXPECT_GT(DrawnIn(seen.pixels, caption), before + 40) << c.caption;
+  }
+  driver::ClickChartColumn(state().chart, 1);
+  EXPECT_EQ(game().Record().CursorPlace(), 2);
 }
 
 TEST_F(AnalysisTest, PlayGoesOnWhileItRunsAndASecondChoiceStopsIt) {

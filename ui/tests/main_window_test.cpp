@@ -73,7 +73,8 @@ TEST_F(MainWindowTest, HasTheMenuBarWithEveryItemIdAndCheckMark) {
             Item("Analyse game", commands::kAnalyseGame),
             Item("Coordinates", commands::kCoordinates),
             Item("Analysis graph", commands::kAnalysisGraph)}),
-      Menu("Help", {Item("Help", commands::kHelp), Line(), Item("About", commands::kAbout)}),
+      Menu("Help", {Item("Help", commands::kHelp), Line(), Item("About", commands::kAbout), Line(),
+                    Item("Rules and keys", commands::kRulesAndKeys)}),
   };
   ExpectSameMenu(driver::MenuBar(*window), expected, "");
 }
