@@ -1,0 +1,147 @@
+#include "play/puzzle_session.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/legal_moves.h"
+#include "record/notation.h"
+#include "testing/puzzles.h"
+
+namespace loa {
+namespace {
+
+Square At(const char* text) {
+  return *notation::ReadSquare(text);
+}
+
+std::string Text(const std::optional<Move>& move) {
+  return move ? notation::MoveText(*move) : "none";
+}
+
+PuzzleSession TestSession() {
+  return PuzzleSession(ReadPuzzleCollection(testing::kTestPuzzles).puzzles);
+}
+
+TEST(PuzzleCollectionTest, ReadsEachGameTreeAsAPuzzle) {
+  const PuzzleCollection collection = ReadPuzzleCollection(testing::kTestPuzzles);
+  ASSERT_EQ(collection.problem, sgf::Problem::None);
+  ASSERT_EQ(collection.puzzles.size(), 3u);
+  EXPECT_EQ(collection.puzzles[0].name, "Puzzle 1: win in 3");
+  EXPECT_EQ(collection.puzzles[0].solver, Colour::White);
+  EXPECT_EQ(collection.puzzles[0].Plies(), 3);
+  EXPECT_EQ(collection.puzzles[1].Plies(), 5);
+  EXPECT_EQ(collection.puzzles[2].solver, Colour::Black);
+  EXPECT_EQ(Text(collection.puzzles[0].solution.back()), "c6-e4");
+}
+
+TEST(PuzzleCollectionTest, ATextThatIsNoSgfIsAProblem) {
+  const PuzzleCollection collection = ReadPuzzleCollection("no puzzles here");
+  EXPECT_EQ(collection.problem, sgf::Problem::Syntax);
+  EXPECT_TRUE(collection.puzzles.empty());
+}
+
+// Both winning first moves are right; the program answers with the longest defence and
+// the second move of the win solves the puzzle.
+TEST(PuzzleSessionTest, AnyMoveThatStillWinsInTimeIsRight) {
+  for (const char* first : {"e2", "f5"}) {
+    PuzzleSession session = TestSession();
+    const PuzzleAnswer answer = session.Play(At(first), At("f3"));
+    ASSERT_EQ(answer.verdict, PuzzleVerdict::Right) << first;
+    EXPECT_EQ(Text(answer.reply), "a4-a6");
+    EXPECT_EQ(session.PliesLeft(), 1);
+    EXPECT_EQ(session.Play(At("c6"), At("e4")).verdict, PuzzleVerdict::Solved);
+    EXPECT_TRUE(session.Solved());
+    EXPECT_EQ(session.SolvedCount(), 1);
+  }
+}
+
+// A move that wins only later, or loses, is wrong: the answer names a reply of the
+// defender's after which white has no win in the one ply left, and the puzzle takes no
+// more moves.
+TEST(PuzzleSessionTest, AWrongMoveNamesAReplyThatHolds) {
+  for (const char* from : {"c6-d5", "c6-b7"}) {
+    PuzzleSession session = TestSession();
+    const notation::WrittenMove move = *notation::ReadMove(from);
+    const PuzzleAnswer answer = session.Play(move.from, move.to);
+    EXPECT_EQ(answer.verdict, PuzzleVerdict::Wrong) << from;
+    ASSERT_TRUE(answer.reply) << from;
+    Position after = session.Board();
+    Play(after, *answer.reply, kCellsOnly);
+    EndgameSolver solver;
+    EXPECT_NE(solver.Solve(after, Colour::White, SolveLimits{100'000, 1}).outcome,
+              SolveOutcome::Win)
+        << from;
+    EXPECT_TRUE(session.Failed());
+    EXPECT_EQ(session.Play(At("c6"), At("e4")).verdict, PuzzleVerdict::Over);
+  }
+}
+
+TEST(PuzzleSessionTest, AnIllegalMoveChangesNothing) {
+  PuzzleSession session = TestSession();
+  EXPECT_EQ(session.Play(At("a4"), At("a6")).verdict, PuzzleVerdict::Illegal);
+  EXPECT_EQ(session.Play(At("e2"), At("e5")).verdict, PuzzleVerdict::Illegal);
+  EXPECT_EQ(session.PliesLeft(), 3);
+  EXPECT_TRUE(session.Played().empty());
+}
+
+TEST(PuzzleSessionTest, TheHintFollowsTheLineBeingPlayed) {
+  PuzzleSession session = TestSession();
+  EXPECT_EQ(Text(session.Hint()), "e2-f3");
+  session.Play(At("f5"), At("f3"));
+  EXPECT_EQ(Text(session.Hint()), "c6-e4");
+}
+
+TEST(PuzzleSessionTest, TheSolutionIsPlayedOutAndNotCountedAsSolved) {
+  PuzzleSession session = TestSession();
+  session.Play(At("c6"), At("d5"));
+  session.PlaySolution();
+  EXPECT_EQ(session.Played().size(), 3u);
+  EXPECT_TRUE(session.Over());
+  EXPECT_FALSE(session.Solved());
+  EXPECT_EQ(session.SolvedCount(), 0);
+  EXPECT_EQ(Text(session.Hint()), "none");
+}
+
+TEST(PuzzleSessionTest, NextAndPreviousGoRoundTheChosenPuzzles) {
+  PuzzleSession session = TestSession();
+  session.Previous();
+  EXPECT_EQ(session.Index(), 2u);
+  EXPECT_EQ(session.Solver(), Colour::Black);
+  session.Next();
+  EXPECT_EQ(session.Index(), 0u);
+  session.Next();
+  EXPECT_EQ(session.Current().name, "Puzzle 2: win in 5");
+  EXPECT_EQ(session.PliesLeft(), 5);
+}
+
+TEST(PuzzleSessionTest, ALengthChoosesItsPuzzlesAlone) {
+  PuzzleSession session = TestSession();
+  EXPECT_EQ(session.Lengths(), (std::vector<int>{3, 5}));
+  session.ChooseLength(5);
+  EXPECT_EQ(session.Count(), 1u);
+  EXPECT_EQ(session.Current().Plies(), 5);
+  session.ChooseLength(7);
+  EXPECT_EQ(session.Count(), 3u);
+  EXPECT_EQ(session.ChosenLength(), std::nullopt);
+}
+
+// Solving a puzzle again, after going round, does not count it twice.
+TEST(PuzzleSessionTest, EachPuzzleCountsOnceAsSolved) {
+  PuzzleSession session = TestSession();
+  session.ChooseLength(3);
+  for (int round = 0; round < 2; ++round) {
+    for (std::size_t i = 0; i < session.Count(); ++i) {
+      const Move first = *session.Hint();
+      session.Play(first.from, first.to);
+      const Move last = *session.Hint();
+      EXPECT_EQ(session.Play(last.from, last.to).verdict, PuzzleVerdict::Solved);
+      session.Next();
+    }
+  }
+  EXPECT_EQ(session.SolvedCount(), 2);
+}
+
+}  // namespace
+}  // namespace loa
