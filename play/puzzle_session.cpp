@@ -36,17 +36,14 @@ std::optional<Puzzle> PuzzleOfGame(const GameRecord& record, const GameBegin& be
 
 }  // namespace
 
-PuzzleCollection ReadPuzzleCollection(std::string_view text) {
-  sgf::Game read = sgf::ReadSgf(text);
-  PuzzleCollection collection{read.problem, std::move(read.message), {}};
-  if (read.problem != sgf::Problem::None) return collection;
-  const std::vector<GameBegin> games = GamesOf(read.record);
+std::vector<Puzzle> PuzzlesOf(const GameRecord& record) {
+  std::vector<Puzzle> puzzles;
+  const std::vector<GameBegin> games = GamesOf(record);
   for (std::size_t i = 0; i < games.size(); ++i) {
-    std::optional<Puzzle> puzzle =
-        PuzzleOfGame(read.record, games[i], GameEnd(read.record, games, i));
-    if (puzzle) collection.puzzles.push_back(std::move(*puzzle));
+    std::optional<Puzzle> puzzle = PuzzleOfGame(record, games[i], GameEnd(record, games, i));
+    if (puzzle) puzzles.push_back(std::move(*puzzle));
   }
-  return collection;
+  return puzzles;
 }
 
 PuzzleSession::PuzzleSession(std::vector<Puzzle> puzzles)

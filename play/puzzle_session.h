@@ -10,7 +10,7 @@
 #include "engine/colour.h"
 #include "engine/move.h"
 #include "engine/position.h"
-#include "record/sgf.h"
+#include "record/game_record.h"
 
 namespace loa {
 
@@ -25,15 +25,9 @@ struct Puzzle {
   int Plies() const { return static_cast<int>(solution.size()); }
 };
 
-// The puzzles of an SGF collection, one per game tree; a tree whose main line holds no
-// move, or whose first move is not the side to move's, is no puzzle and is left out.
-struct PuzzleCollection {
-  sgf::Problem problem = sgf::Problem::None;
-  std::string message;  // the reader's phrase on a problem
-  std::vector<Puzzle> puzzles;
-};
-
-PuzzleCollection ReadPuzzleCollection(std::string_view text);
+// The puzzles of a collection read as a game record, one per game; a game that holds no
+// move, or a setup after its first position, is no puzzle and is left out.
+std::vector<Puzzle> PuzzlesOf(const GameRecord& record);
 
 // What a move of the player's came to.
 enum class PuzzleVerdict {

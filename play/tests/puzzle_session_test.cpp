@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 #include <string>
 
 #include "engine/legal_moves.h"
+#include "play/installed_puzzles.h"
+#include "play/puzzle_collection.h"
+#include "record/game_file.h"
 #include "record/notation.h"
 #include "testing/puzzles.h"
+#include "testing/temporary_folder.h"
 
 namespace loa {
 namespace {
@@ -20,26 +25,44 @@ std::string Text(const std::optional<Move>& move) {
   return move ? notation::MoveText(*move) : "none";
 }
 
+std::vector<Puzzle> TestPuzzles() {
+  return PuzzlesOf(ReadGameText(testing::kTestPuzzles, GameFormat::Sgf).game);
+}
+
 PuzzleSession TestSession() {
-  return PuzzleSession(ReadPuzzleCollection(testing::kTestPuzzles).puzzles);
+  return PuzzleSession(TestPuzzles());
 }
 
-TEST(PuzzleCollectionTest, ReadsEachGameTreeAsAPuzzle) {
-  const PuzzleCollection collection = ReadPuzzleCollection(testing::kTestPuzzles);
-  ASSERT_EQ(collection.problem, sgf::Problem::None);
-  ASSERT_EQ(collection.puzzles.size(), 3u);
-  EXPECT_EQ(collection.puzzles[0].name, "Puzzle 1: win in 3");
-  EXPECT_EQ(collection.puzzles[0].solver, Colour::White);
-  EXPECT_EQ(collection.puzzles[0].Plies(), 3);
-  EXPECT_EQ(collection.puzzles[1].Plies(), 5);
-  EXPECT_EQ(collection.puzzles[2].solver, Colour::Black);
-  EXPECT_EQ(Text(collection.puzzles[0].solution.back()), "c6-e4");
+TEST(PuzzleCollectionTest, ReadsEachGameAsAPuzzle) {
+  const std::vector<Puzzle> puzzles = TestPuzzles();
+  ASSERT_EQ(puzzles.size(), 3u);
+  EXPECT_EQ(puzzles[0].name, "Puzzle 1: win in 3");
+  EXPECT_EQ(puzzles[0].solver, Colour::White);
+  EXPECT_EQ(puzzles[0].Plies(), 3);
+  EXPECT_EQ(puzzles[1].Plies(), 5);
+  EXPECT_EQ(puzzles[2].solver, Colour::Black);
+  EXPECT_EQ(Text(puzzles[0].solution.back()), "c6-e4");
 }
 
-TEST(PuzzleCollectionTest, ATextThatIsNoSgfIsAProblem) {
-  const PuzzleCollection collection = ReadPuzzleCollection("no puzzles here");
-  EXPECT_EQ(collection.problem, sgf::Problem::Syntax);
-  EXPECT_TRUE(collection.puzzles.empty());
+TEST(PuzzleCollectionTest, AFileIsReadAsLoadGameReadsIt) {
+  const testing::TemporaryFolder folder("puzzles");
+  const std::string path = folder.PathOf("puzzles.sgf");
+  std::ofstream(path, std::ios::binary) << testing::kTestPuzzles;
+  const PuzzleCollection collection = LoadPuzzleFile(path);
+  EXPECT_TRUE(collection.ok());
+  EXPECT_EQ(collection.puzzles.size(), 3u);
+  const PuzzleCollection missing = LoadPuzzleFile(folder.PathOf("none.sgf"));
+  EXPECT_EQ(missing.contents.problem, GameFileProblem::CannotOpen);
+  EXPECT_FALSE(missing.ok());
+}
+
+// The build compiles in whatever collection the source tree holds, or none.
+TEST(PuzzleCollectionTest, TheInstalledCollectionIsReadWhereTheBuildHasOne) {
+  const PuzzleCollection collection = LoadInstalledPuzzles();
+  EXPECT_EQ(collection.missing, !InstalledPuzzleText().has_value());
+  if (!collection.missing) {
+    EXPECT_TRUE(collection.ok()) << collection.contents.detail;
+  }
 }
 
 // Both winning first moves are right; the program answers with the longest defence and
