@@ -83,6 +83,7 @@ void PuzzleSession::Previous() {
 
 void PuzzleSession::Restart() {
   played_.clear();
+  hintsHere_ = 0;
   state_ = State::Solving;
   if (chosen_.empty()) return;
   board_ = PositionOf(Current().start);
@@ -148,11 +149,18 @@ void PuzzleSession::PlayMove(const Move& move) {
   loa::Play(board_, move, kCellsOnly);
   played_.push_back(move);
   --pliesLeft_;
+  hintsHere_ = 0;
 }
 
 std::optional<Move> PuzzleSession::Hint() const {
   if (Over() || line_.empty()) return std::nullopt;
   return line_.front();
+}
+
+std::optional<PuzzleHint> PuzzleSession::AskHint() {
+  const std::optional<Move> move = Hint();
+  if (!move) return std::nullopt;
+  return PuzzleHint{*move, ++hintsHere_ > 1};
 }
 
 void PuzzleSession::PlaySolution() {

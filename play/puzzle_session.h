@@ -49,6 +49,11 @@ struct PuzzleAnswer {
   std::optional<Colour> joined = {};
 };
 
+struct PuzzleHint {
+  Move move;
+  bool wholeMove = false;  // else only the piece to move
+};
+
 // Solving the puzzles of a collection one after another: the current puzzle's board as
 // play goes on, the player's moves judged by the endgame solver (any move that still wins
 // within the plies left is right, not only the collection's), the defender's longest
@@ -90,6 +95,9 @@ class PuzzleSession {
   PuzzleAnswer Play(Square from, Square to);
   // The solving side's winning move here; none once the puzzle is over.
   std::optional<Move> Hint() const;
+  // The hint as a player asks for it: the first time at a position, the piece that wins;
+  // from the second on, the whole move.
+  std::optional<PuzzleHint> AskHint();
   // Shows the solution: the puzzle starts again and the collection's line is played out
   // to the win, which the player is not counted as having solved.
   void PlaySolution();
@@ -111,6 +119,7 @@ class PuzzleSession {
   std::vector<Move> line_;
   std::vector<Move> played_;
   int pliesLeft_ = 0;
+  int hintsHere_ = 0;
   State state_ = State::Solving;
   std::vector<bool> solved_;
   int solvedCount_ = 0;

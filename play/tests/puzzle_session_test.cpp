@@ -116,6 +116,18 @@ TEST(PuzzleSessionTest, TheHintFollowsTheLineBeingPlayed) {
   EXPECT_EQ(Text(session.Hint()), "c6-e4");
 }
 
+TEST(PuzzleSessionTest, AHintNamesThePieceFirstAndThenTheMove) {
+  PuzzleSession session = TestSession();
+  for (const bool wholeMove : {false, true, true}) {
+    const std::optional<PuzzleHint> hint = session.AskHint();
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->wholeMove, wholeMove);
+    EXPECT_EQ(Text(hint->move), "e2-f3");
+  }
+  session.Play(At("e2"), At("f3"));
+  EXPECT_FALSE(session.AskHint()->wholeMove);
+}
+
 TEST(PuzzleSessionTest, TheSolutionIsPlayedOutAndNotCountedAsSolved) {
   PuzzleSession session = TestSession();
   session.Play(At("c6"), At("d5"));
