@@ -119,14 +119,20 @@ PuzzleAnswer PuzzleSession::Judge(const Move& move) {
   if (winner) return PuzzleAnswer{PuzzleVerdict::Wrong, {}, {}, winner};
   const SolveResult result = solver_.Solve(board_, defender, WithinPlies(pliesLeft_));
   if (!WinsWithin(result, SolveOutcome::Loss, pliesLeft_) || result.line.empty()) {
-    const bool defenderWins = result.outcome == SolveOutcome::Win && !result.line.empty();
-    return PuzzleAnswer{
-        PuzzleVerdict::Wrong, {}, defenderWins ? result.line.front() : HoldingReply(pliesLeft_)};
+    return PuzzleAnswer{PuzzleVerdict::Wrong, {}, BestDefence(pliesLeft_)};
   }
   const Move reply = result.line.front();
   PlayMove(reply);
   line_.assign(result.line.begin() + 1, result.line.end());
   return PuzzleAnswer{PuzzleVerdict::Right, {}, reply};
+}
+
+// The defender's best reply where the solver finds it beyond the plies left: its win, or
+// its longest resistance, which outlasts them; else any reply that holds.
+std::optional<Move> PuzzleSession::BestDefence(int pliesLeft) {
+  const SolveResult result = solver_.Solve(board_, Opponent(Solver()), SolveLimits{kJudgeNodes});
+  if (result.outcome != SolveOutcome::Unknown && !result.line.empty()) return result.line.front();
+  return HoldingReply(pliesLeft);
 }
 
 // A reply after which the solving side has no win within the plies that would be left.

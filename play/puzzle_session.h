@@ -108,6 +108,7 @@ class PuzzleSession {
   enum class State { Solving, Solved, Failed, Shown };
 
   PuzzleAnswer Judge(const Move& move);
+  std::optional<Move> BestDefence(int pliesLeft);
   std::optional<Move> HoldingReply(int pliesLeft);
   void PlayMove(const Move& move);
 

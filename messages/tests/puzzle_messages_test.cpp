@@ -24,7 +24,7 @@ TEST(PuzzleMessagesTest, EachVerdictIsSaid) {
   for (const Given& given : {
            Given{"e2", "f3", "e2-f3 is right; Black answers a4-a6."},
            Given{"e2", "e5", "e2-e5 is not a legal move for white."},
-           Given{"c6", "d5", "c6-d5 lets Black hold: e8-f8, and White cannot win in 3."},
+           Given{"c6", "d5", "c6-d5 lets Black hold: a4-c4, and White cannot win in 3."},
        }) {
     PuzzleSession session = TestSession();
     const Square from = *notation::ReadSquare(given.from);

@@ -80,22 +80,27 @@ TEST(PuzzleSessionTest, AnyMoveThatStillWinsInTimeIsRight) {
   }
 }
 
-// A move that wins only later, or loses, is wrong: the answer names a reply of the
-// defender's after which white has no win in the one ply left, and the puzzle takes no
-// more moves.
-TEST(PuzzleSessionTest, AWrongMoveNamesAReplyThatHolds) {
-  for (const char* from : {"c6-d5", "c6-b7"}) {
+// A move that wins only later, or loses, is wrong: the answer names the defender's
+// longest resistance or its win, after which white has no win in the one ply left, and
+// the puzzle takes no more moves.
+TEST(PuzzleSessionTest, AWrongMoveNamesTheReplyThatHolds) {
+  struct Case {
+    const char* move;
+    const char* reply;
+  };
+  for (const Case& c : {Case{"c6-d5", "a4-c4"}, Case{"c6-b7", "e8-c6"}}) {
     PuzzleSession session = TestSession();
-    const notation::WrittenMove move = *notation::ReadMove(from);
+    const notation::WrittenMove move = *notation::ReadMove(c.move);
     const PuzzleAnswer answer = session.Play(move.from, move.to);
-    EXPECT_EQ(answer.verdict, PuzzleVerdict::Wrong) << from;
-    ASSERT_TRUE(answer.reply) << from;
+    EXPECT_EQ(answer.verdict, PuzzleVerdict::Wrong) << c.move;
+    ASSERT_TRUE(answer.reply) << c.move;
+    EXPECT_EQ(Text(answer.reply), c.reply);
     Position after = session.Board();
     Play(after, *answer.reply, kCellsOnly);
     EndgameSolver solver;
     EXPECT_NE(solver.Solve(after, Colour::White, SolveLimits{100'000, 1}).outcome,
               SolveOutcome::Win)
-        << from;
+        << c.move;
     EXPECT_TRUE(session.Failed());
     EXPECT_EQ(session.Play(At("c6"), At("e4")).verdict, PuzzleVerdict::Over);
   }
