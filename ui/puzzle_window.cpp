@@ -133,8 +133,14 @@ void PuzzleWindow::OnLeftPress(platform::Point point) {
   if (selected_) PlayClicked(*selected_, square);
 }
 
+// The solver judges the move on a thread of its own, so that the window goes on painting
+// through a long defence; clicks meanwhile wait, and commands, which would change the
+// puzzle under it, are left alone.
 void PuzzleWindow::PlayClicked(Square from, Square to) {
-  const PuzzleAnswer answer = session_.Play(from, to);
+  PuzzleAnswer answer;
+  busy_ = true;
+  RunInBackground([&] { answer = session_.Play(from, to); });
+  busy_ = false;
   said_ = messages::PuzzleAnswerText(session_, answer, from, to);
   if (answer.verdict != PuzzleVerdict::Illegal) {
     selected_.reset();
@@ -149,6 +155,7 @@ void PuzzleWindow::OnSize() {
 }
 
 void PuzzleWindow::OnCommand(int commandId) {
+  if (busy_) return;
   switch (commandId) {
     case puzzle_commands::kHint:
       return ShowHint();

@@ -77,6 +77,7 @@ class PuzzleWindow final : public platform::Dialog {
   std::optional<Move> lastReply_;
   std::optional<PuzzleHint> hint_;
   std::string said_;
+  bool busy_ = false;
 };
 
 }  // namespace loa
