@@ -97,10 +97,7 @@ void ShowSolution(PuzzleSession& session) {
 
 void ShowHint(PuzzleSession& session) {
   const std::optional<PuzzleHint> hint = session.AskHint();
-  std::cout << (hint ? messages::PuzzleHintText(*hint)
-                     : messages::PuzzleAnswerText(session, PuzzleAnswer{PuzzleVerdict::Over}, {},
-                                                  {}))
-            << '\n';
+  std::cout << (hint ? messages::PuzzleHintText(*hint) : messages::PuzzleOverText()) << '\n';
 }
 
 // One line of the player's; false when it ends the session.

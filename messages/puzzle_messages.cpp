@@ -56,6 +56,10 @@ std::string PuzzleAnswerText(const PuzzleSession& session, const PuzzleAnswer& a
     case PuzzleVerdict::Over:
       break;
   }
+  return PuzzleOverText();
+}
+
+std::string PuzzleOverText() {
   return "This puzzle is over: go to the next one, or show its solution.";
 }
 

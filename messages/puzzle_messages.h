@@ -18,6 +18,8 @@ std::string PuzzlePlace(const PuzzleSession& session);
 // "g3-e5 lets Black hold: ..." and why. The squares are those the player gave.
 std::string PuzzleAnswerText(const PuzzleSession& session, const PuzzleAnswer& answer, Square from,
                              Square to);
+// What a move or a hint asked for once the puzzle is over gets.
+std::string PuzzleOverText();
 // "Hint: move the piece on e2", then "Hint: e2-f3".
 std::string PuzzleHintText(const PuzzleHint& hint);
 // "Solution: e2-f3 a4-a6 c6-e4".

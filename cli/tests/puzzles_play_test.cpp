@@ -63,6 +63,8 @@ TEST_F(PuzzlesPlayTest, EachCommandIsAnswered) {
            Case{"previous", "Puzzle 3: win in 3 (3 of 3)\n"},
            Case{"e2-e5", "e2-e5 is not a legal move for white.\n"},
            Case{"castle", "Not a move or a command: 'castle'."},
+           Case{"solution\nhint",
+                "This puzzle is over: go to the next one, or show its solution.\n"},
        }) {
     const Outcome outcome = Play(std::string(c.line) + "\n");
     EXPECT_EQ(outcome.status, 0) << c.line;
