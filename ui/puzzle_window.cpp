@@ -34,8 +34,7 @@ constexpr platform::MenuEntry kPuzzle[] = {
 };
 
 constexpr std::array<std::string_view, std::size(puzzle_commands::kLengths)> kLengthTexts = {
-    "Win in 1", "Win in 3",  "Win in 5",  "Win in 7",
-    "Win in 9", "Win in 11", "Win in 13", "Win in 15"};
+    "Win in 3", "Win in 5", "Win in 7", "Win in 9", "Win in 11", "Win in 13", "Win in 15"};
 
 constexpr auto kLength = [] {
   std::array<platform::MenuEntry, kLengthTexts.size() + 2> entries{};

@@ -26,8 +26,9 @@ enum : int {
   kAllLengths,
 };
 
-// The lengths that the Length menu offers, each a win of the solving side's last move.
-inline constexpr int kLengths[] = {1, 3, 5, 7, 9, 11, 13, 15};
+// The lengths that the Length menu offers, those the collection is made of: each a win
+// by the solving side's last move.
+inline constexpr int kLengths[] = {3, 5, 7, 9, 11, 13, 15};
 
 constexpr int Length(int plies) {
   return 100 + plies;

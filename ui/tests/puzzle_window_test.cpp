@@ -161,7 +161,8 @@ TEST_F(PuzzleWindowTest, NextPreviousAndLengthChooseThePuzzle) {
   ASSERT_EQ(menu.size(), 2u);
   EXPECT_EQ(menu[1].text, "Length");
   EXPECT_FALSE(menu[1].children[0].checked);
-  EXPECT_TRUE(menu[1].children[4].checked);  // "Win in 5"
+  EXPECT_EQ(menu[1].children[3].text, "Win in 5");
+  EXPECT_TRUE(menu[1].children[3].checked);
   Choose(puzzle_commands::Length(7));
   EXPECT_EQ(Line(0), "Puzzle 1: win in 3 (1 of 3)");
   EXPECT_TRUE(platform::testing::MenuBar(*window)[1].children[0].checked);
