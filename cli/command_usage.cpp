@@ -6,7 +6,7 @@
 namespace loa::cli {
 
 std::span<const CommandUsage> CommandUsages() {
-  static constexpr std::array<CommandUsage, 7> kUsages = {{
+  static constexpr std::array<CommandUsage, 8> kUsages = {{
       {"perft",
        "perft DEPTH [--layout NAME] [--to-move white|black] [--from FILE]\n"
        "      count the move sequences of every depth from 1 to DEPTH"},
@@ -44,6 +44,11 @@ std::span<const CommandUsage> CommandUsages() {
        "      a folder that already holds a game-NNN.sgf it would write is refused unless\n"
        "      --overwrite is given; the third time a position stands with the same side to\n"
        "      move draws the game unless --repetition ignore is given"},
+      {"puzzles",
+       "puzzles play [--file FILE] [--length N] [--number K]\n"
+       "      solve \"win in N\" puzzles in the terminal: those that come with the program, or\n"
+       "      those of an SGF FILE; only those of N plies; starting at the K-th; a move is\n"
+       "      written e2-f3, and hint, solution, next, previous and quit are commands"},
   }};
   return kUsages;
 }

@@ -13,5 +13,8 @@ int RunBench(std::span<const std::string_view> args);
 int RunConvert(std::span<const std::string_view> args);
 int RunEngine(std::span<const std::string_view> args);
 int RunMatch(std::span<const std::string_view> args);
+// puzzles SUBCOMMAND ...: the subcommand's own handler takes the arguments after it.
+int RunPuzzles(std::span<const std::string_view> args);
+int RunPuzzlesPlay(std::span<const std::string_view> args);
 
 }  // namespace loa::cli

@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "ai/player/master_player.h"
 #include "ai/master/search.h"
+#include "ai/player/master_player.h"
 #include "engine/colour.h"
 #include "engine/move.h"
 #include "engine/position.h"

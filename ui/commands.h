@@ -27,6 +27,7 @@ enum : int {
   kSetUpPosition,
   kAnalysisGraph,
   kRulesAndKeys,
+  kPuzzles,
 };
 
 constexpr int Player(Colour colour, bool human) {

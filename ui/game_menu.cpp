@@ -41,6 +41,7 @@ constexpr platform::MenuEntry kFile[] = {
     Command("Exit", commands::kExit, platform::Ctrl('Q')),
     Separator(),
     Command("Set up position", commands::kSetUpPosition),
+    Command("Puzzles", commands::kPuzzles),
 };
 
 constexpr platform::MenuEntry kWhite[] = {

@@ -6,6 +6,7 @@
 #include "ui/commands.h"
 #include "ui/game_menu.h"
 #include "ui/pictures.h"
+#include "ui/puzzle_window.h"
 #include "ui/window_title.h"
 
 namespace loa {

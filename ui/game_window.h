@@ -25,6 +25,7 @@
 namespace loa {
 
 struct GameAnalysis;
+class PuzzleWindow;
 
 // The program's name, the caption of its message boxes.
 inline constexpr const char* kApplicationName = "Lines Of Action";
@@ -51,6 +52,8 @@ class GameWindow final : public platform::Dialog, public ComputerPlayerView {
   GameAnalysis& AnalysisState();
   // The board being set up, while the window is an editor of positions; null otherwise.
   const PositionEditor* Editor() const { return editor_ ? &*editor_ : nullptr; }
+  // The puzzle window while it is open; null otherwise.
+  PuzzleWindow* Puzzles() { return puzzles_.get(); }
 
   // Redraws the whole board at once, wiping every mark.
   void RepaintBoard();
@@ -130,6 +133,9 @@ class GameWindow final : public platform::Dialog, public ComputerPlayerView {
   // The position the board shows: the one being set up, or the game's.
   const Position& ShownPosition() const;
   void Exit();
+  // File, "Puzzles": the window of the puzzles that come with the program, shown until it
+  // is closed, or a message where there are none.
+  void OpenPuzzles();
   void ShowHelp();
   void ShowAbout();
   void ShowRulesAndKeys();
@@ -172,6 +178,7 @@ class GameWindow final : public platform::Dialog, public ComputerPlayerView {
   std::unique_ptr<platform::TextWindow> rulesAndKeys_;
   std::optional<std::string> startFile_;
   std::string shownFile_;
+  std::unique_ptr<PuzzleWindow> puzzles_;
   // Last, so that its work stops before anything it reports to goes.
   std::unique_ptr<GameAnalysis> analysis_;
 };

@@ -55,6 +55,7 @@ std::vector<GameWindow::Command> GameWindow::BuildCommands() {
       {commands::kLoadGame, [this] { LoadGame(); }},
       {commands::kSaveGame, [this] { SaveGame(); }},
       {commands::kExit, [this] { Exit(); }},
+      {commands::kPuzzles, [this] { OpenPuzzles(); }},
       {commands::kTakeBack, [this] { TakeBack(); }},
       {commands::kReplay, [this] { Replay(); }},
       {commands::kRotateBoard, [this] { RotateBoard(); }},

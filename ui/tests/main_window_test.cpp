@@ -43,15 +43,16 @@ using MainWindowTest = GameWindowTest;
 
 TEST_F(MainWindowTest, HasTheMenuBarWithEveryItemIdAndCheckMark) {
   const std::vector<MenuNode> expected = {
-      Menu("File",
-           {Menu("New Game",
-                 {Item("Normal", commands::NewGame(0)), Item("Border", commands::NewGame(1)),
-                  Item("Interlaced", commands::NewGame(2)), Item("Corner", commands::NewGame(3)),
-                  Item("Why not ?", commands::NewGame(4)),
-                  Item("Fast normal", commands::NewGame(5))}),
-            Line(), Item("Load Game", commands::kLoadGame), Item("Save Game", commands::kSaveGame),
-            Line(), Item("Exit", commands::kExit), Line(),
-            Item("Set up position", commands::kSetUpPosition)}),
+      Menu(
+          "File",
+          {Menu("New Game",
+                {Item("Normal", commands::NewGame(0)), Item("Border", commands::NewGame(1)),
+                 Item("Interlaced", commands::NewGame(2)), Item("Corner", commands::NewGame(3)),
+                 Item("Why not ?", commands::NewGame(4)),
+                 Item("Fast normal", commands::NewGame(5))}),
+           Line(), Item("Load Game", commands::kLoadGame), Item("Save Game", commands::kSaveGame),
+           Line(), Item("Exit", commands::kExit), Line(),
+           Item("Set up position", commands::kSetUpPosition), Item("Puzzles", commands::kPuzzles)}),
       Menu("Players",
            {Menu("White", {Item("Human", commands::Player(Colour::White, true), true),
                            Item("Computer", commands::Player(Colour::White, false))}),
