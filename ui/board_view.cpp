@@ -64,7 +64,8 @@ class BoardPainter {
   // The square's part of the board picture, copied without scaling: a smaller square
   // shows the top-left part of its tile.
   void Tile(int c, int r) {
-    context_.CopyBitmap(images_.Board(), platform::Point{kTileSize * c, kTileSize * r},
+    const int tile = images_.TileSize();
+    context_.CopyBitmap(images_.Board(), platform::Point{tile * c, tile * r},
                         SquareRect(geometry_, c, r));
   }
 
@@ -94,6 +95,25 @@ class BoardPainter {
                              square.bottom - margin};
     if (c == 0) Label(box, RowLabel(r), height, platform::DrawingContext::Corner::TopLeft);
     if (r == 7) Label(box, ColumnLabel(c), height, platform::DrawingContext::Corner::BottomRight);
+  }
+
+  // The column letters under the squares and the row numbers left of them, each in the
+  // middle of its square's side of the margin.
+  void MarginLabels() {
+    const int s = geometry_.squareSize;
+    const int height = std::max(10, s * 3 / 10);
+    const platform::Point o = geometry_.origin;
+    for (int i = 0; i < 8; ++i) {
+      const int across = i * s + (s - height / 2) / 2;
+      const platform::Rect column{o.x + across, o.y + 8 * s + 2, o.x + across + height,
+                                  o.y + 8 * s + 2 + height};
+      context_.Text(column, ColumnLabel(i), kLabelColour, height,
+                    platform::DrawingContext::Corner::TopLeft);
+      const platform::Rect row{o.x - height, o.y + i * s + (s - height) / 2, o.x - 2,
+                               o.y + i * s + (s + height) / 2};
+      context_.Text(row, RowLabel(i), kLabelColour, height,
+                    platform::DrawingContext::Corner::TopLeft);
+    }
   }
 
   void AllSquares(const Position& position, const platform::Pen& piecePen) {
@@ -179,20 +199,22 @@ void BoardView::Forget(Square square) {
 
 void BoardView::Paint(const Position& position) {
   platform::PaintCycle cycle(dialog_);
-  BoardPainter(cycle, geometry_, images_, coordinates_).AllSquares(position, kThinPen);
+  BoardPainter painter(cycle, geometry_, images_, LabelsOnSquares());
+  painter.AllSquares(position, kThinPen);
+  if (inMargin_) painter.MarginLabels();
   marks_ = BoardMarks{};
 }
 
 void BoardView::RedrawAll(const Position& position) {
   platform::DrawingContext context(dialog_);
-  BoardPainter(context, geometry_, images_, coordinates_).AllSquares(position, kThickPen);
+  BoardPainter(context, geometry_, images_, LabelsOnSquares()).AllSquares(position, kThickPen);
   marks_ = BoardMarks{};
 }
 
 void BoardView::DrawSquare(Square square, int value) {
   if (value != 0 && !IsPiece(value)) return;
   platform::DrawingContext context(dialog_);
-  BoardPainter painter(context, geometry_, images_, coordinates_);
+  BoardPainter painter(context, geometry_, images_, LabelsOnSquares());
   if (value == 0) painter.Tile(square.x, square.y);
   painter.Piece(square.x, square.y, value);
   painter.Labels(square.x, square.y);
@@ -262,10 +284,11 @@ void BoardView::AnimateSlide(const Position& position, Square from, Square to) {
   const int p = geometry_.pieceInset;
   const int dx = Sign(to.x - from.x);
   const int dy = Sign(to.y - from.y);
-  int px = s * from.x;
-  int py = s * from.y;
-  const int targetX = s * to.x;
-  const int targetY = s * to.y;
+  const platform::Point o = geometry_.origin;
+  int px = o.x + s * from.x;
+  int py = o.y + s * from.y;
+  const int targetX = o.x + s * to.x;
+  const int targetY = o.y + s * to.y;
   const int distance = std::max(std::abs(px - targetX), std::abs(py - targetY));
   if (distance == 0) return;
 
@@ -303,7 +326,7 @@ void BoardView::DrawPath(const Position& position, Square from, Square to) {
   if (dx == 0 && dy == 0) return;
   platform::DrawingContext context(dialog_);
   context.SelectPen(kThickPen);
-  BoardPainter painter(context, geometry_, images_, coordinates_);
+  BoardPainter painter(context, geometry_, images_, LabelsOnSquares());
   ForEachOnLine(from, to, [&](int c, int r) {
     painter.SquareAndPiece(position, c, r);
     Forget(SquareAt(c, r));

@@ -26,6 +26,7 @@ enum : int {
   kCoordinates,
   kSetUpPosition,
   kAnalysisGraph,
+  kPlayerView,
 };
 
 constexpr int Player(Colour colour, bool human) {
