@@ -132,4 +132,13 @@ std::optional<platform::TableCell> PanelCellAt(const platform::Rect& panel,
   return platform::TableCell{shown.first + line, column};
 }
 
+std::optional<platform::Rect> PanelCellRect(const platform::Rect& panel,
+                                            const MoveListTable& moves, platform::TableCell cell) {
+  const platform::Rect area = PanelAreasOf(panel).moves;
+  const ShownRows shown = ShownRowsOf(area, moves);
+  const int line = cell.row - shown.first;
+  if (line < 0 || line >= shown.count || cell.column < 0 || cell.column > 1) return std::nullopt;
+  return CellRect(area, line, cell.column);
+}
+
 }  // namespace loa
