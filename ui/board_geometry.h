@@ -8,11 +8,11 @@ namespace loa {
 // top-left corner is the client area's, but in the player's view, which leaves a margin.
 struct BoardGeometry {
   platform::Point origin;  // the top-left corner of the squares in the client area
-  int initialWidth = 0;  // width of the window when it opened
-  int heightExtra = 0;   // the window's height minus its width when it opened
-  int squareSize = 0;    // 0 until the first paint
-  int pieceInset = 0;    // from a square's edge to its piece's ellipse
-  int markerInset = 0;   // from a piece's ellipse to a marker's ellipse
+  int initialWidth = 0;    // width of the window when it opened
+  int heightExtra = 0;     // the window's height minus its width when it opened
+  int squareSize = 0;      // 0 until the first paint
+  int pieceInset = 0;      // from a square's edge to its piece's ellipse
+  int markerInset = 0;     // from a piece's ellipse to a marker's ellipse
 };
 
 inline constexpr int kTileSize = 50;  // the size of a square in the board bitmap

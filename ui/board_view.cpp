@@ -22,6 +22,13 @@ constexpr int kSlideMilliseconds = 300;
 // due since the last frame are drawn together.
 constexpr int kFrameMilliseconds = 10;
 
+// Lines keep their share of a square on squares larger than the picture's, as in the
+// player's view; at the picture's size and below they are as drawn there.
+platform::Pen AtSize(platform::Pen pen, const BoardGeometry& geometry) {
+  if (geometry.squareSize > kTileSize) pen.width = pen.width * geometry.squareSize / kTileSize;
+  return pen;
+}
+
 int Sign(int value) {
   return (value > 0) - (value < 0);
 }
@@ -200,20 +207,22 @@ void BoardView::Forget(Square square) {
 void BoardView::Paint(const Position& position) {
   platform::PaintCycle cycle(dialog_);
   BoardPainter painter(cycle, geometry_, images_, LabelsOnSquares());
-  painter.AllSquares(position, kThinPen);
+  painter.AllSquares(position, AtSize(kThinPen, geometry_));
   if (inMargin_) painter.MarginLabels();
   marks_ = BoardMarks{};
 }
 
 void BoardView::RedrawAll(const Position& position) {
   platform::DrawingContext context(dialog_);
-  BoardPainter(context, geometry_, images_, LabelsOnSquares()).AllSquares(position, kThickPen);
+  BoardPainter(context, geometry_, images_, LabelsOnSquares())
+      .AllSquares(position, AtSize(kThickPen, geometry_));
   marks_ = BoardMarks{};
 }
 
 void BoardView::DrawSquare(Square square, int value) {
   if (value != 0 && !IsPiece(value)) return;
   platform::DrawingContext context(dialog_);
+  context.SelectPen(AtSize(kThinPen, geometry_));
   BoardPainter painter(context, geometry_, images_, LabelsOnSquares());
   if (value == 0) painter.Tile(square.x, square.y);
   painter.Piece(square.x, square.y, value);
@@ -223,14 +232,14 @@ void BoardView::DrawSquare(Square square, int value) {
 
 void BoardView::DrawSelection(Square square) {
   platform::DrawingContext context(dialog_);
-  context.SelectPen(kSelectionPen);
+  context.SelectPen(AtSize(kSelectionPen, geometry_));
   context.Ellipse(PieceRect(geometry_, square.x, square.y));
   marks_.selection = square;
 }
 
 void BoardView::DrawMarker(Square square, Marker marker) {
   platform::DrawingContext context(dialog_);
-  context.SelectPen(platform::Pen{ColourOf(marker), 1});
+  context.SelectPen(AtSize(platform::Pen{ColourOf(marker), 1}, geometry_));
   context.Ellipse(MarkerRect(geometry_, square.x, square.y));
   std::vector<Square>& squares = MarkersOf(marks_, marker);
   if (std::find(squares.begin(), squares.end(), square) == squares.end()) squares.push_back(square);
@@ -304,6 +313,7 @@ void BoardView::AnimateSlide(const Position& position, Square from, Square to) {
     const auto due = [&] { return stepsLeft() && static_cast<float>(moved) * step <= elapsed; };
     if (due()) {
       platform::DrawingContext context(dialog_);
+      context.SelectPen(AtSize(kThinPen, geometry_));
       context.SelectFill(fill);
       for (; due(); ++moved) {
         context.Ellipse(platform::Rect{px + p, py + p, px + s - p, py + s - p});
@@ -325,7 +335,7 @@ void BoardView::DrawPath(const Position& position, Square from, Square to) {
   }
   if (dx == 0 && dy == 0) return;
   platform::DrawingContext context(dialog_);
-  context.SelectPen(kThickPen);
+  context.SelectPen(AtSize(kThickPen, geometry_));
   BoardPainter painter(context, geometry_, images_, LabelsOnSquares());
   ForEachOnLine(from, to, [&](int c, int r) {
     painter.SquareAndPiece(position, c, r);

@@ -26,9 +26,10 @@ void FillRect(platform::DrawingContext& context, const platform::Rect& rect,
   const platform::Fill fill = platform::Fill::Solid(colour);
   context.SelectPen(platform::Pen{colour, 1});
   context.SelectFill(&fill);
-  const std::array<platform::Point, 4> corners = {
-      platform::Point{rect.left, rect.top}, platform::Point{rect.right - 1, rect.top},
-      platform::Point{rect.right - 1, rect.bottom - 1}, platform::Point{rect.left, rect.bottom - 1}};
+  const std::array<platform::Point, 4> corners = {platform::Point{rect.left, rect.top},
+                                                  platform::Point{rect.right - 1, rect.top},
+                                                  platform::Point{rect.right - 1, rect.bottom - 1},
+                                                  platform::Point{rect.left, rect.bottom - 1}};
   context.Polygon(corners);
 }
 
@@ -132,8 +133,8 @@ std::optional<platform::TableCell> PanelCellAt(const platform::Rect& panel,
   return platform::TableCell{shown.first + line, column};
 }
 
-std::optional<platform::Rect> PanelCellRect(const platform::Rect& panel,
-                                            const MoveListTable& moves, platform::TableCell cell) {
+std::optional<platform::Rect> PanelCellRect(const platform::Rect& panel, const MoveListTable& moves,
+                                            platform::TableCell cell) {
   const platform::Rect area = PanelAreasOf(panel).moves;
   const ShownRows shown = ShownRowsOf(area, moves);
   const int line = cell.row - shown.first;

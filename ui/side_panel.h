@@ -40,7 +40,7 @@ std::optional<platform::TableCell> PanelCellAt(const platform::Rect& panel,
                                                const MoveListTable& moves, platform::Point point);
 
 // Where the panel draws the cell; none for one out of sight.
-std::optional<platform::Rect> PanelCellRect(const platform::Rect& panel,
-                                            const MoveListTable& moves, platform::TableCell cell);
+std::optional<platform::Rect> PanelCellRect(const platform::Rect& panel, const MoveListTable& moves,
+                                            platform::TableCell cell);
 
 }  // namespace loa

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <iterator>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "engine/legal_moves.h"
 #include "platform/test_driver.h"
+#include "testing/temporary_folder.h"
 #include "ui/commands.h"
 #include "ui/pictures.h"
 #include "ui/start_options.h"
@@ -32,6 +35,8 @@ class PlayerViewTest : public GameWindowTest {
   PlayerLayout Expected() const {
     return PlayerLayoutOf(window->ClientRect(), window->PanelRect().Width());
   }
+
+  TemporaryFolder folder{"loa-ui-player-view-"};
 
   std::vector<std::string> State() const { return window->Panel().state; }
 
@@ -100,8 +105,8 @@ TEST_F(PlayerViewTest, TheBoardIsDrawnAtItsOwnSize) {
   driver::Resize(*window, 1280, 800);
   const int s = geometry().squareSize;
   ASSERT_GT(s, kTileSize);
-  const platform::Image picture = driver::PixelsOf(
-      platform::LoadBitmapFromProgram(pictures::kBoard).Scaled(8 * s, 8 * s));
+  const platform::Image picture =
+      driver::PixelsOf(platform::LoadBitmapFromProgram(pictures::kBoard).Scaled(8 * s, 8 * s));
   const platform::Rect empty = Square(4, 4);
   EXPECT_TRUE(SameAsPicture(Drawn(), empty, picture, -geometry().origin.x, -geometry().origin.y));
 }
@@ -234,6 +239,22 @@ TEST_F(PlayerViewTest, DraggingThePanelsEdgeChangesItsWidth) {
   EXPECT_EQ(window->PanelRect().Width(), panel.Width() + 150);
   EXPECT_LE(geometry().squareSize, square);
   EXPECT_EQ(geometry().squareSize, Expected().squareSize);
+}
+
+// The view at 1280 x 800 after a few moves, written into the folder that
+// LOA_SCREENSHOTS names, else into a temporary one.
+TEST_F(PlayerViewTest, Screenshot) {
+  SwitchOn();
+  driver::Resize(*window, 1280, 800);
+  PlayBothColoursByHand();
+  for (int i = 0; i < 3; ++i) {
+    ClickMove(LegalMoves(game().CurrentPosition(), game().SideToMove())[i * 7]);
+  }
+  const char* screenshots = std::getenv("LOA_SCREENSHOTS");
+  const std::string path = screenshots != nullptr
+                               ? (std::filesystem::path(screenshots) / "player-view.png").string()
+                               : folder.PathOf("player-view.png");
+  EXPECT_TRUE(driver::SavePng(driver::ShownWindow(*window), path)) << path;
 }
 
 TEST(StartOptionsTest, ReadsTheViewAndTheFile) {
