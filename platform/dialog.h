@@ -54,8 +54,8 @@ class Dialog {
   // The title bar's text, which the template gave at the start.
   void SetTitle(const std::string& title);
 
-  // The client area's size, the window around it following; and the least size that
-  // resizing leaves it, 0 each way for none.
+  // The client area's size, the window around it following, a maximised window restored
+  // first; and the least size that resizing leaves it, 0 each way for none.
   void SetClientSize(int width, int height);
   void SetMinimumClientSize(int width, int height);
   // Shows or hides the row of the label and the progress bar beneath the client area.

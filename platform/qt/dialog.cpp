@@ -164,8 +164,10 @@ void Dialog::SetTitle(const std::string& title) {
 }
 
 // The window keeps what lies around the client area: the menu bar and the row's strip.
+// A maximised window is given its normal state first, which alone takes a size.
 void Dialog::SetClientSize(int width, int height) {
   QWidget& window = *impl_->window;
+  if (window.isMaximized() || window.isFullScreen()) window.showNormal();
   const QSize around = window.size() - impl_->client->size();
   window.resize(around.width() + width, around.height() + height);
 }

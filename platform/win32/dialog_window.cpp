@@ -338,7 +338,9 @@ SIZE AroundClient(HWND window, HWND client) {
 
 }  // namespace
 
+// A maximised window is given its normal state first, which alone takes a size.
 void Dialog::Impl::ResizeClient(int width, int height) {
+  if (IsZoomed(window)) ShowWindow(window, SW_RESTORE);
   const SIZE around = AroundClient(window, client);
   SetWindowPos(window, nullptr, 0, 0, around.cx + scale.ToDevice(width),
                around.cy + scale.ToDevice(height), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -126,22 +126,28 @@ TEST_F(PlayerViewTest, TheSpecifiedViewNeverShowsMoreThan400PixelsOfBoard) {
   }
 }
 
+// The window as it was, whether the player's view was made larger or maximised.
 TEST_F(PlayerViewTest, SwitchingBackGivesTheSpecifiedWindowBackPixelForPixel) {
   PlayBothColoursByHand();
   ClickMove(LegalMoves(game().CurrentPosition(), Colour::White)[0]);
   Choose(commands::kCoordinates);
   const platform::Rect frame = window->ScreenRect();
+  window->RepaintBoard();
   const platform::Image before = driver::ShownWindow(*window);
   const std::vector<HistoryStep> steps(game().Record().Steps().begin(),
                                        game().Record().Steps().end());
-  SwitchOn();
-  driver::Resize(*window, 1100, 750);
-  EXPECT_FALSE(SameImage(before, driver::ShownWindow(*window)));
-  Choose(commands::kPlayerView);
-  EXPECT_EQ(window->ScreenRect().Width(), frame.Width());
-  EXPECT_EQ(window->ScreenRect().Height(), frame.Height());
-  window->RepaintBoard();
-  EXPECT_TRUE(SameImage(driver::ShownWindow(*window), before));
+  const std::vector<std::function<void()>> changes = {[&] { driver::Resize(*window, 1100, 750); },
+                                                      [&] { driver::Maximise(*window); }};
+  for (const std::function<void()>& change : changes) {
+    SwitchOn();
+    change();
+    EXPECT_FALSE(SameImage(before, driver::ShownWindow(*window)));
+    Choose(commands::kPlayerView);
+    EXPECT_EQ(window->ScreenRect().Width(), frame.Width());
+    EXPECT_EQ(window->ScreenRect().Height(), frame.Height());
+    window->RepaintBoard();
+    EXPECT_TRUE(SameImage(driver::ShownWindow(*window), before));
+  }
   EXPECT_EQ(game().Record().Steps().size(), steps.size()) << "the game did not change";
   EXPECT_TRUE(std::equal(std::begin(game().CurrentPosition().cells),
                          std::end(game().CurrentPosition().cells),
