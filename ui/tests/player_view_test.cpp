@@ -66,6 +66,22 @@ bool SameImage(const platform::Image& a, const platform::Image& b) {
   return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
 }
 
+// Where two pictures of one size differ: the rectangle around the pixels that do.
+std::string Difference(const platform::Image& a, const platform::Image& b) {
+  if (a.width != b.width || a.height != b.height) return "the sizes differ";
+  platform::Rect around{a.width, a.height, 0, 0};
+  for (int y = 0; y < a.height; ++y) {
+    for (int x = 0; x < a.width; ++x) {
+      if (a.At(x, y) == b.At(x, y)) continue;
+      around = platform::Rect{std::min(around.left, x), std::min(around.top, y),
+                              std::max(around.right, x + 1), std::max(around.bottom, y + 1)};
+    }
+  }
+  return "differing pixels from (" + std::to_string(around.left) + ", " +
+         std::to_string(around.top) + ") to (" + std::to_string(around.right) + ", " +
+         std::to_string(around.bottom) + ")";
+}
+
 TEST_F(PlayerViewTest, TheMenuItemIsCheckedWhileTheViewIsOn) {
   EXPECT_FALSE(MenuItemChecked(commands::kPlayerView));
   SwitchOn();
@@ -132,7 +148,9 @@ TEST_F(PlayerViewTest, SwitchingBackGivesTheSpecifiedWindowBackPixelForPixel) {
   ClickMove(LegalMoves(game().CurrentPosition(), Colour::White)[0]);
   Choose(commands::kCoordinates);
   const platform::Rect frame = window->ScreenRect();
+  // The screen shows a repaint once the window system has had its events.
   window->RepaintBoard();
+  driver::ProcessEvents();
   const platform::Image before = driver::ShownWindow(*window);
   const std::vector<HistoryStep> steps(game().Record().Steps().begin(),
                                        game().Record().Steps().end());
@@ -146,7 +164,9 @@ TEST_F(PlayerViewTest, SwitchingBackGivesTheSpecifiedWindowBackPixelForPixel) {
     EXPECT_EQ(window->ScreenRect().Width(), frame.Width());
     EXPECT_EQ(window->ScreenRect().Height(), frame.Height());
     window->RepaintBoard();
-    EXPECT_TRUE(SameImage(driver::ShownWindow(*window), before));
+    driver::ProcessEvents();
+    const platform::Image after = driver::ShownWindow(*window);
+    EXPECT_TRUE(SameImage(after, before)) << Difference(after, before);
   }
   EXPECT_EQ(game().Record().Steps().size(), steps.size()) << "the game did not change";
   EXPECT_TRUE(std::equal(std::begin(game().CurrentPosition().cells),
