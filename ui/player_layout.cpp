@@ -30,6 +30,9 @@ PlayerLayout PlayerLayoutOf(const platform::Rect& client, int panelWidth) {
   const int boardTop = std::max(0, (client.Height() - boardSide) / 2);
   layout.board = platform::Rect{boardLeft, boardTop, boardLeft + boardSide, boardTop + boardSide};
   layout.origin = platform::Point{boardLeft + layout.margin, boardTop + layout.margin};
+  layout.squares =
+      platform::Rect{layout.origin.x, layout.origin.y, layout.origin.x + 8 * layout.squareSize,
+                     layout.origin.y + 8 * layout.squareSize};
   layout.panel = platform::Rect{left, 0, client.Width(), client.Height()};
   return layout;
 }

@@ -11,7 +11,8 @@ struct PlayerLayout {
   platform::Point origin;  // the top-left corner of the squares
   int squareSize = 0;
   int margin = 0;  // between the squares and the board's edge, where the coordinates go
-  platform::Rect board;
+  platform::Rect squares;
+  platform::Rect board;  // the squares and their margin
   platform::Rect panel;
 };
 

@@ -255,6 +255,16 @@ TEST_F(PlayerViewTest, ThePanelShowsTheMovesAndAClickGoesToOne) {
   EXPECT_FALSE(SameImage(before, Drawn())) << "the board and the panel show the move";
 }
 
+// The coordinates' margin is no part of the squares: a click there selects nothing.
+TEST_F(PlayerViewTest, AClickInTheMarginSelectsNoPiece) {
+  SwitchOn();
+  const platform::Rect b1 = Square(2, 8);
+  ClickAt((b1.left + b1.right) / 2, b1.bottom + Expected().margin / 2);
+  EXPECT_FALSE(selection().pieceSelected);
+  ClickSquare(2, 8);
+  EXPECT_TRUE(selection().pieceSelected);
+}
+
 TEST_F(PlayerViewTest, DraggingThePanelsEdgeChangesItsWidth) {
   SwitchOn();
   driver::Resize(*window, 1200, 700);
