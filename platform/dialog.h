@@ -54,6 +54,13 @@ class Dialog {
   // The title bar's text, which the template gave at the start.
   void SetTitle(const std::string& title);
 
+  // The client area's size, the window around it following, a maximised window restored
+  // first; and the least size that resizing leaves it, 0 each way for none.
+  void SetClientSize(int width, int height);
+  void SetMinimumClientSize(int width, int height);
+  // Shows or hides the row of the label and the progress bar beneath the client area.
+  void ShowProgressRow(bool shown);
+
   void SetMenuItemChecked(int commandId, bool checked);
   bool IsMenuItemChecked(int commandId) const;
 
@@ -89,6 +96,11 @@ class Dialog {
   // A press of the left mouse button in the client area, in client coordinates; a
   // double click counts as a second press.
   virtual void OnLeftPress(Point) {}
+  // The pointer moved over the client area, the left button held or not; once a press
+  // in the client area holds the button, the moves are reported until its release, also
+  // beyond the area's edges. Neither is held back while work runs.
+  virtual void OnPointerMove(Point, bool /*leftHeld*/) {}
+  virtual void OnLeftRelease(Point) {}
   // The dialog's size or state (minimised, maximised, restored) has changed.
   virtual void OnSize() {}
   // A menu command, or the help key.

@@ -47,6 +47,10 @@ class Bitmap : public Picture<BitmapImpl> {
   // With a version of twice the size each way, which screens of twice the density show
   // in place of the picture scaled up.
   static Bitmap FromImages(const Image& image, const Image& doubleSize);
+
+  // The picture at another size, made from its largest version, each pixel the average
+  // of what it covers, with its own version of twice the size; empty for an empty one.
+  Bitmap Scaled(int width, int height) const;
 };
 
 // The window's icon.

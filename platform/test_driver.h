@@ -27,6 +27,11 @@ enum class MouseButton { Left, Right };
 // to the part of the window under it.
 void Click(Dialog& dialog, Point point, MouseButton button = MouseButton::Left);
 void DoubleClick(Dialog& dialog, Point point);
+// The left button pressed at one point, the pointer moved with it held to another, and
+// released there.
+void Drag(Dialog& dialog, Point from, Point to);
+// The pointer moved to the point without a button held.
+void MovePointer(Dialog& dialog, Point point);
 // A click that reaches the dialog later, whatever the dialog is doing by then.
 void PostClick(Dialog& dialog, Point point);
 // Runs the action the next time the window system's events are processed, also while

@@ -63,7 +63,7 @@ ComputerPlan PlanOfMaster(MasterPlayer& player, const Game& game, const SearchLi
   const Colour mover = game.SideToMove();
   MasterChoice found;
   {
-    MasterProgress progress(view, masterLimits.time);
+    MasterProgress progress(view, masterLimits.time, position, mover);
     found = player.ChooseMove(position, mover, masterLimits, &progress, stop);
   }
   ComputerPlan plan;

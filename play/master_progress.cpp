@@ -1,5 +1,7 @@
 #include "play/master_progress.h"
 
+#include "ai/squares/search_move.h"
+
 namespace loa {
 
 namespace {
@@ -9,8 +11,9 @@ constexpr int kProgressSteps = 50;
 
 }  // namespace
 
-MasterProgress::MasterProgress(ComputerPlayerView& view, std::chrono::milliseconds time)
-    : view_(view) {
+MasterProgress::MasterProgress(ComputerPlayerView& view, std::chrono::milliseconds time,
+                               const Position& position, Colour mover)
+    : view_(view), position_(position), mover_(mover) {
   view_.TurnStarted(kProgressSteps);
   if (time.count() <= 0) return;
   ticker_ = std::thread([this, step = time / kProgressSteps] {
@@ -29,7 +32,10 @@ MasterProgress::~MasterProgress() {
   while (steps_ < kProgressSteps) Step();
 }
 
-void MasterProgress::DepthCompleted(const master::SearchInfo&) {
+void MasterProgress::DepthCompleted(const master::SearchInfo& info) {
+  const int plies = master::PliesToEnd(info.score);
+  view_.DepthCompleted(DepthReport{info.depth, info.score, info.score < 0 ? -plies : plies,
+                                   squares::EngineMoves(position_, mover_, info.pv)});
   if (!ticker_.joinable()) Step();
 }
 

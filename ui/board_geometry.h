@@ -5,13 +5,14 @@
 namespace loa {
 
 // The board's pixel sizes, shared by the drawing and the click mapping. The board's
-// top-left corner is the client area's.
+// top-left corner is the client area's, but in the player's view, which leaves a margin.
 struct BoardGeometry {
-  int initialWidth = 0;  // width of the window when it opened
-  int heightExtra = 0;   // the window's height minus its width when it opened
-  int squareSize = 0;    // 0 until the first paint
-  int pieceInset = 0;    // from a square's edge to its piece's ellipse
-  int markerInset = 0;   // from a piece's ellipse to a marker's ellipse
+  platform::Point origin;  // the top-left corner of the squares in the client area
+  int initialWidth = 0;    // width of the window when it opened
+  int heightExtra = 0;     // the window's height minus its width when it opened
+  int squareSize = 0;      // 0 until the first paint
+  int pieceInset = 0;      // from a square's edge to its piece's ellipse
+  int markerInset = 0;     // from a piece's ellipse to a marker's ellipse
 };
 
 inline constexpr int kTileSize = 50;  // the size of a square in the board bitmap
@@ -21,6 +22,10 @@ void MeasureInitialWindow(BoardGeometry& geometry, const platform::Rect& windowR
 // Scales the board to the window: as large as at the start and no larger, smaller when
 // the window is narrower or lower than it was.
 void ScaleToWindow(BoardGeometry& geometry, const platform::Rect& windowRect);
+
+// Squares of the size from the corner on, the pieces and markers in the proportions of
+// the board at its initial size: the player's view, whatever the window's size.
+void PlaceSquares(BoardGeometry& geometry, platform::Point origin, int squareSize);
 
 // The rectangles of the square of column c and row r, both counted from 0.
 platform::Rect SquareRect(const BoardGeometry& geometry, int c, int r);
@@ -34,7 +39,7 @@ struct BoardSquare {
 };
 
 // The square under a point of the client area; points beyond the board count for the
-// nearest square of the last column or row. Needs a square size above 0.
+// nearest square of the first or last column or row. Needs a square size above 0.
 BoardSquare SquareAtPoint(const BoardGeometry& geometry, platform::Point point);
 
 }  // namespace loa

@@ -22,6 +22,13 @@ constexpr int kSlideMilliseconds = 300;
 // due since the last frame are drawn together.
 constexpr int kFrameMilliseconds = 10;
 
+// Lines keep their share of a square on squares larger than the picture's, as in the
+// player's view; at the picture's size and below they are as drawn there.
+platform::Pen AtSize(platform::Pen pen, const BoardGeometry& geometry) {
+  if (geometry.squareSize > kTileSize) pen.width = pen.width * geometry.squareSize / kTileSize;
+  return pen;
+}
+
 int Sign(int value) {
   return (value > 0) - (value < 0);
 }
@@ -64,7 +71,8 @@ class BoardPainter {
   // The square's part of the board picture, copied without scaling: a smaller square
   // shows the top-left part of its tile.
   void Tile(int c, int r) {
-    context_.CopyBitmap(images_.Board(), platform::Point{kTileSize * c, kTileSize * r},
+    const int tile = images_.TileSize();
+    context_.CopyBitmap(images_.Board(), platform::Point{tile * c, tile * r},
                         SquareRect(geometry_, c, r));
   }
 
@@ -94,6 +102,25 @@ class BoardPainter {
                              square.bottom - margin};
     if (c == 0) Label(box, RowLabel(r), height, platform::DrawingContext::Corner::TopLeft);
     if (r == 7) Label(box, ColumnLabel(c), height, platform::DrawingContext::Corner::BottomRight);
+  }
+
+  // The column letters under the squares and the row numbers left of them, each in the
+  // middle of its square's side of the margin.
+  void MarginLabels() {
+    const int s = geometry_.squareSize;
+    const int height = std::max(10, s * 3 / 10);
+    const platform::Point o = geometry_.origin;
+    for (int i = 0; i < 8; ++i) {
+      const int across = i * s + (s - height / 2) / 2;
+      const platform::Rect column{o.x + across, o.y + 8 * s + 2, o.x + across + height,
+                                  o.y + 8 * s + 2 + height};
+      context_.Text(column, ColumnLabel(i), kLabelColour, height,
+                    platform::DrawingContext::Corner::TopLeft);
+      const platform::Rect row{o.x - height, o.y + i * s + (s - height) / 2, o.x - 2,
+                               o.y + i * s + (s + height) / 2};
+      context_.Text(row, RowLabel(i), kLabelColour, height,
+                    platform::DrawingContext::Corner::TopLeft);
+    }
   }
 
   void AllSquares(const Position& position, const platform::Pen& piecePen) {
@@ -179,20 +206,24 @@ void BoardView::Forget(Square square) {
 
 void BoardView::Paint(const Position& position) {
   platform::PaintCycle cycle(dialog_);
-  BoardPainter(cycle, geometry_, images_, coordinates_).AllSquares(position, kThinPen);
+  BoardPainter painter(cycle, geometry_, images_, LabelsOnSquares());
+  painter.AllSquares(position, AtSize(kThinPen, geometry_));
+  if (inMargin_) painter.MarginLabels();
   marks_ = BoardMarks{};
 }
 
 void BoardView::RedrawAll(const Position& position) {
   platform::DrawingContext context(dialog_);
-  BoardPainter(context, geometry_, images_, coordinates_).AllSquares(position, kThickPen);
+  BoardPainter(context, geometry_, images_, LabelsOnSquares())
+      .AllSquares(position, AtSize(kThickPen, geometry_));
   marks_ = BoardMarks{};
 }
 
 void BoardView::DrawSquare(Square square, int value) {
   if (value != 0 && !IsPiece(value)) return;
   platform::DrawingContext context(dialog_);
-  BoardPainter painter(context, geometry_, images_, coordinates_);
+  context.SelectPen(AtSize(kThinPen, geometry_));
+  BoardPainter painter(context, geometry_, images_, LabelsOnSquares());
   if (value == 0) painter.Tile(square.x, square.y);
   painter.Piece(square.x, square.y, value);
   painter.Labels(square.x, square.y);
@@ -201,14 +232,14 @@ void BoardView::DrawSquare(Square square, int value) {
 
 void BoardView::DrawSelection(Square square) {
   platform::DrawingContext context(dialog_);
-  context.SelectPen(kSelectionPen);
+  context.SelectPen(AtSize(kSelectionPen, geometry_));
   context.Ellipse(PieceRect(geometry_, square.x, square.y));
   marks_.selection = square;
 }
 
 void BoardView::DrawMarker(Square square, Marker marker) {
   platform::DrawingContext context(dialog_);
-  context.SelectPen(platform::Pen{ColourOf(marker), 1});
+  context.SelectPen(AtSize(platform::Pen{ColourOf(marker), 1}, geometry_));
   context.Ellipse(MarkerRect(geometry_, square.x, square.y));
   std::vector<Square>& squares = MarkersOf(marks_, marker);
   if (std::find(squares.begin(), squares.end(), square) == squares.end()) squares.push_back(square);
@@ -262,10 +293,11 @@ void BoardView::AnimateSlide(const Position& position, Square from, Square to) {
   const int p = geometry_.pieceInset;
   const int dx = Sign(to.x - from.x);
   const int dy = Sign(to.y - from.y);
-  int px = s * from.x;
-  int py = s * from.y;
-  const int targetX = s * to.x;
-  const int targetY = s * to.y;
+  const platform::Point o = geometry_.origin;
+  int px = o.x + s * from.x;
+  int py = o.y + s * from.y;
+  const int targetX = o.x + s * to.x;
+  const int targetY = o.y + s * to.y;
   const int distance = std::max(std::abs(px - targetX), std::abs(py - targetY));
   if (distance == 0) return;
 
@@ -281,6 +313,7 @@ void BoardView::AnimateSlide(const Position& position, Square from, Square to) {
     const auto due = [&] { return stepsLeft() && static_cast<float>(moved) * step <= elapsed; };
     if (due()) {
       platform::DrawingContext context(dialog_);
+      context.SelectPen(AtSize(kThinPen, geometry_));
       context.SelectFill(fill);
       for (; due(); ++moved) {
         context.Ellipse(platform::Rect{px + p, py + p, px + s - p, py + s - p});
@@ -302,8 +335,8 @@ void BoardView::DrawPath(const Position& position, Square from, Square to) {
   }
   if (dx == 0 && dy == 0) return;
   platform::DrawingContext context(dialog_);
-  context.SelectPen(kThickPen);
-  BoardPainter painter(context, geometry_, images_, coordinates_);
+  context.SelectPen(AtSize(kThickPen, geometry_));
+  BoardPainter painter(context, geometry_, images_, LabelsOnSquares());
   ForEachOnLine(from, to, [&](int c, int r) {
     painter.SquareAndPiece(position, c, r);
     Forget(SquareAt(c, r));

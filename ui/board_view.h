@@ -58,6 +58,9 @@ class BoardView {
   // with every square from the next drawing on.
   void ShowCoordinates(bool shown) { coordinates_ = shown; }
   bool CoordinatesShown() const { return coordinates_; }
+  // In the player's view the coordinates stand in the margin around the squares, always,
+  // and never on the squares.
+  void PutCoordinatesInMargin(bool inMargin) { inMargin_ = inMargin; }
 
   // The whole board in a paint, pieces outlined thinly; and outside one, thickly.
   void Paint(const Position& position);
@@ -80,12 +83,14 @@ class BoardView {
 
  private:
   void Forget(Square square);
+  bool LabelsOnSquares() const { return coordinates_ && !inMargin_; }
 
   platform::Dialog& dialog_;
   const BoardGeometry& geometry_;
   const BoardImages& images_;
   BoardMarks marks_;
   bool coordinates_ = false;
+  bool inMargin_ = false;
 };
 
 }  // namespace loa

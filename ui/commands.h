@@ -28,6 +28,7 @@ enum : int {
   kAnalysisGraph,
   kRulesAndKeys,
   kPuzzles,
+  kPlayerView,
 };
 
 constexpr int Player(Colour colour, bool human) {

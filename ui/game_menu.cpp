@@ -84,6 +84,7 @@ constexpr platform::MenuEntry kOptions[] = {
     Command("Analyse game", commands::kAnalyseGame, false),
     Command("Coordinates", commands::kCoordinates),
     Command("Analysis graph", commands::kAnalysisGraph),
+    Command("Player's view", commands::kPlayerView),
 };
 
 constexpr platform::MenuEntry kHelp[] = {

@@ -55,13 +55,14 @@ bool ShowsAnotherPosition(int commandId) {
 
 }  // namespace
 
-GameWindow::GameWindow(std::optional<std::string> startFile)
+GameWindow::GameWindow(std::optional<std::string> startFile, WindowView view)
     : platform::Dialog(MainWindowTemplate()),
       board_(*this, geometry_, images_),
       icon_(platform::LoadIconResource(pictures::kIcon)),
       commands_(BuildCommands()),
       moveList_("Moves", {"White", "Black"}),
-      startFile_(std::move(startFile)) {
+      startFile_(std::move(startFile)),
+      startView_(view) {
   moveList_.onChoose = [this](platform::TableCell cell) {
     RunOrHold([this, cell] { GoToMove(cell); }, StepStopsTheSearch());
   };
@@ -76,12 +77,17 @@ bool GameWindow::OnOpen() {
   MeasureInitialWindow(geometry_, ScreenRect());
   images_.Load();
   if (startFile_) LoadGameFile(*startFile_, Game::Shown::LastPosition);
+  if (startView_ == WindowView::Player) EnterPlayerView();
   return true;
 }
 
 void GameWindow::OnPaint() {
-  ScaleToWindow(geometry_, ScreenRect());
-  DrawBoard(ShownPosition());
+  if (playerView_) {
+    PaintPlayerView();
+  } else {
+    ScaleToWindow(geometry_, ScreenRect());
+    DrawBoard(ShownPosition());
+  }
   // A minimised window shows its icon, centred, where it would show the board.
   if (!IsMinimised()) return;
   platform::PaintCycle cycle(*this);
@@ -91,7 +97,12 @@ void GameWindow::OnPaint() {
                                           (client.Height() - icon_.Height() + 1) / 2});
 }
 
+// In the player's view the squares alone are the board; the margin and the panel are not.
 void GameWindow::OnLeftPress(platform::Point point) {
+  if (playerView_ && !CurrentLayout().squares.Contains(point)) {
+    OnPanelPress(point);
+    return;
+  }
   OnBoardClick(point);
   ShowMoveList();
   RunHeld();
@@ -140,9 +151,9 @@ void GameWindow::RunHeld() {
 }
 
 // The rectangle is larger than the largest board, so that a window made smaller is
-// cleared where the board no longer reaches.
+// cleared where the board no longer reaches; the player's view fills the client area.
 void GameWindow::RepaintBoard() {
-  MarkForPainting(platform::Rect{0, 0, 500, 500}, true);
+  MarkForPainting(playerView_ ? ClientRect() : platform::Rect{0, 0, 500, 500}, true);
   PaintMarked();
 }
 

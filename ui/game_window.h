@@ -19,8 +19,11 @@
 #include "ui/board_geometry.h"
 #include "ui/board_images.h"
 #include "ui/board_view.h"
+#include "ui/game_state_lines.h"
+#include "ui/player_layout.h"
 #include "ui/position_editor.h"
 #include "ui/selection.h"
+#include "ui/side_panel.h"
 
 namespace loa {
 
@@ -30,6 +33,11 @@ class PuzzleWindow;
 // The program's name, the caption of its message boxes.
 inline constexpr const char* kApplicationName = "Lines Of Action";
 
+// How the main window shows its game: the board alone, at most the size it opens with,
+// above the "Thinking" row; or the player's view, a board that grows with the window
+// beside a panel with the state of the game and its moves.
+enum class WindowView { Specified, Player };
+
 // The main window: the board of its game in the client area, the menu bar, and the
 // "Thinking" progress bar that the computer advances while it searches. It owns the
 // game and the state of a person's turn on the board.
@@ -37,7 +45,8 @@ class GameWindow final : public platform::Dialog, public ComputerPlayerView {
  public:
   // The window opens with the usual new game, and then loads the file, when one is given,
   // as Load Game does, but shows the file's last position, for play to go on from there.
-  explicit GameWindow(std::optional<std::string> startFile = std::nullopt);
+  explicit GameWindow(std::optional<std::string> startFile = std::nullopt,
+                      WindowView view = WindowView::Specified);
   ~GameWindow() override;
 
   Game& CurrentGame() { return game_; }
@@ -54,6 +63,11 @@ class GameWindow final : public platform::Dialog, public ComputerPlayerView {
   const PositionEditor* Editor() const { return editor_ ? &*editor_ : nullptr; }
   // The puzzle window while it is open; null otherwise.
   PuzzleWindow* Puzzles() { return puzzles_.get(); }
+
+  bool InPlayerView() const { return playerView_; }
+  // The player's view's side panel: where it lies and what it shows, as last drawn.
+  platform::Rect PanelRect() const;
+  const PanelContent& Panel() const { return panel_; }
 
   // Redraws the whole board at once, wiping every mark.
   void RepaintBoard();
@@ -74,11 +88,14 @@ class GameWindow final : public platform::Dialog, public ComputerPlayerView {
   void TurnStarted(int tries) override;
   void CandidatesToSearch(int count) override;
   void CandidateStarted() override;
+  void DepthCompleted(const DepthReport& report) override;
 
  protected:
   bool OnOpen() override;
   void OnPaint() override;
   void OnLeftPress(platform::Point point) override;
+  void OnPointerMove(platform::Point point, bool leftHeld) override;
+  void OnLeftRelease(platform::Point point) override;
   void OnSize() override;
   void OnCommand(int commandId) override;
   void OnCloseRequest(int result) override;
@@ -147,6 +164,16 @@ class GameWindow final : public platform::Dialog, public ComputerPlayerView {
   void ShowFile(const std::string& path);
   void ShowTitle();
 
+  // The player's view (ui/player_view.cpp): switching to it and back, its layout, and
+  // its panel, which follows the game as the move list does.
+  void TogglePlayerView();
+  void EnterPlayerView();
+  void LeavePlayerView();
+  PlayerLayout CurrentLayout() const;
+  void PaintPlayerView();
+  void RefreshPanel();
+  void OnPanelPress(platform::Point point);
+
   // The move list window, which follows the game.
   void ShowMoveList();
   void GoToMove(platform::TableCell cell);
@@ -177,6 +204,14 @@ class GameWindow final : public platform::Dialog, public ComputerPlayerView {
   platform::TableWindow moveList_;
   std::unique_ptr<platform::TextWindow> rulesAndKeys_;
   std::optional<std::string> startFile_;
+  WindowView startView_;
+  bool playerView_ = false;
+  int panelWidth_ = kDefaultPanelWidth;
+  bool draggingPanelEdge_ = false;
+  // The client area of the specified view, which leaving the player's view gives back.
+  platform::Rect specifiedClient_;
+  std::optional<Thinking> thinking_;
+  PanelContent panel_;
   std::string shownFile_;
   std::unique_ptr<PuzzleWindow> puzzles_;
   // Last, so that its work stops before anything it reports to goes.

@@ -9,10 +9,11 @@
 #include "platform/message_box.h"
 #include "record/system_names.h"
 #include "ui/game_window.h"
+#include "ui/start_options.h"
 
 // The program is its window: it ends when the window does. A file named on the command
 // line (as the desktop passes one it opens with the program) is loaded at the start, its
-// game shown where it stands.
+// game shown where it stands; "--view player" before it opens the player's view.
 int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "--version") {
     std::cout << "lines-of-action " LOA_VERSION "\n";
@@ -22,9 +23,9 @@ int main(int argc, char** argv) {
   const std::optional<std::vector<std::string>> arguments =
       loa::system_names::ProgramArguments(argc, argv);
   if (!arguments) platform::ShowApplicationMessage(loa::messages::UnreadableArgument());
-  std::optional<std::string> startFile;
-  if (arguments && !arguments->empty()) startFile = arguments->front();
-  loa::GameWindow window(startFile);
+  const loa::StartOptions options =
+      loa::StartOptionsOf(arguments ? *arguments : std::vector<std::string>{});
+  loa::GameWindow window(options.file, options.view);
   window.Run();
   return 0;
 }

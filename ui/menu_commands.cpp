@@ -69,6 +69,7 @@ std::vector<GameWindow::Command> GameWindow::BuildCommands() {
       {commands::kAnalysisGraph, [this] { ToggleAnalysisGraph(); }},
       {commands::kCoordinates, [this] { ToggleCoordinates(); }},
       {commands::kSetUpPosition, [this] { SetUpPosition(); }},
+      {commands::kPlayerView, [this] { TogglePlayerView(); }},
   };
   for (const Colour colour : {Colour::White, Colour::Black}) {
     for (const bool human : {true, false}) {

@@ -123,7 +123,11 @@ void GameWindow::ShowHint() {
 // A stopped search leaves the bar empty, as a new game finds it, not part filled.
 void GameWindow::Think(const std::function<void()>& work) {
   busy_ = true;
+  thinking_ = Thinking{game_.SideToMove(), std::nullopt};
+  RefreshPanel();
   RunInBackground(work, [this] { stopSearch_ = true; });
+  thinking_.reset();
+  RefreshPanel();
   busy_ = false;
   if (stopSearch_) Progress().SetPosition(0);
 }

@@ -8,6 +8,8 @@ namespace platform::qt {
 ClientArea::ClientArea(QSize initialSize) : initialSize_(initialSize) {
   setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // Moves without a button reach the window through the area, as presses do.
+  setMouseTracking(true);
 }
 
 // The image has the device pixels of the screen that shows the area.

@@ -82,6 +82,14 @@ void Dialog::Impl::ConnectHandlers(const DialogTemplate& dialogTemplate) {
     }
     owner.OnLeftPress(Point{point.x(), point.y()});
   };
+  window->onPointerMove = [this](QPoint inWindow, bool leftHeld) {
+    const QPoint point = inWindow - client->pos();
+    owner.OnPointerMove(Point{point.x(), point.y()}, leftHeld);
+  };
+  window->onLeftButtonUp = [this](QPoint inWindow) {
+    const QPoint point = inWindow - client->pos();
+    owner.OnLeftRelease(Point{point.x(), point.y()});
+  };
   // A menu bar that takes a second line, or gives one up, changes the client area's
   // place only at a later layout pass; the size is reported once the layout holds the
   // final places, so that the program repaints the area at its final size.
@@ -153,6 +161,30 @@ void Dialog::SetIcon(const Icon& icon) {
 
 void Dialog::SetTitle(const std::string& title) {
   impl_->window->setWindowTitle(qt::ToQString(title));
+}
+
+// The window keeps what lies around the client area: the menu bar and the row's strip.
+// A maximised window is given its normal state first, which alone takes a size.
+void Dialog::SetClientSize(int width, int height) {
+  QWidget& window = *impl_->window;
+  if (window.isMaximized() || window.isFullScreen()) window.showNormal();
+  const QSize around = window.size() - impl_->client->size();
+  window.resize(around.width() + width, around.height() + height);
+}
+
+void Dialog::SetMinimumClientSize(int width, int height) {
+  QWidget& window = *impl_->window;
+  if (width <= 0 && height <= 0) {
+    window.setMinimumSize(0, 0);
+    return;
+  }
+  const QSize around = window.size() - impl_->client->size();
+  window.setMinimumSize(around.width() + width, around.height() + height);
+}
+
+void Dialog::ShowProgressRow(bool shown) {
+  impl_->label->setVisible(shown);
+  impl_->bar->setVisible(shown);
 }
 
 void Dialog::SetMenuItemChecked(int commandId, bool checked) {

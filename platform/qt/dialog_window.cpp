@@ -15,6 +15,7 @@ namespace platform::qt {
 DialogWindow::DialogWindow() {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+  setMouseTracking(true);
 }
 
 void DialogWindow::keyPressEvent(QKeyEvent* event) {
@@ -39,6 +40,20 @@ void DialogWindow::mousePressEvent(QMouseEvent* event) {
     onLeftButtonDown(event->position().toPoint());
   }
   QDialog::mousePressEvent(event);
+}
+
+void DialogWindow::mouseMoveEvent(QMouseEvent* event) {
+  if (onPointerMove) {
+    onPointerMove(event->position().toPoint(), (event->buttons() & Qt::LeftButton) != 0);
+  }
+  QDialog::mouseMoveEvent(event);
+}
+
+void DialogWindow::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && onLeftButtonUp) {
+    onLeftButtonUp(event->position().toPoint());
+  }
+  QDialog::mouseReleaseEvent(event);
 }
 
 // The window opens centred on its screen, where the window system puts it; a screen too

@@ -16,6 +16,10 @@ class DialogWindow final : public QDialog {
 
   std::function<void()> onSize;
   std::function<void(QPoint)> onLeftButtonDown;
+  // In window coordinates, as the presses: a move with whether the left button is held,
+  // and the left button's release.
+  std::function<void(QPoint, bool)> onPointerMove;
+  std::function<void(QPoint)> onLeftButtonUp;
   // Enter asks for the result accepted, Escape and the close box for rejected.
   std::function<void(DialogCode)> onCloseRequest;
 
@@ -25,6 +29,8 @@ class DialogWindow final : public QDialog {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;

@@ -26,6 +26,20 @@ Bitmap Bitmap::FromImages(const Image& image, const Image& doubleSize) {
   return Bitmap(std::make_shared<const Impl>(Impl{qt::ToQImage(image), twice}));
 }
 
+Bitmap Bitmap::Scaled(int width, int height) const {
+  if (!IsLoaded() || width <= 0 || height <= 0) return Bitmap();
+  const QImage& source = impl()->doubleSize.isNull() ? impl()->image : impl()->doubleSize;
+  const auto scaled = [&source](int w, int h) {
+    QImage made = source.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                      .convertToFormat(QImage::Format_RGB32);
+    made.setDevicePixelRatio(1);
+    return made;
+  };
+  QImage twice = scaled(2 * width, 2 * height);
+  twice.setDevicePixelRatio(2);
+  return Bitmap(std::make_shared<const Impl>(Impl{scaled(width, height), twice}));
+}
+
 PictureSize SizeOf(const BitmapImpl& impl) {
   return PictureSize{impl.image.width(), impl.image.height()};
 }

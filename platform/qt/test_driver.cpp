@@ -103,6 +103,22 @@ void Click(Dialog& dialog, Point point, MouseButton button) {
   QTest::mouseClick(parts.window->windowHandle(), which, Qt::NoModifier, inWindow);
 }
 
+void Drag(Dialog& dialog, Point from, Point to) {
+  Dialog::Impl& parts = Parts(dialog);
+  QWindow* window = parts.window->windowHandle();
+  const QPoint start = parts.client->mapTo(parts.window.get(), QPoint(from.x, from.y));
+  const QPoint end = parts.client->mapTo(parts.window.get(), QPoint(to.x, to.y));
+  QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
+  QTest::mouseMove(window, end);
+  QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, end);
+}
+
+void MovePointer(Dialog& dialog, Point point) {
+  Dialog::Impl& parts = Parts(dialog);
+  QTest::mouseMove(parts.window->windowHandle(),
+                   parts.client->mapTo(parts.window.get(), QPoint(point.x, point.y)));
+}
+
 void PostClick(Dialog& dialog, Point point) {
   Dialog::Impl& parts = Parts(dialog);
   const QPointF inWindow = parts.client->mapTo(parts.window.get(), QPoint(point.x, point.y));

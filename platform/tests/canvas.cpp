@@ -40,6 +40,14 @@ void Canvas::OnLeftPress(Point point) {
   presses.push_back(point);
 }
 
+void Canvas::OnPointerMove(Point point, bool leftHeld) {
+  moves.push_back(PointerMove{point, leftHeld});
+}
+
+void Canvas::OnLeftRelease(Point point) {
+  releases.push_back(point);
+}
+
 void Canvas::OnSize() {
   ++sizes;
   if (sized) sized(*this);

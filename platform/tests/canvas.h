@@ -25,6 +25,12 @@ class Canvas final : public Dialog {
   int paints = 0;
   int sizes = 0;
   std::vector<Point> presses;
+  struct PointerMove {
+    Point point;
+    bool leftHeld;
+  };
+  std::vector<PointerMove> moves;
+  std::vector<Point> releases;
   std::vector<int> commands;
   std::vector<int> closeRequests;  // the result each request to end asked for
   bool endsOnRequest = true;
@@ -37,6 +43,8 @@ class Canvas final : public Dialog {
   bool OnOpen() override;
   void OnPaint() override;
   void OnLeftPress(Point point) override;
+  void OnPointerMove(Point point, bool leftHeld) override;
+  void OnLeftRelease(Point point) override;
   void OnSize() override;
   void OnCommand(int commandId) override;
   void OnCloseRequest(int result) override;

@@ -35,6 +35,37 @@ TEST_F(DialogTest, LeftPressesArriveInClientCoordinatesAndOthersDoNot) {
   EXPECT_EQ(canvas->presses[2].y, 8);  // the double click's second press
 }
 
+// A drag reports its press, its moves with the button held and its release; a move
+// without a button is reported as such.
+TEST_F(DialogTest, DragsArriveAsAPressMovesAndARelease) {
+  testing::Drag(*canvas, Point{10, 20}, Point{60, 30});
+  ASSERT_EQ(canvas->presses.size(), 1u);
+  EXPECT_EQ(canvas->presses[0].x, 10);
+  ASSERT_FALSE(canvas->moves.empty());
+  EXPECT_EQ(canvas->moves.back().point.x, 60);
+  EXPECT_EQ(canvas->moves.back().point.y, 30);
+  EXPECT_TRUE(canvas->moves.back().leftHeld);
+  ASSERT_EQ(canvas->releases.size(), 1u);
+  EXPECT_EQ(canvas->releases[0].x, 60);
+  testing::MovePointer(*canvas, Point{5, 6});
+  EXPECT_EQ(canvas->moves.back().point.x, 5);
+  EXPECT_FALSE(canvas->moves.back().leftHeld);
+}
+
+TEST_F(DialogTest, TheClientAreaTakesTheSizeGivenAndKeepsItsLeastSize) {
+  canvas->SetClientSize(420, 260);
+  testing::ProcessEvents();
+  EXPECT_EQ(canvas->ClientRect().Width(), 420);
+  EXPECT_EQ(canvas->ClientRect().Height(), 260);
+  canvas->SetMinimumClientSize(200, 120);
+  testing::Resize(*canvas, 100, 100);
+  EXPECT_EQ(canvas->ClientRect().Width(), 200);
+  EXPECT_EQ(canvas->ClientRect().Height(), 120);
+  canvas->SetMinimumClientSize(0, 0);
+  testing::Resize(*canvas, 150, 150);
+  EXPECT_EQ(canvas->ScreenRect().Width(), 150);
+}
+
 TEST_F(DialogTest, EveryChangeOfSizeIsReported) {
   const int before = canvas->sizes;
   testing::Resize(*canvas, 250, 200);

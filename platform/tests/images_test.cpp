@@ -33,6 +33,23 @@ TEST(ImagesTest, BitmapsComeThroughTheLoaderInPlace) {
   EXPECT_FALSE(missing.IsLoaded());
 }
 
+// Made at another size from its largest version, with a version of twice that size.
+TEST(ImagesTest, AScaledBitmapHasTheSizeAskedForAndThePicturesColours) {
+  const Colour colour = Rgb(30, 120, 210);
+  const Image plain{6, 4, std::vector<Colour>(24, colour)};
+  const Image twice{12, 8, std::vector<Colour>(96, colour)};
+  const Bitmap scaled = Bitmap::FromImages(plain, twice).Scaled(15, 10);
+  ASSERT_TRUE(scaled.IsLoaded());
+  EXPECT_EQ(scaled.Width(), 15);
+  EXPECT_EQ(scaled.Height(), 10);
+  const Image pixels = testing::PixelsOf(scaled);
+  EXPECT_EQ(pixels.pixels, std::vector<Colour>(150, colour));
+  const Image doubleSize = testing::DoubleSizePixelsOf(scaled);
+  EXPECT_EQ(doubleSize.width, 30);
+  EXPECT_EQ(doubleSize.height, 20);
+  EXPECT_FALSE(Bitmap().Scaled(10, 10).IsLoaded());
+}
+
 TEST(ClockTest, CountsRealMilliseconds) {
   const long start = ClockMilliseconds();
   std::this_thread::sleep_for(std::chrono::milliseconds(30));

@@ -45,6 +45,19 @@ void Dialog::SetTitle(const std::string& title) {
   SetWindowTextW(impl_->window, win32::Widen(title).c_str());
 }
 
+void Dialog::SetClientSize(int width, int height) {
+  impl_->ResizeClient(width, height);
+}
+
+void Dialog::SetMinimumClientSize(int width, int height) {
+  impl_->minClientWidth = width;
+  impl_->minClientHeight = height;
+}
+
+void Dialog::ShowProgressRow(bool shown) {
+  for (HWND part : {impl_->label, impl_->bar}) ShowWindow(part, shown ? SW_SHOWNA : SW_HIDE);
+}
+
 void Dialog::SetMenuItemChecked(int commandId, bool checked) {
   impl_->menu->SetChecked(commandId, checked);
 }

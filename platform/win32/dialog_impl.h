@@ -54,6 +54,10 @@ struct Dialog::Impl {
   Rect DialogRect() const;
   // Gives the dialog's rectangle that size in logical pixels, the frame around it kept.
   void ResizeDialog(int width, int height);
+  // Gives the client area that size in logical pixels, the window around it following.
+  void ResizeClient(int width, int height);
+  // The least size of the window's frame that leaves the client area its least size.
+  void LimitSize(MINMAXINFO& sizes) const;
 
   // A press of the left button, in client coordinates of the device: handled now, or held back
   // while background work runs and handled once the handler that started it has returned.
@@ -74,6 +78,8 @@ struct Dialog::Impl {
   win32::Scale scale;
   int initialWidth = 0;  // of the client area, in logical pixels
   int initialHeight = 0;
+  int minClientWidth = 0;  // the least size of the client area, in logical pixels
+  int minClientHeight = 0;
   std::wstring labelText;
   Rect invalid;  // in logical pixels
   bool erase = false;

@@ -325,6 +325,35 @@ void Dialog::Impl::ResizeDialog(int width, int height) {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+namespace {
+
+// What lies around the client area, in device pixels: the frame, the menu bar, the row.
+SIZE AroundClient(HWND window, HWND client) {
+  RECT outer{};
+  ::GetWindowRect(window, &outer);
+  const Rect inner = ClientRectOf(client);
+  return SIZE{(outer.right - outer.left) - inner.Width(),
+              (outer.bottom - outer.top) - inner.Height()};
+}
+
+}  // namespace
+
+// A maximised window is given its normal state first, which alone takes a size.
+void Dialog::Impl::ResizeClient(int width, int height) {
+  if (IsZoomed(window)) ShowWindow(window, SW_RESTORE);
+  const SIZE around = AroundClient(window, client);
+  SetWindowPos(window, nullptr, 0, 0, around.cx + scale.ToDevice(width),
+               around.cy + scale.ToDevice(height), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Dialog::Impl::LimitSize(MINMAXINFO& sizes) const {
+  AllowAnySize(sizes);
+  if (minClientWidth <= 0 && minClientHeight <= 0) return;
+  const SIZE around = AroundClient(window, client);
+  sizes.ptMinTrackSize = POINT{around.cx + scale.ToDevice(minClientWidth),
+                               around.cy + scale.ToDevice(minClientHeight)};
+}
+
 void Dialog::Impl::OnPress(Point devicePoint) {
   const Point point = scale.ToLogical(devicePoint);
   if (working) {
@@ -383,7 +412,11 @@ LRESULT Dialog::Impl::OnWindowMessage(UINT message, WPARAM wParam, LPARAM lParam
       owner.OnCloseRequest(kDialogCancel);
       return 0;
     case WM_GETMINMAXINFO:
-      AllowAnySize(*reinterpret_cast<MINMAXINFO*>(lParam));
+      if (client == nullptr) {
+        AllowAnySize(*reinterpret_cast<MINMAXINFO*>(lParam));
+      } else {
+        LimitSize(*reinterpret_cast<MINMAXINFO*>(lParam));
+      }
       return 0;
     case WM_LBUTTONDOWN:
       OnPress(InClientArea(window, client, lParam));
@@ -418,7 +451,17 @@ LRESULT Dialog::Impl::OnClientMessage(UINT message, WPARAM wParam, LPARAM lParam
     case WM_ERASEBKGND:
       return TRUE;
     case WM_LBUTTONDOWN:
+      // A drag that begins here is followed beyond the area's edges until the release.
+      SetCapture(client);
       OnPress(Point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+      return 0;
+    case WM_MOUSEMOVE:
+      owner.OnPointerMove(scale.ToLogical(Point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}),
+                          (wParam & MK_LBUTTON) != 0);
+      return 0;
+    case WM_LBUTTONUP:
+      if (GetCapture() == client) ReleaseCapture();
+      owner.OnLeftRelease(scale.ToLogical(Point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}));
       return 0;
     default:
       return DefWindowProcW(client, message, wParam, lParam);

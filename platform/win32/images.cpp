@@ -80,6 +80,15 @@ Bitmap Bitmap::FromImages(const Image& image, const Image& doubleSize) {
   return Bitmap(std::make_shared<const Impl>(bitmap, win32::DibOfImage(doubleSize)));
 }
 
+Bitmap Bitmap::Scaled(int width, int height) const {
+  if (!IsLoaded() || width <= 0 || height <= 0) return Bitmap();
+  HBITMAP source = impl()->doubleSize != nullptr ? impl()->doubleSize : impl()->handle;
+  const PictureSize from = SizeOfBitmap(source);
+  const Image picture = win32::ImageOfBitmap(source, from.width, from.height);
+  return FromImages(win32::Resampled(picture, width, height),
+                    win32::Resampled(picture, 2 * width, 2 * height));
+}
+
 PictureSize SizeOf(const BitmapImpl& impl) {
   return PictureSize{impl.width, impl.height};
 }

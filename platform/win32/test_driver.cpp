@@ -202,6 +202,26 @@ void DoubleClick(Dialog& dialog, Point point) {
   ProcessEvents();
 }
 
+// The client area has the mouse from the press on, as a drag that begins in it does.
+void Drag(Dialog& dialog, Point from, Point to) {
+  Dialog::Impl& parts = Parts(dialog);
+  const auto where = [&](Point point) {
+    const Point device = parts.scale.ToDevice(point);
+    return MAKELPARAM(device.x, device.y);
+  };
+  PostMessageW(parts.client, WM_LBUTTONDOWN, MK_LBUTTON, where(from));
+  PostMessageW(parts.client, WM_MOUSEMOVE, MK_LBUTTON, where(to));
+  PostMessageW(parts.client, WM_LBUTTONUP, 0, where(to));
+  ProcessEvents();
+}
+
+void MovePointer(Dialog& dialog, Point point) {
+  Dialog::Impl& parts = Parts(dialog);
+  const Point device = parts.scale.ToDevice(point);
+  PostMessageW(parts.client, WM_MOUSEMOVE, 0, MAKELPARAM(device.x, device.y));
+  ProcessEvents();
+}
+
 void PostClick(Dialog& dialog, Point point) {
   PostPress(dialog, point);
 }

@@ -73,7 +73,8 @@ TEST_F(MainWindowTest, HasTheMenuBarWithEveryItemIdAndCheckMark) {
             Line(), Item("Move list", commands::kMoveList), Item("Hint", commands::kHint),
             Item("Analyse game", commands::kAnalyseGame),
             Item("Coordinates", commands::kCoordinates),
-            Item("Analysis graph", commands::kAnalysisGraph)}),
+            Item("Analysis graph", commands::kAnalysisGraph),
+            Item("Player's view", commands::kPlayerView)}),
       Menu("Help", {Item("Help", commands::kHelp), Line(), Item("About", commands::kAbout), Line(),
                     Item("Rules and keys", commands::kRulesAndKeys)}),
   };

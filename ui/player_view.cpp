@@ -1,0 +1,110 @@
+#include "platform/background_work.h"
+#include "ui/analysis_view.h"
+#include "ui/commands.h"
+#include "ui/game_window.h"
+
+namespace loa {
+
+void GameWindow::TogglePlayerView() {
+  if (playerView_) {
+    LeavePlayerView();
+  } else {
+    EnterPlayerView();
+  }
+}
+
+// The specified view's client area is kept, so that leaving gives the window back as it
+// was; the thinking row gives way to the panel, which shows the think.
+void GameWindow::EnterPlayerView() {
+  if (playerView_) return;
+  specifiedClient_ = ClientRect();
+  playerView_ = true;
+  board_.PutCoordinatesInMargin(true);
+  ShowProgressRow(false);
+  SetMinimumClientSize(kPlayerViewMinWidth, kPlayerViewMinHeight);
+  SetClientSize(kPlayerViewWidth, kPlayerViewHeight);
+  SetMenuItemChecked(commands::kPlayerView, true);
+  RepaintBoard();
+  RefreshPanel();
+}
+
+void GameWindow::LeavePlayerView() {
+  if (!playerView_) return;
+  playerView_ = false;
+  board_.PutCoordinatesInMargin(false);
+  images_.Fit(kTileSize);
+  SetMinimumClientSize(0, 0);
+  SetClientSize(specifiedClient_.Width(), specifiedClient_.Height());
+  ShowProgressRow(true);
+  SetMenuItemChecked(commands::kPlayerView, false);
+  RepaintBoard();
+}
+
+PlayerLayout GameWindow::CurrentLayout() const {
+  return PlayerLayoutOf(ClientRect(), panelWidth_);
+}
+
+platform::Rect GameWindow::PanelRect() const {
+  return playerView_ ? CurrentLayout().panel : platform::Rect{};
+}
+
+// The board's pictures are made again for the size of its squares, then the board and
+// the panel are drawn.
+void GameWindow::PaintPlayerView() {
+  const PlayerLayout layout = CurrentLayout();
+  PlaceSquares(geometry_, layout.origin, layout.squareSize);
+  images_.Fit(layout.squareSize);
+  DrawBoard(ShownPosition());
+  RefreshPanel();
+}
+
+void GameWindow::RefreshPanel() {
+  if (!playerView_ || IsMinimised()) return;
+  panel_.state = StateLinesOf(game_, thinking_);
+  panel_.moves = TableOf(game_.Record(), analysis_ ? &analysis_->analysis : nullptr);
+  platform::DrawingContext context(*this);
+  DrawPanel(context, CurrentLayout().panel, panel_);
+}
+
+// A press on the panel's edge begins a drag of it; one on a move goes there, as the
+// Moves window's choice does.
+void GameWindow::OnPanelPress(platform::Point point) {
+  const PlayerLayout layout = CurrentLayout();
+  if (OnPanelEdge(layout, point)) {
+    draggingPanelEdge_ = true;
+    return;
+  }
+  const std::optional<platform::TableCell> cell = PanelCellAt(layout.panel, panel_.moves, point);
+  if (!cell) return;
+  RunOrHold([this, cell = *cell] { GoToMove(cell); }, StepStopsTheSearch());
+}
+
+// A move without the button ends a drag whose release went elsewhere.
+void GameWindow::OnPointerMove(platform::Point point, bool leftHeld) {
+  if (!draggingPanelEdge_) return;
+  if (!leftHeld) {
+    draggingPanelEdge_ = false;
+    return;
+  }
+  const int wanted = HeldPanelWidth(ClientRect(), ClientRect().Width() - point.x);
+  if (wanted == panelWidth_) return;
+  panelWidth_ = wanted;
+  RepaintBoard();
+}
+
+void GameWindow::OnLeftRelease(platform::Point point) {
+  if (draggingPanelEdge_) OnPointerMove(point, true);
+  draggingPanelEdge_ = false;
+}
+
+// The think's depths reach the window's thread as they come; a report after the think
+// has ended has nothing left to show.
+void GameWindow::DepthCompleted(const DepthReport& report) {
+  platform::RunOnWindowThread([this, report] {
+    if (!thinking_) return;
+    thinking_->last = report;
+    RefreshPanel();
+  });
+}
+
+}  // namespace loa

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/drawing.h"
+#include "platform/geometry.h"
+#include "platform/table_window.h"
+#include "ui/move_table.h"
+
+namespace loa {
+
+// The parts of the player's view's side panel, from the top: the state of the game, the
+// moves, the lines of an analysis of the position shown, and the analysis graph. The last
+// two are kept for what draws them; the panel leaves them empty.
+struct PanelAreas {
+  platform::Rect state;
+  platform::Rect moves;
+  platform::Rect analysisLines;
+  platform::Rect graph;
+};
+
+// What the panel shows: the state's lines and the move list.
+struct PanelContent {
+  std::vector<std::string> state;
+  MoveListTable moves;
+};
+
+PanelAreas PanelAreasOf(const platform::Rect& panel);
+
+// The panel, its background and its edge, the state's lines and the moves: as many rows
+// as the area holds, the highlighted one among them (else the last), the highlighted
+// cell marked.
+void DrawPanel(platform::DrawingContext& context, const platform::Rect& panel,
+               const PanelContent& content);
+
+// The cell of the moves under the point, as the panel draws them; none off the cells.
+std::optional<platform::TableCell> PanelCellAt(const platform::Rect& panel,
+                                               const MoveListTable& moves, platform::Point point);
+
+// Where the panel draws the cell; none for one out of sight.
+std::optional<platform::Rect> PanelCellRect(const platform::Rect& panel, const MoveListTable& moves,
+                                            platform::TableCell cell);
+
+}  // namespace loa
