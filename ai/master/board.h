@@ -67,15 +67,29 @@ template <bool kPopcount>
 }
 
 // True when the pieces `own` have a move that joins them into one group: the moved piece
-// joins the others when it lands next to every group that they form without it.
+// joins the others when it lands next to every group that they form without it. Those are
+// the groups other than its own, met by every such piece alike, and the parts its own
+// group falls into without it, which only a target next to the former needs.
 template <bool kPopcount>
 [[gnu::always_inline]] inline bool HasConnectingMoveWith(SquareSet own, SquareSet enemy) {
   // A square touches at most eight groups.
-  if (GroupCount(own) > 9) return false;
-  for (SquareSet rest = own; rest != 0; rest &= rest - 1) {
-    const int from = std::countr_zero(rest);
-    const SquareSet joining = squares::NextToEveryGroup(own & ~BitOf(from));
-    if ((TargetsWith<kPopcount>(own, enemy, from) & joining) != 0) return true;
+  constexpr int kMostGroups = 9;
+  SquareSet groups[kMostGroups];
+  int count = 0;
+  for (SquareSet rest = own; rest != 0; rest &= ~groups[count++]) {
+    if (count == kMostGroups) return false;
+    groups[count] = FirstGroup(rest);
+  }
+  for (int g = 0; g < count; ++g) {
+    SquareSet nextToOthers = ~SquareSet{0};
+    for (int h = 0; h < count; ++h)
+      if (h != g) nextToOthers &= Neighbours(groups[h]);
+    for (SquareSet rest = nextToOthers != 0 ? groups[g] : 0; rest != 0; rest &= rest - 1) {
+      const int from = std::countr_zero(rest);
+      const SquareSet targets = TargetsWith<kPopcount>(own, enemy, from) & nextToOthers;
+      if (targets != 0 && (targets & squares::NextToEveryGroup(groups[g] & ~BitOf(from))) != 0)
+        return true;
+    }
   }
   return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -43,34 +44,91 @@ template <bool kPopcount>
          CountWith<kPopcount>(set & (set >> 7) & ~kRowZero);
 }
 
+// [k]: the squares whose x, then y, then centralisation has bit k set; a sum over the
+// pieces of one of them is then a few counts.
+inline constexpr std::array<SquareSet, 3> kXBit = {0xFF00FF00FF00FF00ULL, 0xFFFF0000FFFF0000ULL,
+                                                   0xFFFFFFFF00000000ULL};
+inline constexpr std::array<SquareSet, 3> kYBit = {0xAAAAAAAAAAAAAAAAULL, 0xCCCCCCCCCCCCCCCCULL,
+                                                   0xF0F0F0F0F0F0F0F0ULL};
+inline constexpr auto kCentralisationBit = [] {
+  std::array<SquareSet, 4> planes{};
+  for (int square = 0; square < 64; ++square)
+    for (int k = 0; k < 4; ++k)
+      if ((kCentralisation[square >> 3][square & 7] >> k & 1) != 0)
+        planes[k] |= SquareSet{1} << square;
+  return planes;
+}();
+
+// [c][r]: the columns, then the rows, within r of column or row c.
+inline constexpr auto kColumnsWithin = [] {
+  std::array<std::array<SquareSet, 8>, 8> table{};
+  for (int c = 0; c < 8; ++c)
+    for (int r = 0; r < 8; ++r)
+      for (int x = 0; x < 8; ++x)
+        if (x >= c - r && x <= c + r) table[c][r] |= SquareSet{0xFF} << (8 * x);
+  return table;
+}();
+inline constexpr auto kRowsWithin = [] {
+  std::array<std::array<SquareSet, 8>, 8> table{};
+  for (int c = 0; c < 8; ++c)
+    for (int r = 0; r < 8; ++r)
+      for (int y = 0; y < 8; ++y)
+        if (y >= c - r && y <= c + r) table[c][r] |= kRowZero << y;
+  return table;
+}();
+
+// The sum over the set of `planes[k]`'s bit k: the values whose bits the planes hold.
+template <bool kPopcount, std::size_t kBits>
+[[gnu::always_inline]] inline int SumOver(SquareSet set,
+                                          const std::array<SquareSet, kBits>& planes) {
+  int sum = 0;
+  for (std::size_t k = 0; k < kBits; ++k)
+    sum += squares::CountWith<kPopcount>(set & planes[k]) << k;
+  return sum;
+}
+
+// The sum of the pieces' distances (the king's) to the square (x, y): a piece at distance
+// d lies outside the squares within r for every r below d.
+template <bool kPopcount>
+[[gnu::always_inline]] inline int DistanceSum(SquareSet set, int x, int y) {
+  int sum = 0;
+  for (int r = 0; r < 7; ++r) {
+    const SquareSet outside = set & ~(kColumnsWithin[x][r] & kRowsWithin[y][r]);
+    if (outside == 0) break;
+    sum += squares::CountWith<kPopcount>(outside);
+  }
+  return sum;
+}
+
+// The rows (bits by y) that hold a square of the set.
+constexpr unsigned RowsOf(SquareSet set) {
+  set |= set >> 32;
+  set |= set >> 16;
+  set |= set >> 8;
+  return static_cast<unsigned>(set & 0xFF);
+}
+
 // The features of the pieces `own`, with `enemy` the other colour's pieces (FeaturesOf).
 template <bool kPopcount>
 [[gnu::always_inline]] inline FeatureVector FeaturesWith(SquareSet own, SquareSet enemy) {
   FeatureVector f{};
   const int count = squares::CountWith<kPopcount>(own);
   if (count == 0) return f;
-  int sumX = 0, sumY = 0, central = 0;
-  int minX = 7, maxX = 0, minY = 7, maxY = 0;
   int moves = 0, captures = 0, blocked = 0;
   for (SquareSet rest = own; rest != 0; rest &= rest - 1) {
-    const int square = std::countr_zero(rest);
-    const int x = square >> 3, y = square & 7;
-    sumX += x, sumY += y;
-    central += kCentralisation[x][y];
-    minX = std::min(minX, x), maxX = std::max(maxX, x);
-    minY = std::min(minY, y), maxY = std::max(maxY, y);
-    const SquareSet targets = TargetsWith<kPopcount>(own, enemy, square);
+    const SquareSet targets = TargetsWith<kPopcount>(own, enemy, std::countr_zero(rest));
     moves += squares::CountWith<kPopcount>(targets);
     captures += squares::CountWith<kPopcount>(targets & enemy);
     blocked += targets == 0 ? 1 : 0;
   }
+  const int sumX = SumOver<kPopcount>(own, kXBit), sumY = SumOver<kPopcount>(own, kYBit);
+  const int central = SumOver<kPopcount>(own, kCentralisationBit);
+  const int minX = std::countr_zero(own) >> 3, maxX = (63 - std::countl_zero(own)) >> 3;
+  const unsigned rows = RowsOf(own);
+  const int minY = std::countr_zero(rows), maxY = 31 - std::countl_zero(rows);
   const int comX = (2 * sumX + count) / (2 * count);
   const int comY = (2 * sumY + count) / (2 * count);
-  int distance = 0;
-  for (SquareSet rest = own; rest != 0; rest &= rest - 1) {
-    const int square = std::countr_zero(rest);
-    distance += std::max(std::abs((square >> 3) - comX), std::abs((square & 7) - comY));
-  }
+  const int distance = DistanceSum<kPopcount>(own, comX, comY);
   const float n = static_cast<float>(count);
   f[kGroups] = static_cast<float>(GroupCount(own) - 1);
   f[kConcentration] = static_cast<float>(distance - kLeastDistanceSum[std::min(count, 16)]);

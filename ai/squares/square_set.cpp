@@ -10,7 +10,10 @@ bool IsConnected(SquareSet set) {
 }
 
 int GroupCount(SquareSet set) {
-  int groups = 0;
+  // Pieces without a neighbour of their colour are groups of their own, counted at once.
+  const SquareSet alone = set & ~Neighbours(set);
+  int groups = CountOf(alone);
+  set &= ~alone;
   for (; set != 0; ++groups) set &= ~FirstGroup(set);
   return groups;
 }

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
 #include "ai/master/board.h"
+#include "ai/master/evaluation.h"
 #include "ai/master/node_functions.h"
 #include "ai/squares/popcount.h"
 #include "engine/connection.h"
@@ -169,6 +172,73 @@ TEST(MasterBoard, ConnectionOfSquareSets) {
   // (0,7) and (1,0) are neighbours in the bit order only, not on the board.
   EXPECT_FALSE(master::IsConnected(BitOf(CellIndex(0, 7)) | BitOf(CellIndex(1, 0))));
   EXPECT_FALSE(master::IsConnected(BitOf(CellIndex(0, 0)) | BitOf(CellIndex(2, 0))));
+}
+
+// The features as their definitions state them, piece by piece and square by square.
+master::FeatureVector FeaturesByDefinition(master::SquareSet own, master::SquareSet enemy) {
+  master::FeatureVector f{};
+  const auto has = [own](int x, int y) {
+    return x >= 0 && x < 8 && y >= 0 && y < 8 && (own >> (x * 8 + y) & 1) != 0;
+  };
+  const int count = std::popcount(own);
+  if (count == 0) return f;
+  int sumX = 0, sumY = 0, central = 0, pairs = 0, quads = 0;
+  int minX = 7, maxX = 0, minY = 7, maxY = 0, moves = 0, captures = 0, blocked = 0;
+  for (int x = 0; x < 8; ++x)
+    for (int y = 0; y < 8; ++y) {
+      quads += x < 7 && y < 7 && has(x, y) + has(x + 1, y) + has(x, y + 1) + has(x + 1, y + 1) >= 3;
+      if (!has(x, y)) continue;
+      sumX += x, sumY += y, central += kCentralisation[x][y];
+      minX = std::min(minX, x), maxX = std::max(maxX, x);
+      minY = std::min(minY, y), maxY = std::max(maxY, y);
+      pairs += has(x + 1, y) + has(x, y + 1) + has(x + 1, y + 1) + has(x + 1, y - 1);
+      const master::SquareSet targets = master::TargetsOf(own, enemy, x * 8 + y);
+      moves += std::popcount(targets), captures += std::popcount(targets & enemy);
+      blocked += targets == 0;
+    }
+  const int comX = (2 * sumX + count) / (2 * count), comY = (2 * sumY + count) / (2 * count);
+  int distance = 0;
+  for (int x = 0; x < 8; ++x)
+    for (int y = 0; y < 8; ++y)
+      if (has(x, y)) distance += std::max(std::abs(x - comX), std::abs(y - comY));
+  // The least sum for n pieces: one on the centre, then rings of 8 and 16.
+  const int least = count <= 9 ? count - 1 : 8 + 2 * (std::min(count, 16) - 9);
+  const float n = static_cast<float>(count);
+  f[master::kGroups] = static_cast<float>(master::GroupCount(own) - 1);
+  f[master::kConcentration] = static_cast<float>(distance - least);
+  f[master::kCentrality] = static_cast<float>(central) / n;
+  f[master::kMassCentre] = kCentralisation[comX][comY];
+  f[master::kQuads] = static_cast<float>(quads);
+  f[master::kMobility] = static_cast<float>(moves);
+  f[master::kCaptures] = static_cast<float>(captures);
+  f[master::kBlocked] = static_cast<float>(blocked);
+  f[master::kConnectedness] = static_cast<float>(pairs) / n;
+  f[master::kUniformity] = static_cast<float>((maxX - minX + 1) * (maxY - minY + 1));
+  f[master::kPieceCount] = n;
+  return f;
+}
+
+// Along random games from every layout, for both colours and in every build.
+TEST(MasterFeatures, EqualTheirDefinitions) {
+  std::mt19937 random(4242);
+  int positions = 0;
+  for (const StartLayout& start : StartLayouts()) {
+    Board board = Board::FromPosition(testing::FromLayout(start.layout), Colour::White);
+    for (int ply = 0; ply < 150 && !board.WinnerAfterLastMove(); ++ply, ++positions) {
+      for (const bool own : {true, false}) {
+        const master::SquareSet us = own ? board.Own() : board.Enemy();
+        const master::SquareSet them = own ? board.Enemy() : board.Own();
+        for (const master::NodeFunctions* build : master::BuildsForThisProcessor())
+          ASSERT_EQ(build->features(us, them), FeaturesByDefinition(us, them))
+              << start.cliName << " ply " << ply;
+      }
+      MoveList list;
+      board.GenerateMoves(list);
+      if (list.count == 0) break;
+      board.Make(list.moves[random() % static_cast<unsigned>(list.count)]);
+    }
+  }
+  EXPECT_GT(positions, 300);
 }
 
 TEST(MasterNodeBuilds, ThePopcountBuildRunsWhereTheProcessorHasTheInstruction) {
