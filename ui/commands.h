@@ -26,6 +26,7 @@ enum : int {
   kCoordinates,
   kSetUpPosition,
   kAnalysisGraph,
+  kMasterStrength,
 };
 
 constexpr int Player(Colour colour, bool human) {

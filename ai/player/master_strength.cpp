@@ -13,15 +13,15 @@ namespace {
 // Measured against level 6 and each other (docs/computer-player.md): each step about 100
 // to 200 Elo above the one below, the first about even with level 6.
 constexpr std::array<StrengthStep, kFullStrength - kMinStrength> kSteps = {{
-    {1'500, 4, 200},
     {3'000, 4, 150},
-    {6'000, 4, 110},
-    {12'000, 3, 80},
-    {25'000, 3, 55},
-    {50'000, 3, 35},
-    {100'000, 2, 20},
-    {200'000, 2, 10},
-    {400'000, 2, 5},
+    {4'500, 4, 110},
+    {7'000, 3, 85},
+    {11'000, 3, 65},
+    {18'000, 3, 45},
+    {30'000, 2, 30},
+    {60'000, 2, 18},
+    {120'000, 2, 8},
+    {350'000, 1, 0},
 }};
 
 // The limits of each of the step's searches: its nodes (fewer if the limits say so) and
@@ -45,7 +45,9 @@ int PickCandidate(const int* scores, int count, int weakness, ChoiceRandom& rand
   int pick = 0;
   long long pickValue = 0;
   for (int i = 0; i < count; ++i) {
-    const long long value = static_cast<long long>(scores[i]) + random.Below(weakness);
+    // A win or a loss is certain: its length decides, whatever the weakness.
+    const bool decided = master::PliesToEnd(scores[i]) != 0;
+    const long long value = static_cast<long long>(scores[i]) + (decided ? 0 : random.Below(weakness));
     if (i == 0 || value > pickValue) pick = i, pickValue = value;
   }
   return pick;

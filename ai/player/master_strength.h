@@ -18,8 +18,8 @@ inline constexpr int kFullStrength = 10;
 // How a step below the full Master plays: each of its searches stops at `nodes`, it
 // searches its best `candidates` moves one after the other, and it picks among them the
 // best after adding to each score a draw from 0 to `weakness` (evaluation units, 100 being
-// odds of e to 1), so that a move far behind is seldom played and a losing one never
-// while another holds.
+// odds of e to 1), so that a move far behind is seldom played; a win or a loss gets no
+// draw, so a win is never passed over, nor a loss played while another move holds.
 struct StrengthStep {
   std::uint64_t nodes = 0;
   int candidates = 1;
