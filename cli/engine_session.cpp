@@ -175,7 +175,8 @@ std::span<const EngineSession::Command> EngineSession::Commands() {
       {"clear_board", "clear_board", 0, &EngineSession::ClearBoard},
       {"komi", "komi NUMBER", 1, &EngineSession::Komi},
       {"new", "new LAYOUT", 1, &EngineSession::New},
-      {"set", "set level N|master | set movetime MS | set nodes N | set strength N | set style NAME | "
+      {"set",
+       "set level N|master | set movetime MS | set nodes N | set strength N | set style NAME | "
        "set threads N",
        2, &EngineSession::Set},
       {"play", "play white|black MOVE", 2, &EngineSession::Play},

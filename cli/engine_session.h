@@ -107,9 +107,9 @@ std::vector<std::string_view> Words(std::string_view text);
 std::optional<Colour> WinnerOf(const Game& game);
 
 // Sets the level (1 to 6, or master), the Master level's move time in milliseconds,
-// node limit a move (0 for none) or strength (1 to 10), the play style or the number of search threads from its
-// text, as "set NAME VALUE" does; the reason when the setting or the value is refused,
-// which then changes nothing.
+// node limit a move (0 for none) or strength (1 to 10), the play style or the number of search
+// threads from its text, as "set NAME VALUE" does; the reason when the setting or the value is
+// refused, which then changes nothing.
 std::optional<std::string> ChangeSetting(Game& game, std::string_view setting,
                                          std::string_view value);
 

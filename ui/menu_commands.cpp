@@ -137,7 +137,8 @@ namespace {
 
 // The ten strengths, the weakest first; the one in force marked.
 platform::ChoiceRequest StrengthRequest(int strength) {
-  platform::ChoiceRequest request{"Master strength", "The Master plays at strength", {}, strength - 1};
+  platform::ChoiceRequest request{
+      "Master strength", "The Master plays at strength", {}, strength - 1};
   for (int step = kMinStrength; step <= kFullStrength; ++step) {
     std::string text = std::to_string(step);
     if (step == kMinStrength) text += " (about level 6)";

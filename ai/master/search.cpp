@@ -89,8 +89,9 @@ struct MasterSearch::Worker {
       return std::find(excludedRootMoves->begin(), excludedRootMoves->end(), move) !=
              excludedRootMoves->end();
     };
-    list.count = static_cast<int>(std::remove_if(list.moves.begin(), list.moves.begin() + list.count, excluded) -
-                                  list.moves.begin());
+    list.count = static_cast<int>(
+        std::remove_if(list.moves.begin(), list.moves.begin() + list.count, excluded) -
+        list.moves.begin());
     return true;
   }
 

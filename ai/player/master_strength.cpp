@@ -14,13 +14,13 @@ namespace {
 // to 200 Elo above the one below, the first about even with level 6.
 constexpr std::array<StrengthStep, kFullStrength - kMinStrength> kSteps = {{
     {3'000, 4, 150},
-    {4'500, 4, 110},
-    {7'000, 3, 85},
-    {11'000, 3, 65},
-    {18'000, 3, 45},
-    {30'000, 2, 30},
-    {60'000, 2, 18},
-    {120'000, 2, 8},
+    {5'000, 4, 110},
+    {8'500, 3, 85},
+    {14'000, 3, 65},
+    {22'000, 3, 45},
+    {40'000, 2, 30},
+    {75'000, 2, 18},
+    {150'000, 2, 8},
     {350'000, 1, 0},
 }};
 
@@ -47,7 +47,8 @@ int PickCandidate(const int* scores, int count, int weakness, ChoiceRandom& rand
   for (int i = 0; i < count; ++i) {
     // A win or a loss is certain: its length decides, whatever the weakness.
     const bool decided = master::PliesToEnd(scores[i]) != 0;
-    const long long value = static_cast<long long>(scores[i]) + (decided ? 0 : random.Below(weakness));
+    const long long value =
+        static_cast<long long>(scores[i]) + (decided ? 0 : random.Below(weakness));
     if (i == 0 || value > pickValue) pick = i, pickValue = value;
   }
   return pick;
@@ -62,7 +63,8 @@ MasterChoice ChooseWeakened(MasterPlayer& player, const Position& position, Colo
   std::vector<master::SearchInfo> found;
   std::uint64_t nodes = 0;
   for (int i = 0; i < step.candidates; ++i) {
-    master::SearchInfo info = player.Search().Search(board, pass, i == 0 ? observer : nullptr, cancel);
+    master::SearchInfo info =
+        player.Search().Search(board, pass, i == 0 ? observer : nullptr, cancel);
     nodes += info.nodes;
     if (info.pv.empty()) break;
     pass.excludedRootMoves.push_back(info.move);

@@ -64,11 +64,11 @@ TEST(PickCandidate, FollowsTheScoresAndTheWeakness) {
     int weakness;
     std::vector<int> allowed;  // the candidates the choice may fall on
   } cases[] = {
-      {{50, 49, 48}, 0, {0}},                  // no weakness: the best
-      {{30, 10, -29990}, 1000, {0, 1}},        // a loss is never played while another holds
-      {{29995, 200, 190}, 500, {0}},           // nor a win passed over
-      {{40, -400, -900}, 150, {0}},            // nor a move far behind the weakness
-      {{-29990, -29992}, 300, {0}},            // the longest resistance of two losses
+      {{50, 49, 48}, 0, {0}},            // no weakness: the best
+      {{30, 10, -29990}, 1000, {0, 1}},  // a loss is never played while another holds
+      {{29995, 200, 190}, 500, {0}},     // nor a win passed over
+      {{40, -400, -900}, 150, {0}},      // nor a move far behind the weakness
+      {{-29990, -29992}, 300, {0}},      // the longest resistance of two losses
   };
   ChoiceRandom random(7);
   for (const Case& c : cases) {
@@ -87,7 +87,8 @@ TEST(PickCandidate, NearMovesAreChosenByTheSeedAlone) {
   const std::uint64_t seeds[] = {3, 3, 4};
   for (int run = 0; run < 3; ++run) {
     ChoiceRandom random(seeds[run]);
-    for (int draw = 0; draw < 50; ++draw) runs[run].push_back(PickCandidate(scores, 4, 100, random));
+    for (int draw = 0; draw < 50; ++draw)
+      runs[run].push_back(PickCandidate(scores, 4, 100, random));
   }
   EXPECT_EQ(runs[0], runs[1]);
   EXPECT_NE(runs[0], runs[2]);

@@ -297,9 +297,9 @@ TEST(EngineSession, SetsTheMastersStrength) {
               std::string("? the strength is a number from 1 to 10, not '") + value + "'\n\n");
   }
   EXPECT_EQ(session.GetGame().Settings().master.strength, 10);
-  ExpectAnswers(session, {{"set level master", "= \n\n"},
-                          {"set threads 1", "= \n\n"},
-                          {"set strength 2", "= \n\n"}});
+  ExpectAnswers(
+      session,
+      {{"set level master", "= \n\n"}, {"set threads 1", "= \n\n"}, {"set strength 2", "= \n\n"}});
   EXPECT_EQ(LimitsOf(session.GetGame().Settings()).strength, 2);
   const std::string legal = session.Answer("legal white");
   const std::string answer = session.Answer("genmove white");

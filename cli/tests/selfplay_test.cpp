@@ -184,8 +184,8 @@ TEST(SelfplayCommand, WritesAGameFileThatLoadsBack) {
 // The Master's strength is taken by selfplay and by the engine's options, and played.
 TEST(SelfplayCommand, TakesTheMastersStrength) {
   const fs::path file = TemporaryFile("selfplay-strength");
-  const CommandRun run = RunCli("selfplay --level master --strength 2 --threads 1 --moves 6 --out '" +
-                                file.string() + "'");
+  const CommandRun run = RunCli(
+      "selfplay --level master --strength 2 --threads 1 --moves 6 --out '" + file.string() + "'");
   EXPECT_EQ(run.status, 0) << run.err;
   const GameFileContents contents = ReadGameFile(file.string());
   fs::remove(file);
