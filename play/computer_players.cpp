@@ -54,8 +54,6 @@ ComputerPlan PlanOfLevel(ComputerPlayer& player, const Game& game, const SearchL
   return plan;
 }
 
-// The Master player's move; one that connects the mover at once is announced as the six
-// levels announce theirs.
 // The move of the Master at the limits' strength.
 MasterChoice MasterMove(MasterPlayer& player, const Position& position, Colour mover,
                         const SearchLimits& limits, const master::SearchLimits& masterLimits,
@@ -67,6 +65,8 @@ MasterChoice MasterMove(MasterPlayer& player, const Position& position, Colour m
                         &progress, stop);
 }
 
+// The Master player's move; one that connects the mover at once is announced as the six
+// levels announce theirs.
 ComputerPlan PlanOfMaster(MasterPlayer& player, const Game& game, const SearchLimits& limits,
                           ChoiceRandom& random, ComputerPlayerView& view,
                           const std::atomic<bool>* stop) {
