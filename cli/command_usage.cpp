@@ -17,9 +17,10 @@ std::span<const CommandUsage> CommandUsages() {
        "selfplay [--layout NAME] [--level N | --white-level N --black-level N]\n"
        "         [--style kamikaze|calculator|normal|aggressor] [--moves N]\n"
        "         [--from FILE --to-move white|black] [--out FILE] [--node-limit N]\n"
-       "         [--threads N] [--movetime MS]\n"
+       "         [--threads N] [--movetime MS] [--strength N]\n"
        "      let the computer play both colours, one move per click; a level N is 1 to 6\n"
-       "      or master, the Master player, which thinks MS milliseconds a move (1000)"},
+       "      or master, the Master player, which thinks MS milliseconds a move (1000)\n"
+       "      at a strength from 1 to 10 (10, the full Master)"},
       {"bench",
        "bench [--threads N] [--master]\n      search a fixed set of positions at levels 1 to 6, on "
        "one thread "
@@ -31,7 +32,8 @@ std::span<const CommandUsage> CommandUsages() {
        "      convert a game between .loa, .sgf and .txt files (a move record), the formats\n"
        "      told by the extensions; '-' is standard input or output, in the format of --format"},
       {"engine",
-       "engine [--level N] [--movetime MS] [--style NAME] [--threads N] [--protocol gtp|ugi]\n"
+       "engine [--level N] [--movetime MS] [--strength N] [--style NAME] [--threads N]\n"
+       "       [--protocol gtp|ugi]\n"
        "      answer the engine protocol on standard input and output (docs/engine-protocol.md),\n"
        "      or UGI when told to or when the first command is ugi"},
       {"match",

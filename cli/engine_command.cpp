@@ -38,6 +38,7 @@ Arguments ReadEngineOptions(std::span<const std::string_view> args, EngineSessio
       {"--style", setting("style")},
       {"--threads", setting("threads")},
       {"--movetime", setting("movetime")},
+      {"--strength", setting("strength")},
       {"--protocol", [&](std::string_view value) { return ReadProtocol(value, ugi); }},
   };
   return ReadOptions("engine", args, known);

@@ -86,8 +86,42 @@ std::optional<Colour> WinnerOf(const Game& game) {
   return Winner(game.CurrentPosition(), game.SideToMove());
 }
 
+namespace {
+
+// The Master's own settings: its move time, node limit and strength; none other is
+// changed, and nothing is said of a setting that is not one of them.
+std::optional<std::optional<std::string>> ChangeMasterSetting(Game& game, std::string_view setting,
+                                                              std::string_view value) {
+  MasterLevel master = game.Settings().master;
+  if (setting == "movetime") {
+    const std::optional<long long> time = ParseInteger(value, 1, kMaxMoveTimeMs);
+    if (!time) {
+      return "the move time is a number of milliseconds from 1 to " +
+             std::to_string(kMaxMoveTimeMs) + ", not " + Quote(value);
+    }
+    master.moveTimeMs = static_cast<int>(*time);
+    master.moveTimeGiven = true;
+  } else if (setting == "nodes") {
+    const std::optional<long long> nodes =
+        ParseInteger(value, 0, std::numeric_limits<long long>::max());
+    if (!nodes) return "the node limit is a whole number, 0 for none, not " + Quote(value);
+    master.nodes = static_cast<std::uint64_t>(*nodes);
+  } else if (setting == "strength") {
+    const std::optional<long long> strength = ParseInteger(value, kMinStrength, kFullStrength);
+    if (!strength) return "the strength is a number from 1 to 10, not " + Quote(value);
+    master.strength = static_cast<int>(*strength);
+  } else {
+    return std::nullopt;
+  }
+  game.SetMasterLevel(master);
+  return std::optional<std::string>{};
+}
+
+}  // namespace
+
 std::optional<std::string> ChangeSetting(Game& game, std::string_view setting,
                                          std::string_view value) {
+  if (const auto master = ChangeMasterSetting(game, setting, value)) return *master;
   MasterLevel master = game.Settings().master;
   if (setting == "level") {
     if (value == "master") {
@@ -99,21 +133,6 @@ std::optional<std::string> ChangeSetting(Game& game, std::string_view setting,
     if (!level) return "the level is a number from 1 to 6 or master, not " + Quote(value);
     game.SetLevel(static_cast<int>(*level));
     master.inForce = false;
-    game.SetMasterLevel(master);
-  } else if (setting == "movetime") {
-    const std::optional<long long> time = ParseInteger(value, 1, kMaxMoveTimeMs);
-    if (!time) {
-      return "the move time is a number of milliseconds from 1 to " +
-             std::to_string(kMaxMoveTimeMs) + ", not " + Quote(value);
-    }
-    master.moveTimeMs = static_cast<int>(*time);
-    master.moveTimeGiven = true;
-    game.SetMasterLevel(master);
-  } else if (setting == "nodes") {
-    const std::optional<long long> nodes =
-        ParseInteger(value, 0, std::numeric_limits<long long>::max());
-    if (!nodes) return "the node limit is a whole number, 0 for none, not " + Quote(value);
-    master.nodes = static_cast<std::uint64_t>(*nodes);
     game.SetMasterLevel(master);
   } else if (setting == "style") {
     const PlayStyle* style = FindPlayStyle(value);
@@ -156,7 +175,9 @@ std::span<const EngineSession::Command> EngineSession::Commands() {
       {"clear_board", "clear_board", 0, &EngineSession::ClearBoard},
       {"komi", "komi NUMBER", 1, &EngineSession::Komi},
       {"new", "new LAYOUT", 1, &EngineSession::New},
-      {"set", "set level N|master | set movetime MS | set nodes N | set style NAME | set threads N",
+      {"set",
+       "set level N|master | set movetime MS | set nodes N | set strength N | set style NAME | "
+       "set threads N",
        2, &EngineSession::Set},
       {"play", "play white|black MOVE", 2, &EngineSession::Play},
       {"genmove", "genmove white|black", 1, &EngineSession::Genmove},

@@ -106,10 +106,10 @@ std::vector<std::string_view> Words(std::string_view text);
 // The colour that has won the game as it stands (Winner).
 std::optional<Colour> WinnerOf(const Game& game);
 
-// Sets the level (1 to 6, or master), the Master level's move time in milliseconds or
-// node limit a move (0 for none), the play style or the number of search threads from its
-// text, as "set NAME VALUE" does; the reason when the setting or the value is refused,
-// which then changes nothing.
+// Sets the level (1 to 6, or master), the Master level's move time in milliseconds,
+// node limit a move (0 for none) or strength (1 to 10), the play style or the number of search
+// threads from its text, as "set NAME VALUE" does; the reason when the setting or the value is
+// refused, which then changes nothing.
 std::optional<std::string> ChangeSetting(Game& game, std::string_view setting,
                                          std::string_view value);
 

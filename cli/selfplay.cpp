@@ -58,13 +58,14 @@ Selfplay::Selfplay(const SelfplaySettings& settings) : settings_(settings) {
 }
 
 // The mover's level, the node limit of the six levels (the Master has none) and the
-// Master's move time.
+// Master's move time and strength.
 SearchLimits Selfplay::LimitsFor(Colour mover) const {
   SearchLimits limits;
   limits.master = settings_.master[IndexOf(mover)];
   limits.level = settings_.levels[IndexOf(mover)];
   if (!limits.master) limits.nodes = settings_.nodeLimit;
   limits.moveTime = std::chrono::milliseconds(settings_.masterMoveTimeMs);
+  limits.strength = settings_.masterStrength;
   limits.threads = settings_.threads;
   return limits;
 }

@@ -23,6 +23,7 @@ struct SelfplaySettings {
   int levels[2] = {3, 3};                // [white, black]
   bool master[2] = {false, false};       // the Master level instead, [white, black]
   int masterMoveTimeMs = 1000;
+  int masterStrength = kFullStrength;
   const PlayStyle* style = &kNormalStyle;
   std::uint64_t nodeLimit = kDefaultNodeLimit;
   int threads = 0;  // the threads that search; 0 for as many as there are processors it may run on

@@ -55,6 +55,13 @@ bool ReadMoveTime(const std::string& text, SelfplayOptions& options) {
   return true;
 }
 
+bool ReadStrength(const std::string& text, SelfplayOptions& options) {
+  long long strength = 0;
+  if (!ReadCount("--strength", text, kMinStrength, kFullStrength, strength)) return false;
+  options.settings.masterStrength = static_cast<int>(strength);
+  return true;
+}
+
 bool ReadLayoutOption(const std::string& text, SelfplayOptions& options) {
   options.settings.newGame = ReadLayoutName(text);
   return options.settings.newGame != nullptr;
@@ -119,6 +126,7 @@ Arguments ReadSelfplayOptions(std::span<const std::string_view> args, SelfplayOp
       {"--node-limit", with(ReadNodeLimit)},
       {"--threads", with(ReadThreads)},
       {"--movetime", with(ReadMoveTime)},
+      {"--strength", with(ReadStrength)},
       {"--from", FileName(options.fromFile)},
       {"--out", FileName(options.outFile)},
   };

@@ -198,6 +198,8 @@ void UgiSession::Introduce() {
        " min 1 max " + std::to_string(kMaxThreads));
   Emit("option name movetime type spin default " + std::to_string(settings.master.moveTimeMs) +
        " min 1 max " + std::to_string(kMaxMoveTimeMs));
+  Emit("option name strength type spin default " + std::to_string(settings.master.strength) +
+       " min " + std::to_string(kMinStrength) + " max " + std::to_string(kFullStrength));
   Emit("option name hash type spin default " + std::to_string(kDefaultHashMiB) + " min 1 max " +
        std::to_string(kMaxHashMiB));
   Emit("option name solver type check default true");

@@ -54,17 +54,29 @@ ComputerPlan PlanOfLevel(ComputerPlayer& player, const Game& game, const SearchL
   return plan;
 }
 
+// The move of the Master at the limits' strength.
+MasterChoice MasterMove(MasterPlayer& player, const Position& position, Colour mover,
+                        const SearchLimits& limits, const master::SearchLimits& masterLimits,
+                        ChoiceRandom& random, master::SearchObserver& progress,
+                        const std::atomic<bool>* stop) {
+  if (limits.strength >= kFullStrength)
+    return player.ChooseMove(position, mover, masterLimits, &progress, stop);
+  return ChooseWeakened(player, position, mover, masterLimits, StepOf(limits.strength), random,
+                        &progress, stop);
+}
+
 // The Master player's move; one that connects the mover at once is announced as the six
 // levels announce theirs.
 ComputerPlan PlanOfMaster(MasterPlayer& player, const Game& game, const SearchLimits& limits,
-                          ComputerPlayerView& view, const std::atomic<bool>* stop) {
+                          ChoiceRandom& random, ComputerPlayerView& view,
+                          const std::atomic<bool>* stop) {
   const master::SearchLimits masterLimits = MasterSearchLimits(limits);
   const Position& position = game.CurrentPosition();
   const Colour mover = game.SideToMove();
   MasterChoice found;
   {
     MasterProgress progress(view, masterLimits.time, position, mover);
-    found = player.ChooseMove(position, mover, masterLimits, &progress, stop);
+    found = MasterMove(player, position, mover, limits, masterLimits, random, progress, stop);
   }
   ComputerPlan plan;
   plan.mover = mover;
@@ -124,7 +136,7 @@ ComputerPlan ComputerPlayers::Plan(const Game& game, const SearchLimits& limits,
   FollowGame(game);
   if (limits.master && game.GoesOn()) {
     MasterPlayer& master = Made(master_, masterTableBytes_);
-    return Finished(PlanOfMaster(master, game, limits, view, stop), game, stop);
+    return Finished(PlanOfMaster(master, game, limits, masterRandom_, view, stop), game, stop);
   }
   return Finished(PlanOfLevel(computer_, game, limits, game.CurrentCaptureValues(), view, stop),
                   game, stop);
@@ -135,7 +147,7 @@ ComputerPlan ComputerPlayers::Hint(const Game& game, const SearchLimits& limits,
   FollowGame(game);
   if (limits.master && game.GoesOn()) {
     MasterPlayer& master = Made(masterAdviser_, kAdviserTableBytes);
-    return Finished(PlanOfMaster(master, game, limits, view, stop), game, stop);
+    return Finished(PlanOfMaster(master, game, limits, adviserRandom_, view, stop), game, stop);
   }
   const GameSettings& settings = game.Settings();
   const CaptureValues captureValues = CaptureValuesFor(*settings.style, settings.isHuman);

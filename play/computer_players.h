@@ -7,6 +7,7 @@
 #include "ai/computer_player_view.h"
 #include "ai/move_choice.h"
 #include "ai/msvc_random.h"
+#include "ai/player/choice_random.h"
 #include "ai/player/master_player.h"
 #include "play/game.h"
 #include "play/search_limits.h"
@@ -44,6 +45,11 @@ class ComputerPlayers {
   void NewGame(const Game& game);
   // Off, the Master players never ask the endgame solver.
   void UseSolver(bool use);
+  // Seeds the draws of the Master's weaker steps, for the game's moves and the hints.
+  void SeedChoices(std::uint64_t seed) {
+    masterRandom_.Seed(seed);
+    adviserRandom_.Seed(seed);
+  }
   // The game's Master player once made; null before.
   const MasterPlayer* Master() const { return master_.get(); }
 
@@ -53,6 +59,9 @@ class ComputerPlayers {
 
   ComputerPlayer computer_;
   ComputerPlayer adviser_;
+  // The draws of the Master's weaker steps, of the game's moves and of the hints apart.
+  ChoiceRandom masterRandom_;
+  ChoiceRandom adviserRandom_;
   // Made when first asked for, unless prepared: each holds a transposition table of many
   // megabytes.
   std::unique_ptr<MasterPlayer> master_;

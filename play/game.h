@@ -70,6 +70,7 @@ struct MasterLevel {
   bool moveTimeGiven = false;
   std::uint64_t nodes = 0;
   int depth = 0;
+  int strength = 10;  // 10 the full Master; 1 to 9 the steps below it
 };
 
 // The settings of a game, as they are when the program starts.

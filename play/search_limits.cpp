@@ -11,6 +11,7 @@ SearchLimits LimitsOf(const GameSettings& settings) {
   limits.threads = settings.threads;
   if (!settings.master.inForce) return limits;
   limits.master = true;
+  limits.strength = settings.master.strength;
   limits.depth = settings.master.depth;
   limits.nodes = settings.master.nodes;
   const bool untimedLimit = limits.nodes > 0 || limits.depth > 0;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "ai/master/search.h"
+#include "ai/player/master_strength.h"
 
 namespace loa {
 
@@ -24,6 +25,7 @@ struct SearchLimits {
   std::chrono::milliseconds moveTime{0};   // the Master's time; 0 for none
   std::optional<master::GameClock> clock;  // given, the Master's time is planned from it
   int threads = 0;                         // 0: as many as there are processors it may run on
+  int strength = kFullStrength;            // of the Master, see StrengthStep
 };
 
 // The limits with which the game's settings have the computer search: the level in

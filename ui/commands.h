@@ -29,6 +29,7 @@ enum : int {
   kRulesAndKeys,
   kPuzzles,
   kPlayerView,
+  kMasterStrength,
 };
 
 constexpr int Player(Colour colour, bool human) {

@@ -69,6 +69,7 @@ constexpr platform::MenuEntry kLevel[] = {
     Separator(),
     Command(kMasterLevels[0].menuText, commands::MasterLevel(0)),
     Command(kMasterLevels[1].menuText, commands::MasterLevel(1)),
+    Command("Master strength...", commands::kMasterStrength),
 };
 
 constexpr platform::MenuEntry kOptions[] = {

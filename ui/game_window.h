@@ -133,6 +133,7 @@ class GameWindow final : public platform::Dialog, public ComputerPlayerView {
   void ChoosePlayer(Colour colour, bool human);
   void ChooseLevel(int level);
   void ChooseMasterLevel(std::size_t masterIndex);
+  void ChooseMasterStrength();
   void ChooseStyle(std::size_t styleIndex);
   void TakeBack();
   void Replay();

@@ -4,6 +4,7 @@
 #include "ai/play_styles.h"
 #include "engine/start_layouts.h"
 #include "messages/game_messages.h"
+#include "platform/choice_dialog.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "platform/text_window.h"
@@ -70,6 +71,7 @@ std::vector<GameWindow::Command> GameWindow::BuildCommands() {
       {commands::kCoordinates, [this] { ToggleCoordinates(); }},
       {commands::kSetUpPosition, [this] { SetUpPosition(); }},
       {commands::kPlayerView, [this] { TogglePlayerView(); }},
+      {commands::kMasterStrength, [this] { ChooseMasterStrength(); }},
   };
   for (const Colour colour : {Colour::White, Colour::Black}) {
     for (const bool human : {true, false}) {
@@ -134,6 +136,35 @@ void GameWindow::ChooseMasterLevel(std::size_t masterIndex) {
   master.moveTimeGiven = true;
   game_.SetMasterLevel(master);
   CheckOnly(*this, LevelIds(), commands::MasterLevel(masterIndex));
+}
+
+namespace {
+
+// The ten strengths, the weakest first; the one in force marked.
+platform::ChoiceRequest StrengthRequest(int strength) {
+  platform::ChoiceRequest request{
+      "Master strength", "The Master plays at strength", {}, strength - 1};
+  for (int step = kMinStrength; step <= kFullStrength; ++step) {
+    std::string text = std::to_string(step);
+    if (step == kMinStrength) text += " (about level 6)";
+    if (step == kFullStrength) text += " (full strength)";
+    request.choices.push_back(text);
+  }
+  return request;
+}
+
+}  // namespace
+
+// The strength chosen is the Master's from its next move; with one of the six levels in
+// force, the first Master level comes into force with it.
+void GameWindow::ChooseMasterStrength() {
+  const std::optional<int> chosen =
+      platform::ShowChoiceDialog(StrengthRequest(game_.Settings().master.strength));
+  if (!chosen) return;
+  MasterLevel master = game_.Settings().master;
+  master.strength = kMinStrength + *chosen;
+  game_.SetMasterLevel(master);
+  if (!master.inForce) ChooseMasterLevel(0);
 }
 
 void GameWindow::ChooseStyle(std::size_t styleIndex) {

@@ -58,6 +58,7 @@ struct MasterSearch::Worker {
   Clock::time_point deadline;
   bool timed = false;
   std::uint64_t nodeLimit = 0;
+  const std::vector<Move>* excludedRootMoves = nullptr;
 
   std::atomic<std::uint64_t> nodes{0};
   std::uint64_t localNodes = 0;
@@ -78,6 +79,20 @@ struct MasterSearch::Worker {
         (timed && Clock::now() >= deadline)) {
       stop->store(true, std::memory_order_relaxed);
     }
+  }
+
+  // Takes the excluded moves out of the root's list; its value then belongs to the moves
+  // searched alone, so it is kept out of the table.
+  bool ExcludeAtRoot(MoveList& list) const {
+    if (excludedRootMoves->empty()) return false;
+    const auto excluded = [&](Move move) {
+      return std::find(excludedRootMoves->begin(), excludedRootMoves->end(), move) !=
+             excludedRootMoves->end();
+    };
+    list.count = static_cast<int>(
+        std::remove_if(list.moves.begin(), list.moves.begin() + list.count, excluded) -
+        list.moves.begin());
+    return true;
   }
 
   void AgeHistory() {
@@ -128,6 +143,7 @@ int MasterSearch::Worker::Search(int depth, int alpha, int beta, int ply, bool p
   MoveList list;
   build->generateMoves(board.Own(), board.Enemy(), list);
   if (list.count == 0) return -(kWinValue - ply);
+  const bool partialRoot = ply == 0 && ExcludeAtRoot(list);
   int order[squares::kMaxMoves];
   OrderMoves(list, tableMove, ply, order);
 
@@ -152,7 +168,7 @@ int MasterSearch::Worker::Search(int depth, int alpha, int beta, int ply, bool p
       break;
     }
   }
-  if (useTable) Store(key, bestMove, best, originalAlpha, beta, depth, ply);
+  if (useTable && !partialRoot) Store(key, bestMove, best, originalAlpha, beta, depth, ply);
   return best;
 }
 
@@ -313,6 +329,7 @@ SearchInfo MasterSearch::Search(const Board& board, const SearchLimits& limits,
     worker->timed = time.Timed();
     worker->deadline = time.Deadline();
     worker->nodeLimit = limits.nodes;
+    worker->excludedRootMoves = &limits.excludedRootMoves;
     worker->board = board;
     workers.push_back(std::move(worker));
   }
@@ -320,6 +337,7 @@ SearchInfo MasterSearch::Search(const Board& board, const SearchLimits& limits,
   SearchInfo info;
   MoveList rootMoves;
   board.GenerateMoves(rootMoves);
+  workers[0]->ExcludeAtRoot(rootMoves);
   if (rootMoves.count == 0) {
     info.score = -kWinValue;
     return info;

@@ -34,6 +34,9 @@ struct SearchLimits {
   // values taken only from entries of exactly the depth wanted: the value at each depth is then
   // that of a plain alpha-beta search with the same evaluation. For tests and measurements.
   bool exact = false;
+  // Root moves left out of the search, so that the best of the others is found: a weaker
+  // player's choice among the near-best moves takes them one search at a time.
+  std::vector<Move> excludedRootMoves;
 };
 
 // The search's prunings, each on by default; off only to measure what it brings.

@@ -286,6 +286,27 @@ TEST(EngineSession, ANodeLimitAloneHasNoTime) {
   EXPECT_EQ(LimitsOf(fresh.GetGame().Settings()).moveTime.count(), 1000);
 }
 
+// "set strength" holds the Master's strength for its limits; the Master at a weaker
+// strength plays legal moves.
+TEST(EngineSession, SetsTheMastersStrength) {
+  EngineSession session;
+  EXPECT_EQ(LimitsOf(session.GetGame().Settings()).strength, 10);
+  const char* const refused[] = {"0", "11", "x", "-3"};
+  for (const char* value : refused) {
+    EXPECT_EQ(session.Answer(std::string("set strength ") + value),
+              std::string("? the strength is a number from 1 to 10, not '") + value + "'\n\n");
+  }
+  EXPECT_EQ(session.GetGame().Settings().master.strength, 10);
+  ExpectAnswers(
+      session,
+      {{"set level master", "= \n\n"}, {"set threads 1", "= \n\n"}, {"set strength 2", "= \n\n"}});
+  EXPECT_EQ(LimitsOf(session.GetGame().Settings()).strength, 2);
+  const std::string legal = session.Answer("legal white");
+  const std::string answer = session.Answer("genmove white");
+  ASSERT_TRUE(answer.starts_with("= ")) << answer;
+  EXPECT_NE(legal.find(answer.substr(2, answer.size() - 4)), std::string::npos) << answer;
+}
+
 class EngineFiles : public CommandTest {};
 
 TEST_F(EngineFiles, SavedGamesLoadBackAndUndoToTheirStart) {

@@ -181,6 +181,20 @@ TEST(SelfplayCommand, WritesAGameFileThatLoadsBack) {
   EXPECT_EQ(contents.game.positions.size(), 22u);  // the first node, the new game, 20 moves
 }
 
+// The Master's strength is taken by selfplay and by the engine's options, and played.
+TEST(SelfplayCommand, TakesTheMastersStrength) {
+  const fs::path file = TemporaryFile("selfplay-strength");
+  const CommandRun run = RunCli(
+      "selfplay --level master --strength 2 --threads 1 --moves 6 --out '" + file.string() + "'");
+  EXPECT_EQ(run.status, 0) << run.err;
+  const GameFileContents contents = ReadGameFile(file.string());
+  fs::remove(file);
+  ASSERT_TRUE(contents.ok());
+  EXPECT_EQ(contents.game.positions.size(), 7u);  // the first node and 6 moves
+  const CommandRun engine = RunCli("engine --level master --strength 3 </dev/null");
+  EXPECT_EQ(engine.status, 0) << engine.err;
+}
+
 TEST(SelfplayCommand, RefusesBadOptionsWithOneLine) {
   const char* const cases[] = {
       "selfplay --level 7",
@@ -193,6 +207,10 @@ TEST(SelfplayCommand, RefusesBadOptionsWithOneLine) {
       "selfplay --node-limit 0",
       "selfplay --threads 0",
       "selfplay --threads many",
+      "selfplay --level master --strength 0",
+      "selfplay --level master --strength 11",
+      "engine --level master --strength 11 </dev/null",
+      "engine --strength x </dev/null",
       "bench --threads 0",
       "bench --depth 3",
       "selfplay --bogus 1",

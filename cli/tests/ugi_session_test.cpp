@@ -82,6 +82,7 @@ TEST(UgiSession, AnswersAScriptedSession) {
                          "calculator var normal var aggressor",
                          "option name threads type spin default 1 min 1 max 1024",
                          "option name movetime type spin default 1000 min 1 max 86400000",
+                         "option name strength type spin default 10 min 1 max 10",
                          "option name hash type spin default 64 min 1 max 4096",
                          "option name solver type check default true",
                          "option name repetition type combo default draw var draw var ignore",
@@ -116,6 +117,7 @@ TEST(UgiSession, RefusedLinesChangeNothing) {
       "position",
       "setoption name level value 0",
       "setoption name speed value 3",
+      "setoption name strength value 11",
       "setoption level 3",
       "fly to the moon",
       "query colour",
@@ -129,6 +131,21 @@ TEST(UgiSession, RefusedLinesChangeNothing) {
   // The game still stands after the two moves: a third move of white is legal.
   EXPECT_EQ(ugi.Send({"position startpos moves b1-d3 h7-f7 g1-g3", "query p1turn"}),
             std::vector<std::string>{"response false"});
+}
+
+TEST(UgiSession, TheStrengthOptionSetsTheMastersStrength) {
+  Ugi ugi;
+  EXPECT_EQ(ugi.Send({"setoption name Strength value 4"}), std::vector<std::string>{});
+  EXPECT_EQ(ugi.Send({"setoption name strength value 0"}),
+            std::vector<std::string>{"info string the strength is a number from 1 to 10, not '0'"});
+  EXPECT_EQ(ugi.Send({"setoption name level value master", "position startpos", "go nodes 2000"})
+                .back()
+                .substr(0, 9),
+            "bestmove ");
+  const std::vector<std::string> intro = ugi.Send({"ugi"});
+  EXPECT_NE(std::find(intro.begin(), intro.end(),
+                      "option name strength type spin default 4 min 1 max 10"),
+            intro.end());
 }
 
 // The search's node count shows that the position is the same to the last piece slot.

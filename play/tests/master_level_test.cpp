@@ -175,5 +175,52 @@ TEST(MasterLevel, AStoppedThinkCommitsNothing) {
   EXPECT_EQ(game.SideToMove(), Colour::White);
 }
 
+// The full strength, the default, is the Master player itself: the game's moves are those
+// that the player chooses at the same limits.
+TEST(MasterStrength, TheFullStrengthPlaysTheMastersOwnMoves) {
+  Game game;
+  ComputerPlayers players;
+  SetNodeLimitedMaster(game, 8000);
+  ComputerPlaysBoth(game);
+  ASSERT_EQ(LimitsOf(game.Settings()).strength, kFullStrength);
+  MasterPlayer master(master::TranspositionTable::kDefaultBytes);
+  const master::SearchLimits limits = MasterSearchLimits(LimitsOf(game.Settings()));
+  for (int ply = 0; ply < 6; ++ply) {
+    const MasterChoice expected =
+        master.ChooseMove(game.CurrentPosition(), game.SideToMove(), limits);
+    EXPECT_EQ(PlayOnce(game, players), expected.move) << "ply " << ply;
+  }
+}
+
+// A weaker strength's draws belong to the game's computer players: the same seed plays
+// the same game, hints draw from their own, and another seed plays another game.
+TEST(MasterStrength, AWeakerStrengthRepeatsItsGameForItsSeed) {
+  const auto play = [](std::uint64_t seed, bool hints) {
+    Game game;
+    ComputerPlayers players;
+    players.SeedChoices(seed);
+    SetNodeLimitedMaster(game, 0);
+    MasterLevel master = game.Settings().master;
+    master.strength = 1;
+    game.SetMasterLevel(master);
+    ComputerPlaysBoth(game);
+    std::vector<Move> moves;
+    for (int ply = 0; ply < 8; ++ply) {
+      if (hints) {
+        SilentComputerPlayerView view;
+        EXPECT_TRUE(players.Hint(game, LimitsOf(game.Settings()), view).path.hasPiece);
+      }
+      const std::optional<Move> move = PlayOnce(game, players);
+      EXPECT_TRUE(move);
+      if (move) moves.push_back(*move);
+    }
+    return moves;
+  };
+  const std::vector<Move> first = play(5, false);
+  EXPECT_EQ(play(5, false), first);
+  EXPECT_EQ(play(5, true), first);
+  EXPECT_NE(play(6, false), first);
+}
+
 }  // namespace
 }  // namespace loa::testing

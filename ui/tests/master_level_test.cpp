@@ -58,5 +58,48 @@ TEST_F(MasterLevelTest, TheMoveListTellsAProvenWinUntilThePositionChanges) {
   EXPECT_EQ(driver::ReadTable(window->MoveList()).footer, "White to move");
 }
 
+// Level, "Master strength...": the ten strengths, the one in force marked; the one chosen
+// is the Master's, in force with it; Cancel changes nothing.
+TEST_F(MasterLevelTest, MasterStrengthChoosesAmongTenSteps) {
+  EXPECT_EQ(game().Settings().master.strength, 10);
+  choices.answers = {std::nullopt, 2, 9};
+  Choose(commands::kMasterStrength);
+  ASSERT_EQ(choices.requests.size(), 1u);
+  EXPECT_EQ(choices.requests[0].caption, "Master strength");
+  EXPECT_EQ(choices.requests[0].choices.size(), 10u);
+  EXPECT_EQ(choices.requests[0].choices.front(), "1 (about level 6)");
+  EXPECT_EQ(choices.requests[0].choices.back(), "10 (full strength)");
+  EXPECT_EQ(choices.requests[0].chosen, 9);
+  EXPECT_EQ(game().Settings().master.strength, 10);
+  EXPECT_FALSE(game().Settings().master.inForce);
+
+  Choose(commands::kMasterStrength);
+  EXPECT_EQ(game().Settings().master.strength, 3);
+  EXPECT_TRUE(game().Settings().master.inForce);
+  EXPECT_TRUE(MenuItemChecked(commands::MasterLevel(0)));
+  EXPECT_FALSE(MenuItemChecked(commands::Level(3)));
+
+  Choose(commands::MasterLevel(1));
+  Choose(commands::kMasterStrength);
+  EXPECT_EQ(choices.requests.back().chosen, 2);
+  EXPECT_EQ(game().Settings().master.strength, 10);
+  EXPECT_EQ(game().Settings().master.moveTimeMs, 10000);
+  EXPECT_TRUE(MenuItemChecked(commands::MasterLevel(1)));
+}
+
+// The Master at a weaker strength answers a click with a legal move.
+TEST_F(MasterLevelTest, AWeakerMasterAnswersWithALegalMove) {
+  choices.answers = {0};
+  Choose(commands::kMasterStrength);
+  game().SetThreads(1);
+  ClickSquare(2, 1);
+  ClickSquare(2, 3);
+  const std::span<const HistoryStep> steps = game().Record().Steps();
+  ASSERT_EQ(steps.size(), 3u);
+  const std::optional<Move> reply = steps[2].move;
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(FindMove(steps[1].position, Colour::Black, reply->from, reply->to), reply);
+}
+
 }  // namespace
 }  // namespace loa::testing

@@ -1,0 +1,88 @@
+#include "ai/player/master_strength.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "ai/squares/search_move.h"
+
+namespace loa {
+
+namespace {
+
+// Measured against level 6 and each other (docs/computer-player.md): each step about 100
+// to 200 Elo above the one below, the first about even with level 6.
+constexpr std::array<StrengthStep, kFullStrength - kMinStrength> kSteps = {{
+    {3'000, 4, 150},
+    {5'000, 4, 110},
+    {8'500, 3, 85},
+    {14'000, 3, 65},
+    {22'000, 3, 45},
+    {40'000, 2, 30},
+    {75'000, 2, 18},
+    {150'000, 2, 8},
+    {350'000, 1, 0},
+}};
+
+// The limits of each of the step's searches: its nodes (fewer if the limits say so) and
+// an equal share of the move's time.
+master::SearchLimits PassLimits(const master::SearchLimits& limits, const StrengthStep& step) {
+  master::SearchLimits pass = limits;
+  pass.nodes = limits.nodes > 0 ? std::min(limits.nodes, step.nodes) : step.nodes;
+  const auto hard = master::PlanTime(limits.time, limits.clock).hard;
+  pass.time = std::chrono::duration_cast<std::chrono::milliseconds>(hard / step.candidates);
+  pass.clock.reset();
+  return pass;
+}
+
+}  // namespace
+
+StrengthStep StepOf(int strength) {
+  return kSteps[std::clamp(strength, kMinStrength, kFullStrength - 1) - kMinStrength];
+}
+
+int PickCandidate(const int* scores, int count, int weakness, ChoiceRandom& random) {
+  int pick = 0;
+  long long pickValue = 0;
+  for (int i = 0; i < count; ++i) {
+    // A win or a loss is certain: its length decides, whatever the weakness.
+    const bool decided = master::PliesToEnd(scores[i]) != 0;
+    const long long value =
+        static_cast<long long>(scores[i]) + (decided ? 0 : random.Below(weakness));
+    if (i == 0 || value > pickValue) pick = i, pickValue = value;
+  }
+  return pick;
+}
+
+MasterChoice ChooseWeakened(MasterPlayer& player, const Position& position, Colour mover,
+                            const master::SearchLimits& limits, const StrengthStep& step,
+                            ChoiceRandom& random, master::SearchObserver* observer,
+                            const std::atomic<bool>* cancel) {
+  const master::Board board = master::Board::FromPosition(position, mover);
+  master::SearchLimits pass = PassLimits(limits, step);
+  std::vector<master::SearchInfo> found;
+  std::uint64_t nodes = 0;
+  for (int i = 0; i < step.candidates; ++i) {
+    master::SearchInfo info =
+        player.Search().Search(board, pass, i == 0 ? observer : nullptr, cancel);
+    nodes += info.nodes;
+    if (info.pv.empty()) break;
+    pass.excludedRootMoves.push_back(info.move);
+    found.push_back(std::move(info));
+    if (cancel != nullptr && cancel->load()) break;
+  }
+  MasterChoice choice;
+  choice.nodes = nodes;
+  if (found.empty()) return choice;
+  std::vector<int> scores;
+  for (const master::SearchInfo& info : found) scores.push_back(info.score);
+  const master::SearchInfo& picked =
+      found[PickCandidate(scores.data(), static_cast<int>(scores.size()), step.weakness, random)];
+  choice.score = picked.score;
+  choice.depth = picked.depth;
+  choice.pv = squares::EngineMoves(position, mover, picked.pv);
+  if (!choice.pv.empty()) choice.move = choice.pv.front();
+  return choice;
+}
+
+}  // namespace loa
