@@ -4,6 +4,9 @@
 
 namespace platform {
 
+// Between a dialog's frame and a window placed beside it.
+inline constexpr int kGapBeside = 8;
+
 // Where a window of the given size goes beside another window's frame: to its right,
 // a gap away, where the screen's available area has room; else to its left; else against
 // the screen's right edge. Its top is level with the other window's, moved down or up as

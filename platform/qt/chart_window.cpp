@@ -15,7 +15,6 @@ namespace platform {
 
 namespace {
 
-constexpr int kGap = 8;  // between the dialog's frame and the window's
 constexpr int kWidth = 480;
 constexpr int kHeight = 160;
 
@@ -105,9 +104,9 @@ void ChartWindow::ShowBeside(const Dialog& dialog) {
   const Rect beside = qt::ToRect(window.frameGeometry());
   const int width = frame.frameGeometry().width();
   const int height = frame.frameGeometry().height();
-  const Rect place = KeptOnScreen(
-      Rect{beside.left, beside.bottom + kGap, beside.left + width, beside.bottom + kGap + height},
-      available);
+  const Rect place = KeptOnScreen(Rect{beside.left, beside.bottom + kGapBeside, beside.left + width,
+                                       beside.bottom + kGapBeside + height},
+                                  available);
   frame.move(place.left, place.top);
 }
 

@@ -4,14 +4,13 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "platform/placement.h"
 #include "platform/qt/conversions.h"
 #include "platform/qt/dialog_impl.h"
+#include "platform/qt/place_beside.h"
 #include "platform/qt/table_window_impl.h"
 
 namespace platform {
@@ -26,8 +25,6 @@ void TableFrame::closeEvent(QCloseEvent* event) {
 }  // namespace qt
 
 namespace {
-
-constexpr int kGap = 8;  // between the dialog's frame and the window's
 
 QStringList ToStringList(const std::vector<std::string>& texts) {
   QStringList list;
@@ -121,22 +118,7 @@ TableWindow::~TableWindow() = default;
 // The dialog runs modally, which shuts every other window of the program off from the
 // mouse and the keys; a window that belongs to the dialog is spared.
 void TableWindow::ShowBeside(const Dialog& dialog) {
-  QWidget& window = *dialog.impl().window;
-  qt::TableFrame& frame = *impl_->frame;
-  if (frame.parentWidget() != &window) frame.setParent(&window, Qt::Window);
-  // The frame's margins are known once it shows; it is placed with them.
-  frame.show();
-  const QScreen* screen = window.screen();
-  if (screen == nullptr) return;
-  const Rect available = qt::ToRect(screen->availableGeometry());
-  const int marginWidth = frame.frameGeometry().width() - frame.width();
-  const int marginHeight = frame.frameGeometry().height() - frame.height();
-  const int width = std::min(frame.width(), available.Width() - marginWidth);
-  const int height = std::min(frame.height(), available.Height() - marginHeight);
-  frame.resize(width, height);
-  const Rect place = PlaceBeside(qt::ToRect(window.frameGeometry()), width + marginWidth,
-                                 height + marginHeight, available, kGap);
-  frame.move(place.left, place.top);
+  qt::ShowBeside(*impl_->frame, *dialog.impl().window);
 }
 
 void TableWindow::Hide() {

@@ -14,7 +14,6 @@ namespace platform {
 namespace {
 
 constexpr wchar_t kFrameClass[] = L"LinesOfActionChart";
-constexpr int kGap = 8;  // between the dialog's frame and the window's
 constexpr int kWidth = 480;
 constexpr int kHeight = 160;
 
@@ -163,9 +162,9 @@ void ChartWindow::ShowBeside(const Dialog& dialog) {
   GetWindowRect(impl_->frame, &own);
   const int width = own.right - own.left;
   const int height = own.bottom - own.top;
-  const Rect place = KeptOnScreen(
-      Rect{beside.left, beside.bottom + kGap, beside.left + width, beside.bottom + kGap + height},
-      win32::ToRect(win32::WorkAreaOf(dialog.impl().window)));
+  const Rect place = KeptOnScreen(Rect{beside.left, beside.bottom + kGapBeside, beside.left + width,
+                                       beside.bottom + kGapBeside + height},
+                                  win32::ToRect(win32::WorkAreaOf(dialog.impl().window)));
   SetWindowPos(impl_->frame, nullptr, place.left, place.top, width, height,
                SWP_NOZORDER | SWP_NOACTIVATE);
   ShowWindow(impl_->frame, SW_SHOWNOACTIVATE);

@@ -7,10 +7,10 @@
 
 #include <algorithm>
 
-#include "platform/placement.h"
 #include "platform/table_keys.h"
 #include "platform/win32/dialog_impl.h"
 #include "platform/win32/frame_class.h"
+#include "platform/win32/place_beside.h"
 #include "platform/win32/table_window_impl.h"
 #include "platform/win32/text.h"
 
@@ -19,7 +19,6 @@ namespace platform {
 namespace {
 
 constexpr wchar_t kFrameClass[] = L"LinesOfActionTable";
-constexpr int kGap = 8;  // between the dialog's frame and the window's
 constexpr int kWidth = 260;
 constexpr int kHeight = 400;
 constexpr int kMargin = 8;
@@ -228,13 +227,7 @@ TableWindow::~TableWindow() = default;
 
 // The window opens without taking the keyboard from the board.
 void TableWindow::ShowBeside(const Dialog& dialog) {
-  RECT beside{};
-  GetWindowRect(dialog.impl().window, &beside);
-  RECT own{};
-  GetWindowRect(impl_->frame, &own);
-  const Rect screen = win32::ToRect(win32::WorkAreaOf(dialog.impl().window));
-  const int height = std::min(static_cast<int>(own.bottom - own.top), screen.Height());
-  const Rect place = PlaceBeside(win32::ToRect(beside), own.right - own.left, height, screen, kGap);
+  const Rect place = win32::BesideWindow(impl_->frame, dialog.impl().window);
   SetWindowPos(impl_->frame, nullptr, place.left, place.top, place.Width(), place.Height(),
                SWP_NOZORDER | SWP_NOACTIVATE);
   ShowWindow(impl_->frame, SW_SHOWNOACTIVATE);

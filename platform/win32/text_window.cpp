@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "platform/placement.h"
 #include "platform/win32/dialog_impl.h"
 #include "platform/win32/frame_class.h"
+#include "platform/win32/place_beside.h"
 #include "platform/win32/surface.h"
 #include "platform/win32/text.h"
 #include "platform/win32/text_window_impl.h"
@@ -16,7 +16,6 @@ namespace platform {
 namespace {
 
 constexpr wchar_t kFrameClass[] = L"LinesOfActionText";
-constexpr int kGap = 8;  // between the dialog's frame and the window's
 constexpr int kWidth = 560;
 constexpr int kHeight = 480;
 
@@ -89,13 +88,7 @@ TextWindow::TextWindow(const std::string& title, const std::string& text)
 TextWindow::~TextWindow() = default;
 
 void TextWindow::ShowBeside(const Dialog& dialog) {
-  RECT beside{};
-  GetWindowRect(dialog.impl().window, &beside);
-  RECT own{};
-  GetWindowRect(impl_->frame, &own);
-  const Rect screen = win32::ToRect(win32::WorkAreaOf(dialog.impl().window));
-  const int height = std::min(static_cast<int>(own.bottom - own.top), screen.Height());
-  const Rect place = PlaceBeside(win32::ToRect(beside), own.right - own.left, height, screen, kGap);
+  const Rect place = win32::BesideWindow(impl_->frame, dialog.impl().window);
   SetWindowPos(impl_->frame, HWND_TOP, place.left, place.top, place.Width(), place.Height(), 0);
   ShowWindow(impl_->frame, SW_SHOW);
 }
