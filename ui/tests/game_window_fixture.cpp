@@ -93,6 +93,19 @@ void GameWindowTest::ClickSquare(int column, int row) {
   ClickAt((square.left + square.right) / 2, (square.top + square.bottom) / 2);
 }
 
+void GameWindowTest::ClickMove(const Move& move) {
+  ClickSquare(move.from.x + 1, move.from.y + 1);
+  ClickSquare(move.to.x + 1, move.to.y + 1);
+}
+
+void GameWindowTest::ChooseMaster(std::size_t masterIndex, std::uint64_t nodes) {
+  Choose(commands::MasterLevel(masterIndex));
+  MasterLevel master = game().Settings().master;
+  master.nodes = nodes;
+  game().SetMasterLevel(master);
+  game().SetThreads(1);
+}
+
 void GameWindowTest::ClickAt(int x, int y) {
   platform::testing::Click(*window, platform::Point{x, y});
 }

@@ -74,7 +74,12 @@ class GameWindowTest : public ::testing::Test {
   // A left click in the middle of the square, counted from 1.
   void ClickSquare(int column, int row);
   void ClickAt(int x, int y);
+  // The move's two clicks: its piece, then its target.
+  void ClickMove(const Move& move);
   void Choose(int commandId);
+  // The Master level of the menu's given item on one thread, held to the node limit
+  // when one is given.
+  void ChooseMaster(std::size_t masterIndex, std::uint64_t nodes);
 
   // Puts the board in front of the players, as a start of a game with this position.
   void StartFrom(const Layout& layout, int sideToMove = 0);

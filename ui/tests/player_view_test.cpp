@@ -40,20 +40,6 @@ class PlayerViewTest : public GameWindowTest {
 
   std::vector<std::string> State() const { return window->Panel().state; }
 
-  // The Master at one second a move on one thread, or held to a node limit.
-  void ChooseMaster(std::uint64_t nodes) {
-    Choose(commands::MasterLevel(0));
-    MasterLevel master = game().Settings().master;
-    master.nodes = nodes;
-    game().SetMasterLevel(master);
-    game().SetThreads(1);
-  }
-
-  void ClickMove(const Move& move) {
-    ClickSquare(move.from.x + 1, move.from.y + 1);
-    ClickSquare(move.to.x + 1, move.to.y + 1);
-  }
-
   void ClickPanelCell(platform::TableCell cell) {
     const std::optional<platform::Rect> rect =
         PanelCellRect(window->PanelRect(), window->Panel().moves, cell);
@@ -203,7 +189,7 @@ TEST_F(PlayerViewTest, ThePanelTellsAProvenWin) {
                            "10000000", "00002002"}));
   SwitchOn();
   Choose(commands::Player(Colour::White, false));
-  ChooseMaster(20000);
+  ChooseMaster(0, 20000);
   ClickSquare(5, 5);
   ASSERT_EQ(Side(), 1);
   EXPECT_EQ(State().back(), "White wins in 2");
@@ -213,7 +199,7 @@ TEST_F(PlayerViewTest, ThePanelTellsAProvenWin) {
 // completed a depth, the depth, the value and the best line; the lines go with the think.
 TEST_F(PlayerViewTest, ThePanelFollowsTheComputersThink) {
   SwitchOn();
-  ChooseMaster(0);
+  ChooseMaster(0, 0);
   std::vector<std::string> seen;
   std::function<void()> duringTheSearch = [&] {
     if (State().size() < 6) {

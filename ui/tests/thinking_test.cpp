@@ -137,25 +137,12 @@ TEST_F(LongThinkTest, OtherCommandsWaitForTheMove) {
 // on the position the player sees, the player's own move the last one.
 class MasterThinkTest : public ThinkingTest {
  protected:
-  void ChooseMaster(std::uint64_t nodes) {
-    Choose(commands::MasterLevel(1));
-    MasterLevel master = game().Settings().master;
-    master.nodes = nodes;
-    game().SetMasterLevel(master);
-    game().SetThreads(1);
-  }
-
-  void ClickMove(const Move& move) {
-    ClickSquare(move.from.x + 1, move.from.y + 1);
-    ClickSquare(move.to.x + 1, move.to.y + 1);
-  }
-
   // White's first legal move here.
   Move AWhiteMove() { return LegalMoves(game().CurrentPosition(), Colour::White)[0]; }
 
   // The action runs once the Master's search has begun and stepped the progress bar.
   void WhileTheMasterThinks(const Move& move, std::function<void()> action) {
-    ChooseMaster(0);
+    ChooseMaster(1, 0);
     std::function<void()> duringTheSearch = [&] {
       const platform::ProgressBar& bar = window->Progress();
       if (bar.Maximum() == 100 || bar.Position() == 0 || bar.Position() == bar.Maximum()) {
@@ -200,7 +187,7 @@ TEST_F(MasterThinkTest, TakeBackAndReplayStopTheSearchAndActOnThePlayersMove) {
 
 // The move list's cell of white's first move, while the Master thinks about white's second.
 TEST_F(MasterThinkTest, ChoosingAMoveInTheListStopsTheSearchAndGoesThere) {
-  ChooseMaster(20000);
+  ChooseMaster(1, 20000);
   ClickMove(AWhiteMove());
   ASSERT_EQ(Nodes(), 3);
   Choose(commands::kMoveList);
