@@ -41,7 +41,6 @@ int FromTable(int score, int ply) {
 constexpr int kTableMoveOrder = 1 << 30;
 constexpr int kCaptureOrder = 1 << 28;
 constexpr int kKillerOrder = 1 << 27;
-constexpr int kHistoryCeiling = 1 << 26;
 
 }  // namespace
 
@@ -63,7 +62,7 @@ struct MasterSearch::Worker {
   std::uint64_t localNodes = 0;
   Board board;
   Move killers[kMaxPly][2] = {};
-  std::int32_t history[2][64][64] = {};
+  MoveHistory history;
   Move pv[kMaxPly + 1][kMaxPly + 1] = {};
   int pvLength[kMaxPly + 1] = {};
   bool lastWasPass[kMaxPly + 1] = {};
@@ -78,12 +77,6 @@ struct MasterSearch::Worker {
         (timed && Clock::now() >= deadline)) {
       stop->store(true, std::memory_order_relaxed);
     }
-  }
-
-  void AgeHistory() {
-    for (auto& colour : history)
-      for (auto& from : colour)
-        for (std::int32_t& value : from) value /= 2;
   }
 
   int Search(int depth, int alpha, int beta, int ply, bool pvNode);
@@ -216,7 +209,7 @@ void MasterSearch::Worker::OrderMoves(const MoveList& list, Move tableMove, int 
     } else if (move == killers[ply][1]) {
       order[i] = kKillerOrder;
     } else {
-      order[i] = history[us][move.from][move.to];
+      order[i] = history.Score(us, move);
     }
   }
 }
@@ -272,9 +265,7 @@ void MasterSearch::Worker::RememberCutoff(Move move, int depth, int ply) {
     killers[ply][1] = killers[ply][0];
     killers[ply][0] = move;
   }
-  std::int32_t& value = history[IndexOf(board.SideToMove())][move.from][move.to];
-  value += depth * depth;
-  if (value >= kHistoryCeiling) AgeHistory();
+  history.Reward(IndexOf(board.SideToMove()), move, depth);
 }
 
 void MasterSearch::Worker::Store(std::uint64_t key, Move bestMove, int best, int originalAlpha,
@@ -296,6 +287,7 @@ SearchInfo MasterSearch::Search(const Board& board, const SearchLimits& limits,
   const int maxDepth = limits.depth > 0 ? std::min(limits.depth, kMaxDepth) : kMaxDepth;
   const int threads = std::max(1, limits.threads);
   table_.NewSearch();
+  history_.Halve();
 
   std::atomic<bool> stop{false};
   std::vector<std::unique_ptr<Worker>> workers;
@@ -314,6 +306,7 @@ SearchInfo MasterSearch::Search(const Board& board, const SearchLimits& limits,
     worker->deadline = time.Deadline();
     worker->nodeLimit = limits.nodes;
     worker->board = board;
+    worker->history = history_;
     workers.push_back(std::move(worker));
   }
 
@@ -387,6 +380,7 @@ SearchInfo MasterSearch::Search(const Board& board, const SearchLimits& limits,
   }
   stop.store(true, std::memory_order_relaxed);
   for (std::thread& helper : helpers) helper.join();
+  history_ = main.history;
   main.nodes.store(main.localNodes, std::memory_order_relaxed);
   info.nodes = 0;
   for (const auto& worker : workers) info.nodes += worker->nodes.load(std::memory_order_relaxed);

@@ -9,6 +9,7 @@
 
 #include "ai/master/board.h"
 #include "ai/master/evaluation.h"
+#include "ai/master/move_history.h"
 #include "ai/master/node_functions.h"
 #include "ai/master/time_manager.h"
 #include "ai/master/transposition_table.h"
@@ -76,7 +77,10 @@ class MasterSearch {
   MasterSearch& operator=(const MasterSearch&) = delete;
 
   // Forgets what earlier searches learnt (a new game).
-  void Clear() { table_.Clear(); }
+  void Clear() {
+    table_.Clear();
+    history_.Clear();
+  }
   // A table of about the given size, emptied (see TranspositionTable::Resize).
   void ResizeTable(std::size_t bytes) { table_.Resize(bytes); }
   // The table's size in bytes.
@@ -100,6 +104,7 @@ class MasterSearch {
 
  private:
   TranspositionTable table_;
+  MoveHistory history_;
   bool useTable_ = true;
   Weights weights_ = TunedWeights();
   const NodeFunctions* build_ = &ForThisProcessor();

@@ -213,6 +213,26 @@ TEST(MasterSearch, OneThreadWithANodeLimitIsDeterministic) {
   EXPECT_EQ(playTwelvePlies(), playTwelvePlies());
 }
 
+// With the table off, only the move-order history carries over: a search after another
+// orders its moves by what the first learnt, and after Clear searches as a fresh one.
+TEST(MasterSearch, KeepsTheMoveOrderHistoryAcrossSearchesUntilCleared) {
+  const std::vector<Board> boards = PositionsOfRandomGames(1, 3);
+  const Board& first = boards.front();
+  const Board& later = boards[boards.size() / 2];
+  SearchLimits limits;
+  limits.depth = 5;
+  master::MasterSearch fresh(kSmallTable);
+  fresh.UseTable(false);
+  const std::uint64_t freshNodes = fresh.Search(later, limits).nodes;
+
+  master::MasterSearch search(kSmallTable);
+  search.UseTable(false);
+  search.Search(first, limits);
+  EXPECT_NE(search.Search(later, limits).nodes, freshNodes);
+  search.Clear();
+  EXPECT_EQ(search.Search(later, limits).nodes, freshNodes);
+}
+
 // Every build of the work at each node that this processor runs, against the portable one.
 TEST(MasterSearch, EveryBuildSearchesTheSameNodesToTheSameMove) {
   const std::span<const master::NodeFunctions* const> builds = master::BuildsForThisProcessor();
