@@ -42,6 +42,13 @@ constexpr int kTableMoveOrder = 1 << 30;
 constexpr int kCaptureOrder = 1 << 28;
 constexpr int kKillerOrder = 1 << 27;
 
+// Near the leaves a quiet move is not searched once this many moves were, or when the
+// evaluation plus the margin of its depth stays at or below alpha: so little depth
+// left seldom finds what the order and the evaluation missed.
+constexpr int kShallowDepth = 3;
+constexpr int kLateMoveCount[kShallowDepth + 1] = {0, 8, 12, 18};
+constexpr int kFutilityMargin[kShallowDepth + 1] = {0, 90, 180, 270};
+
 }  // namespace
 
 struct MasterSearch::Worker {
@@ -92,8 +99,10 @@ struct MasterSearch::Worker {
   [[gnu::always_inline]] inline void OrderMoves(const MoveList& list, Move tableMove, int ply,
                                                 int* order) const;
   [[gnu::always_inline]] static inline Move PickNext(MoveList& list, int* order, int i);
+  [[gnu::always_inline]] inline std::optional<int> ShallowEvaluation(int depth, int alpha,
+                                                                     bool pvNode);
   [[gnu::always_inline]] inline int SearchMove(Move move, int i, int depth, int alpha, int beta,
-                                               int ply, bool pvNode, bool quiet);
+                                               int ply, bool pvNode, bool quiet, bool prune);
   [[gnu::always_inline]] inline void ExtendPrincipalLine(Move move, int ply);
   [[gnu::always_inline]] inline void RememberCutoff(Move move, int depth, int ply);
   [[gnu::always_inline]] inline void Store(std::uint64_t key, Move bestMove, int best,
@@ -125,13 +134,17 @@ int MasterSearch::Worker::Search(int depth, int alpha, int beta, int ply, bool p
   OrderMoves(list, tableMove, ply, order);
 
   const int originalAlpha = alpha;
+  const std::optional<int> shallowEvaluation = ShallowEvaluation(depth, alpha, pvNode);
   int best = -kInfinity;
   Move bestMove;
   for (int i = 0; i < list.count; ++i) {
     const Move move = PickNext(list, order, i);
     const bool quiet = move != tableMove && move != killers[ply][0] && move != killers[ply][1] &&
                        !board.IsCapture(move);
-    const int score = SearchMove(move, i, depth, alpha, beta, ply, pvNode, quiet);
+    const bool prune =
+        shallowEvaluation && quiet && i > 0 &&
+        (i >= kLateMoveCount[depth] || *shallowEvaluation + kFutilityMargin[depth] <= alpha);
+    const int score = SearchMove(move, i, depth, alpha, beta, ply, pvNode, quiet, prune);
     if (Stopped()) return 0;
 
     if (score <= best) continue;
@@ -214,6 +227,14 @@ void MasterSearch::Worker::OrderMoves(const MoveList& list, Move tableMove, int 
   }
 }
 
+// The evaluation of a node near the leaves where its late or hopeless quiet moves may
+// go unsearched; none where every move is searched.
+std::optional<int> MasterSearch::Worker::ShallowEvaluation(int depth, int alpha, bool pvNode) {
+  if (!settings.shallowPrunings || pvNode || depth > kShallowDepth || std::abs(alpha) >= kWinBound)
+    return std::nullopt;
+  return build->evaluate(board.Own(), board.Enemy(), *weights);
+}
+
 // Selection: the best of the rest comes next; most nodes end after a move or two.
 Move MasterSearch::Worker::PickNext(MoveList& list, int* order, int i) {
   int pick = i;
@@ -226,9 +247,10 @@ Move MasterSearch::Worker::PickNext(MoveList& list, int* order, int i) {
 
 // The value of the i-th move for the side to move: a win or a loss at once where the
 // move joins a side's pieces, else the reply's search, the first move in the full window
-// and the others in a null window first, late quiet ones at a reduced depth.
+// and the others in a null window first, late quiet ones at a reduced depth; a pruned
+// move that does not win at once counts for nothing.
 int MasterSearch::Worker::SearchMove(Move move, int i, int depth, int alpha, int beta, int ply,
-                                     bool pvNode, bool quiet) {
+                                     bool pvNode, bool quiet, bool prune) {
   const Colour mover = board.SideToMove();
   const Undo undo = board.Make(move);
   int score;
@@ -237,6 +259,8 @@ int MasterSearch::Worker::SearchMove(Move move, int i, int depth, int alpha, int
   if (const std::optional<Colour> winner =
           squares::WinnerAfterMove(board.Pieces(mover), enemy, mover)) {
     score = *winner == mover ? kWinValue - (ply + 1) : -(kWinValue - (ply + 1));
+  } else if (prune) {
+    score = -kInfinity;
   } else if (i == 0) {
     score = -Search(depth - 1, -beta, -alpha, ply + 1, pvNode);
   } else {
@@ -298,7 +322,7 @@ SearchInfo MasterSearch::Search(const Board& board, const SearchLimits& limits,
     worker->build = build_;
     worker->useTable = useTable_;
     worker->exact = limits.exact;
-    worker->settings = limits.exact ? SearchSettings{false, false, false, true} : settings_;
+    worker->settings = limits.exact ? SearchSettings{false, false, false, true, false} : settings_;
     worker->main = i == 0;
     worker->stop = &stop;
     worker->cancel = cancel;

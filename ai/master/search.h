@@ -43,6 +43,9 @@ struct SearchSettings {
   bool reductions = true;       // late quiet moves searched shallower first
   bool leafConnections = true;  // a connecting move at a leaf counts as the win it is
   bool capturesFirst = true;    // captures tried before the killer moves, not after
+  // Near the leaves, late quiet moves and quiet moves that the evaluation leaves far
+  // below alpha are not searched.
+  bool shallowPrunings = true;
 };
 
 // What a search found: the move to play, its value for the side to move (wins and
