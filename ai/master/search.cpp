@@ -360,10 +360,10 @@ SearchInfo MasterSearch::Search(const Board& board, const SearchLimits& limits,
   Worker& main = *workers[0];
   int previous = 0;
   for (int depth = 1; depth <= maxDepth; ++depth) {
-    int delta = 30;
+    int delta = 18;
     int alpha = -kInfinity;
     int beta = kInfinity;
-    if (depth >= 5 && !limits.exact && std::abs(previous) < kWinBound) {
+    if (depth >= 4 && !limits.exact && std::abs(previous) < kWinBound) {
       alpha = previous - delta;
       beta = previous + delta;
     }
@@ -372,13 +372,15 @@ SearchInfo MasterSearch::Search(const Board& board, const SearchLimits& limits,
       score = main.Search(depth, alpha, beta, 0, true);
       if (main.Stopped()) break;
       if (score <= alpha && alpha > -kInfinity) {
+        // The window moves down: a value now known to be below alpha needs no room above.
+        if (beta < kInfinity) beta = (alpha + beta) / 2;
         alpha = std::max(score - delta, -kInfinity);
       } else if (score >= beta && beta < kInfinity) {
         beta = std::min(score + delta, kInfinity);
       } else {
         break;
       }
-      delta *= 2;
+      delta += delta / 2;
       if (delta > 1000) alpha = -kInfinity, beta = kInfinity;
     }
     const bool complete = !main.Stopped();
