@@ -41,7 +41,13 @@ int FromTable(int score, int ply) {
 constexpr int kTableMoveOrder = 1 << 30;
 constexpr int kCaptureOrder = 1 << 28;
 constexpr int kKillerOrder = 1 << 27;
-constexpr int kHistoryCeiling = 1 << 26;
+
+// Near the leaves a quiet move is not searched once this many moves were, or when the
+// evaluation plus the margin of its depth stays at or below alpha: so little depth
+// left seldom finds what the order and the evaluation missed.
+constexpr int kShallowDepth = 3;
+constexpr int kLateMoveCount[kShallowDepth + 1] = {0, 8, 12, 18};
+constexpr int kFutilityMargin[kShallowDepth + 1] = {0, 90, 180, 270};
 
 }  // namespace
 
@@ -64,7 +70,7 @@ struct MasterSearch::Worker {
   std::uint64_t localNodes = 0;
   Board board;
   Move killers[kMaxPly][2] = {};
-  std::int32_t history[2][64][64] = {};
+  MoveHistory history;
   Move pv[kMaxPly + 1][kMaxPly + 1] = {};
   int pvLength[kMaxPly + 1] = {};
   bool lastWasPass[kMaxPly + 1] = {};
@@ -95,12 +101,6 @@ struct MasterSearch::Worker {
     return true;
   }
 
-  void AgeHistory() {
-    for (auto& colour : history)
-      for (auto& from : colour)
-        for (std::int32_t& value : from) value /= 2;
-  }
-
   int Search(int depth, int alpha, int beta, int ply, bool pvNode);
 
  private:
@@ -114,8 +114,10 @@ struct MasterSearch::Worker {
   [[gnu::always_inline]] inline void OrderMoves(const MoveList& list, Move tableMove, int ply,
                                                 int* order) const;
   [[gnu::always_inline]] static inline Move PickNext(MoveList& list, int* order, int i);
+  [[gnu::always_inline]] inline std::optional<int> ShallowEvaluation(int depth, int alpha,
+                                                                     bool pvNode);
   [[gnu::always_inline]] inline int SearchMove(Move move, int i, int depth, int alpha, int beta,
-                                               int ply, bool pvNode, bool quiet);
+                                               int ply, bool pvNode, bool quiet, bool prune);
   [[gnu::always_inline]] inline void ExtendPrincipalLine(Move move, int ply);
   [[gnu::always_inline]] inline void RememberCutoff(Move move, int depth, int ply);
   [[gnu::always_inline]] inline void Store(std::uint64_t key, Move bestMove, int best,
@@ -148,13 +150,17 @@ int MasterSearch::Worker::Search(int depth, int alpha, int beta, int ply, bool p
   OrderMoves(list, tableMove, ply, order);
 
   const int originalAlpha = alpha;
+  const std::optional<int> shallowEvaluation = ShallowEvaluation(depth, alpha, pvNode);
   int best = -kInfinity;
   Move bestMove;
   for (int i = 0; i < list.count; ++i) {
     const Move move = PickNext(list, order, i);
     const bool quiet = move != tableMove && move != killers[ply][0] && move != killers[ply][1] &&
                        !board.IsCapture(move);
-    const int score = SearchMove(move, i, depth, alpha, beta, ply, pvNode, quiet);
+    const bool prune =
+        shallowEvaluation && quiet && i > 0 &&
+        (i >= kLateMoveCount[depth] || *shallowEvaluation + kFutilityMargin[depth] <= alpha);
+    const int score = SearchMove(move, i, depth, alpha, beta, ply, pvNode, quiet, prune);
     if (Stopped()) return 0;
 
     if (score <= best) continue;
@@ -232,9 +238,17 @@ void MasterSearch::Worker::OrderMoves(const MoveList& list, Move tableMove, int 
     } else if (move == killers[ply][1]) {
       order[i] = kKillerOrder;
     } else {
-      order[i] = history[us][move.from][move.to];
+      order[i] = history.Score(us, move);
     }
   }
+}
+
+// The evaluation of a node near the leaves where its late or hopeless quiet moves may
+// go unsearched; none where every move is searched.
+std::optional<int> MasterSearch::Worker::ShallowEvaluation(int depth, int alpha, bool pvNode) {
+  if (!settings.shallowPrunings || pvNode || depth > kShallowDepth || std::abs(alpha) >= kWinBound)
+    return std::nullopt;
+  return build->evaluate(board.Own(), board.Enemy(), *weights);
 }
 
 // Selection: the best of the rest comes next; most nodes end after a move or two.
@@ -249,9 +263,10 @@ Move MasterSearch::Worker::PickNext(MoveList& list, int* order, int i) {
 
 // The value of the i-th move for the side to move: a win or a loss at once where the
 // move joins a side's pieces, else the reply's search, the first move in the full window
-// and the others in a null window first, late quiet ones at a reduced depth.
+// and the others in a null window first, late quiet ones at a reduced depth; a pruned
+// move that does not win at once counts for nothing.
 int MasterSearch::Worker::SearchMove(Move move, int i, int depth, int alpha, int beta, int ply,
-                                     bool pvNode, bool quiet) {
+                                     bool pvNode, bool quiet, bool prune) {
   const Colour mover = board.SideToMove();
   const Undo undo = board.Make(move);
   int score;
@@ -260,6 +275,8 @@ int MasterSearch::Worker::SearchMove(Move move, int i, int depth, int alpha, int
   if (const std::optional<Colour> winner =
           squares::WinnerAfterMove(board.Pieces(mover), enemy, mover)) {
     score = *winner == mover ? kWinValue - (ply + 1) : -(kWinValue - (ply + 1));
+  } else if (prune) {
+    score = -kInfinity;
   } else if (i == 0) {
     score = -Search(depth - 1, -beta, -alpha, ply + 1, pvNode);
   } else {
@@ -288,9 +305,7 @@ void MasterSearch::Worker::RememberCutoff(Move move, int depth, int ply) {
     killers[ply][1] = killers[ply][0];
     killers[ply][0] = move;
   }
-  std::int32_t& value = history[IndexOf(board.SideToMove())][move.from][move.to];
-  value += depth * depth;
-  if (value >= kHistoryCeiling) AgeHistory();
+  history.Reward(IndexOf(board.SideToMove()), move, depth);
 }
 
 void MasterSearch::Worker::Store(std::uint64_t key, Move bestMove, int best, int originalAlpha,
@@ -312,6 +327,7 @@ SearchInfo MasterSearch::Search(const Board& board, const SearchLimits& limits,
   const int maxDepth = limits.depth > 0 ? std::min(limits.depth, kMaxDepth) : kMaxDepth;
   const int threads = std::max(1, limits.threads);
   table_.NewSearch();
+  history_.Halve();
 
   std::atomic<bool> stop{false};
   std::vector<std::unique_ptr<Worker>> workers;
@@ -322,7 +338,7 @@ SearchInfo MasterSearch::Search(const Board& board, const SearchLimits& limits,
     worker->build = build_;
     worker->useTable = useTable_;
     worker->exact = limits.exact;
-    worker->settings = limits.exact ? SearchSettings{false, false, false, true} : settings_;
+    worker->settings = limits.exact ? SearchSettings{false, false, false, true, false} : settings_;
     worker->main = i == 0;
     worker->stop = &stop;
     worker->cancel = cancel;
@@ -331,6 +347,7 @@ SearchInfo MasterSearch::Search(const Board& board, const SearchLimits& limits,
     worker->nodeLimit = limits.nodes;
     worker->excludedRootMoves = &limits.excludedRootMoves;
     worker->board = board;
+    worker->history = history_;
     workers.push_back(std::move(worker));
   }
 
@@ -361,10 +378,10 @@ SearchInfo MasterSearch::Search(const Board& board, const SearchLimits& limits,
   Worker& main = *workers[0];
   int previous = 0;
   for (int depth = 1; depth <= maxDepth; ++depth) {
-    int delta = 30;
+    int delta = 18;
     int alpha = -kInfinity;
     int beta = kInfinity;
-    if (depth >= 5 && !limits.exact && std::abs(previous) < kWinBound) {
+    if (depth >= 4 && !limits.exact && std::abs(previous) < kWinBound) {
       alpha = previous - delta;
       beta = previous + delta;
     }
@@ -373,13 +390,15 @@ SearchInfo MasterSearch::Search(const Board& board, const SearchLimits& limits,
       score = main.Search(depth, alpha, beta, 0, true);
       if (main.Stopped()) break;
       if (score <= alpha && alpha > -kInfinity) {
+        // The window moves down: a value now known to be below alpha needs no room above.
+        if (beta < kInfinity) beta = (alpha + beta) / 2;
         alpha = std::max(score - delta, -kInfinity);
       } else if (score >= beta && beta < kInfinity) {
         beta = std::min(score + delta, kInfinity);
       } else {
         break;
       }
-      delta *= 2;
+      delta += delta / 2;
       if (delta > 1000) alpha = -kInfinity, beta = kInfinity;
     }
     const bool complete = !main.Stopped();
@@ -405,6 +424,7 @@ SearchInfo MasterSearch::Search(const Board& board, const SearchLimits& limits,
   }
   stop.store(true, std::memory_order_relaxed);
   for (std::thread& helper : helpers) helper.join();
+  history_ = main.history;
   main.nodes.store(main.localNodes, std::memory_order_relaxed);
   info.nodes = 0;
   for (const auto& worker : workers) info.nodes += worker->nodes.load(std::memory_order_relaxed);

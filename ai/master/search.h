@@ -9,6 +9,7 @@
 
 #include "ai/master/board.h"
 #include "ai/master/evaluation.h"
+#include "ai/master/move_history.h"
 #include "ai/master/node_functions.h"
 #include "ai/master/time_manager.h"
 #include "ai/master/transposition_table.h"
@@ -45,6 +46,9 @@ struct SearchSettings {
   bool reductions = true;       // late quiet moves searched shallower first
   bool leafConnections = true;  // a connecting move at a leaf counts as the win it is
   bool capturesFirst = true;    // captures tried before the killer moves, not after
+  // Near the leaves, late quiet moves and quiet moves that the evaluation leaves far
+  // below alpha are not searched.
+  bool shallowPrunings = true;
 };
 
 // What a search found: the move to play, its value for the side to move (wins and
@@ -79,7 +83,10 @@ class MasterSearch {
   MasterSearch& operator=(const MasterSearch&) = delete;
 
   // Forgets what earlier searches learnt (a new game).
-  void Clear() { table_.Clear(); }
+  void Clear() {
+    table_.Clear();
+    history_.Clear();
+  }
   // A table of about the given size, emptied (see TranspositionTable::Resize).
   void ResizeTable(std::size_t bytes) { table_.Resize(bytes); }
   // The table's size in bytes.
@@ -103,6 +110,7 @@ class MasterSearch {
 
  private:
   TranspositionTable table_;
+  MoveHistory history_;
   bool useTable_ = true;
   Weights weights_ = TunedWeights();
   const NodeFunctions* build_ = &ForThisProcessor();

@@ -71,8 +71,11 @@ void TranspositionTable::Store(std::uint64_t key, Move move, int score, int dept
   for (Slot& slot : bucket.slots) {
     const std::uint64_t data = slot.data.load(std::memory_order_relaxed);
     if ((slot.check.load(std::memory_order_relaxed) ^ data) == key) {
-      // The same position: keep its move when the new entry has none.
-      if (move.IsNone()) move = Unpack(data).move;
+      // The same position: a deeper entry of this search stays unless the new one is
+      // exact, since a shallow bound would only throw its work away.
+      const TableEntry old = Unpack(data);
+      if (GenerationOf(data) == generation_ && old.depth > depth && bound != Bound::Exact) return;
+      if (move.IsNone()) move = old.move;
       chosen = &slot;
       break;
     }

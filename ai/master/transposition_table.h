@@ -22,8 +22,9 @@ struct TableEntry {
 // The transposition table that the search threads share. Entries are written and read
 // without locks: each slot keeps its key mixed with its data, so a slot that two threads
 // wrote at once reads as a miss rather than as a wrong entry. Buckets of four slots fill
-// one cache line; a new entry replaces the slot of the same position, or else the one
-// of least depth, older searches' entries first.
+// one cache line. A new entry replaces the slot of the same position unless that one is
+// deeper and of this search (an exact value always replaces it), or else the slot of
+// least depth, older searches' entries first.
 class TranspositionTable {
  public:
   static constexpr std::size_t kDefaultBytes = std::size_t{64} << 20;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -211,6 +212,28 @@ TEST(MasterSearch, OneThreadWithANodeLimitIsDeterministic) {
     return moves;
   };
   EXPECT_EQ(playTwelvePlies(), playTwelvePlies());
+}
+
+// With the table and the prunings off, only the move-order history carries over: a
+// search after another orders its moves by what the first learnt, and after Clear
+// searches as a fresh one.
+TEST(MasterSearch, KeepsTheMoveOrderHistoryAcrossSearchesUntilCleared) {
+  const std::vector<Board> boards = PositionsOfRandomGames(1, 3);
+  SearchLimits limits;
+  limits.depth = 5;
+  const auto plain = [] {
+    auto search = std::make_unique<master::MasterSearch>(kSmallTable);
+    search->UseTable(false);
+    search->SetSettings(master::SearchSettings{false, false, true, true, false});
+    return search;
+  };
+  const std::uint64_t freshNodes = plain()->Search(boards[1], limits).nodes;
+
+  const auto search = plain();
+  search->Search(boards[0], limits);
+  EXPECT_NE(search->Search(boards[1], limits).nodes, freshNodes);
+  search->Clear();
+  EXPECT_EQ(search->Search(boards[1], limits).nodes, freshNodes);
 }
 
 // Every build of the work at each node that this processor runs, against the portable one.

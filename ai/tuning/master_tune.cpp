@@ -108,13 +108,14 @@ bool ReadNumberOption(const NumberOption& option, std::string_view value, Option
 }
 
 // What the opponent goes without: a comma-separated list of null-move, reductions,
-// leaf-connections and captures-first.
+// leaf-connections, captures-first and shallow-prunings.
 master::SearchSettings OpponentWithout(std::string_view value) {
   master::SearchSettings settings;
   if (value.find("null-move") != std::string_view::npos) settings.nullMove = false;
   if (value.find("reductions") != std::string_view::npos) settings.reductions = false;
   if (value.find("leaf-connections") != std::string_view::npos) settings.leafConnections = false;
   if (value.find("captures-first") != std::string_view::npos) settings.capturesFirst = false;
+  if (value.find("shallow-prunings") != std::string_view::npos) settings.shallowPrunings = false;
   return settings;
 }
 
@@ -560,7 +561,7 @@ int main(int argc, char** argv) {
          "       master_tune match [--games N] [--ms N] [--threads N] [--level N]\n"
          "                         [--weights FILE] [--opponent-ms N] [--opponent-threads N]\n"
          "                         [--opponent-without null-move,reductions,leaf-connections,\n"
-         "                          captures-first]\n"
+         "                          captures-first,shallow-prunings]\n"
          "                         [--opening-plies N [--seed N]] [--first-game N] [--verbose 1]\n";
   return 2;
 }

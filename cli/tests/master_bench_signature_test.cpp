@@ -8,7 +8,7 @@ namespace {
 // The hash of the Master benchmark's moves, depths and nodes changes only when the
 // Master's play or its search changes; loa-cli bench --master prints it.
 TEST(MasterBenchSignature, IsTheKnownSignature) {
-  EXPECT_EQ(MasterBenchSignature(), 7808290406792485819ULL);
+  EXPECT_EQ(MasterBenchSignature(), 13044301576634633821ULL);
 }
 
 }  // namespace

@@ -375,12 +375,12 @@ TEST(UgiSession, TheMastersTableIsMadeBeforeAnySearchAndKeptFromGameToGame) {
     std::string best;
   };
   const Case cases[] = {
-      {{"uginewgame", "position startpos", "go nodes 20000"}, "bestmove f8-f6"},
+      {{"uginewgame", "position startpos", "go nodes 20000"}, "bestmove b8-b6"},
       {{"position startpos moves b1-b3 h2-f4", "go nodes 20000"}, "bestmove f1xf4"},
       {{"uginewgame", "position startpos moves b1-b3 h2-f4", "go nodes 20000"}, "bestmove f1xf4"},
-      {{"position startpos moves b1-b3 h2-f4 c1-c3", "go nodes 30000"}, "bestmove h5-f5"},
+      {{"position startpos moves b1-b3 h2-f4 c1-c3", "go nodes 30000"}, "bestmove h3-f5"},
       {{"uginewgame", "position fen BWBWBWBW/W6B/B6W/W6B/B6W/W6B/B6W/WBWBWBWB w", "go nodes 20000"},
-       "bestmove d8-b6"},
+       "bestmove a5-c7"},
   };
   for (const Case& c : cases) {
     const std::vector<std::string> printed = ugi.Send(c.lines);
