@@ -119,7 +119,8 @@ UgiSession::UgiSession(const Game& settings, std::ostream& out)
 
 void UgiSession::PrepareMaster() {
   if (game_->Settings().master.inForce) {
-    players_->PrepareMaster(static_cast<std::size_t>(hashMiB_) << 20);
+    players_->PrepareMaster(static_cast<std::size_t>(hashMiB_) << 20,
+                            ThreadCount(LimitsOf(game_->Settings())));
   }
 }
 

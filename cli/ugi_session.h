@@ -89,7 +89,8 @@ class UgiSession {
   void SetOption(Args args);
   // Sets an option that belongs to UGI alone; false for any other name.
   bool SetUgiOption(const std::string& name, std::string_view value);
-  // Makes the Master player and its table now when the Master level is in force.
+  // Makes the Master player, its table and its threads now when the Master level is in
+  // force.
   void PrepareMaster();
   void RequestStop();
   void NewGame(const FenPosition& start);

@@ -250,6 +250,31 @@ TEST(MasterSearch, SeveralThreadsFindLegalMoves) {
   }
 }
 
+// The helper threads are made with the count and kept; the main thread starts every
+// search afresh, so one thread plays as it would have without the searches on several.
+TEST(MasterSearch, OneThreadAfterSeveralSearchesAsAFreshSearch) {
+  master::MasterSearch search(kSmallTable);
+  search.SetThreads(4);
+  EXPECT_EQ(search.Threads(), 4);
+  search.UseTable(false);
+  for (const Board& board : PositionsOfRandomGames(3, 7)) {
+    SearchLimits limits;
+    limits.nodes = 20000;
+    limits.threads = 4;
+    search.Search(board, limits);
+    EXPECT_EQ(search.Threads(), 4);
+    limits.threads = 1;
+    const SearchInfo after = search.Search(board, limits);
+    master::MasterSearch fresh(kSmallTable);
+    fresh.UseTable(false);
+    const SearchInfo alone = fresh.Search(board, limits);
+    EXPECT_EQ(after.move, alone.move);
+    EXPECT_EQ(after.nodes, alone.nodes);
+    EXPECT_EQ(after.pv, alone.pv);
+    EXPECT_EQ(search.Threads(), 1);
+  }
+}
+
 TEST(MasterSearch, ATimeLimitOrACancelStopsWithALegalMove) {
   const Board board = Board::FromPosition(testing::StartPosition(), Colour::White);
   master::MasterSearch search(kSmallTable);
