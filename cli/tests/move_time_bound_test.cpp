@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/tests/ugi_process.h"
@@ -20,9 +21,11 @@ constexpr int kMovesEach = 4;
 
 struct Protocol {
   std::vector<std::string> args;
-  std::vector<std::string> greeting;  // what a runner sends before the game
-  std::string ask;                    // the request for a move, the game's moves after it
-  std::string answer;                 // how the line with the move starts
+  // What a runner sends before the game, each line with the start of the answer it
+  // waits for (none for an empty one).
+  std::vector<std::pair<std::string, std::string>> greeting;
+  std::string ask;     // the request for a move, the game's moves after it
+  std::string answer;  // how the line with the move starts
 };
 
 std::string PositionLine(const std::vector<std::string>& moves) {
@@ -37,10 +40,9 @@ std::string PositionLine(const std::vector<std::string>& moves) {
 std::vector<double> MoveTimes(const Protocol& protocol) {
   UgiProcess engine(protocol.args);
   std::vector<std::string> lines;
-  for (const std::string& line : protocol.greeting) {
+  for (const auto& [line, answer] : protocol.greeting) {
     engine.Send(line);
-    if (line == "ugi") engine.ReadUntil("ugiok", lines);
-    if (line == "isready") engine.ReadUntil("readyok", lines);
+    if (!answer.empty()) engine.ReadUntil(answer, lines);
   }
   const bool ugi = protocol.answer == "bestmove ";
   std::vector<std::string> moves;
@@ -65,15 +67,21 @@ TEST(MoveTimeBound, NoMoveOfAFreshEngineRunsOverItsTimeByMoreThanTheMargin) {
   const std::string time = std::to_string(kMoveTimeMs);
   const Protocol protocols[] = {
       {{"engine", "--protocol", "ugi", "--level", "master", "--threads", "1"},
-       {"ugi", "isready", "uginewgame"},
+       {{"ugi", "ugiok"}, {"isready", "readyok"}, {"uginewgame", ""}},
        "go movetime " + time,
        "bestmove "},
       {{"engine", "--protocol", "ugi", "--level", "master", "--threads", "2"},
-       {"ugi", "isready", "uginewgame"},
+       {{"ugi", "ugiok"}, {"isready", "readyok"}, {"uginewgame", ""}},
        "go movetime " + time,
        "bestmove "},
-      {{"engine", "--level", "master", "--movetime", time, "--threads", "1"}, {}, "genmove", "= "},
-      {{"engine", "--level", "master", "--movetime", time, "--threads", "2"}, {}, "genmove", "= "},
+      {{"engine", "--level", "master", "--movetime", time, "--threads", "1"},
+       {{"protocol_version", "="}},
+       "genmove",
+       "= "},
+      {{"engine", "--level", "master", "--movetime", time, "--threads", "2"},
+       {{"protocol_version", "="}},
+       "genmove",
+       "= "},
   };
   for (const Protocol& protocol : protocols) {
     std::string over;
