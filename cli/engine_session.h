@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/colour.h"
@@ -42,6 +43,9 @@ class EngineSession {
   int Threads() const { return ThreadCount(LimitsOf(game_.Settings())); }
   // The players of the game, whose Master player is made before any move needs it.
   const ComputerPlayers& Players() const { return players_; }
+  // The players, for a UGI session that takes the engine over before its first move, so
+  // that the Master player made here is the one it uses.
+  ComputerPlayers TakePlayers() { return std::move(players_); }
 
  private:
   struct Reply {

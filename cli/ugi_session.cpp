@@ -110,10 +110,10 @@ SearchLimits LimitsOfGo(const GoRequest& go, const GameSettings& settings, Colou
   return limits;
 }
 
-UgiSession::UgiSession(const Game& settings, std::ostream& out)
+UgiSession::UgiSession(const Game& settings, std::ostream& out, ComputerPlayers players)
     : out_(out),
       game_(GameWithSettingsOf(settings)),
-      players_(std::make_unique<ComputerPlayers>()) {
+      players_(std::make_unique<ComputerPlayers>(std::move(players))) {
   NewGame({NormalLayout, Colour::White});
 }
 
@@ -456,7 +456,7 @@ void ServeEither(EngineSession& session, bool ugi, std::istream& in, std::ostrea
       return Serve(session, in, out);
     }
   }
-  UgiSession ugiSession(session.GetGame(), out);
+  UgiSession ugiSession(session.GetGame(), out, session.TakePlayers());
   if (!line.empty()) ugiSession.Handle(line);
   ServeUgi(ugiSession, in);
 }

@@ -60,7 +60,7 @@ class UgiSession {
   static constexpr int kMaxHashMiB = 4096;
 
   // The level, style and threads come from the given game, as the command line set them.
-  UgiSession(const Game& settings, std::ostream& out);
+  UgiSession(const Game& settings, std::ostream& out, ComputerPlayers players = {});
   // Waits for a search that is still running.
   ~UgiSession();
   UgiSession(const UgiSession&) = delete;
