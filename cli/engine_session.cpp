@@ -161,7 +161,16 @@ ComputerPlan ChooseComputerMove(Game& game, ComputerPlayers& players, const Sear
   return players.Plan(game, limits, view, stop);
 }
 
-EngineSession::EngineSession() : startPlace_(game_.Record().CursorPlace()) {}
+EngineSession::EngineSession() : startPlace_(game_.Record().CursorPlace()) {
+  PrepareMaster();
+}
+
+void EngineSession::PrepareMaster() {
+  if (game_.Settings().master.inForce) {
+    players_.PrepareMaster(master::TranspositionTable::kDefaultBytes,
+                           ThreadCount(LimitsOf(game_.Settings())));
+  }
+}
 
 std::span<const EngineSession::Command> EngineSession::Commands() {
   static constexpr std::array<Command, 20> kCommands = {{
@@ -258,8 +267,10 @@ EngineSession::Reply EngineSession::Quit(const Request&) {
   return {true, ""};
 }
 
+// The Master players forget the last game here rather than at the first move.
 void EngineSession::MarkStart() {
   startPlace_ = game_.Record().CursorPlace();
+  players_.NewGame(game_);
 }
 
 // Recorded like every other start, so that the session's game begins at a step of the
@@ -305,6 +316,7 @@ EngineSession::Reply EngineSession::Komi(const Request& request) {
 EngineSession::Reply EngineSession::Set(const Request& request) {
   const std::optional<std::string> problem = ChangeSetting(game_, request.args[0], request.args[1]);
   if (problem) return {false, *problem};
+  PrepareMaster();
   return {true, ""};
 }
 
@@ -393,6 +405,7 @@ EngineSession::Reply EngineSession::Loadgame(const Request& request) {
   for (std::size_t i = 1; i < record.positions.size(); ++i) {
     FollowStep(record.positions[i], record.moves[i - 1]);
   }
+  players_.NewGame(game_);
   return {true, ""};
 }
 

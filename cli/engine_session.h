@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/colour.h"
@@ -40,6 +41,11 @@ class EngineSession {
   // The threads that search (all the processors it may run on unless set); they change no
   // move of the levels 1 to 6.
   int Threads() const { return ThreadCount(LimitsOf(game_.Settings())); }
+  // The players of the game, whose Master player is made before any move needs it.
+  const ComputerPlayers& Players() const { return players_; }
+  // The players, for a UGI session that takes the engine over before its first move, so
+  // that the Master player made here is the one it uses.
+  ComputerPlayers TakePlayers() { return std::move(players_); }
 
  private:
   struct Reply {
@@ -82,6 +88,9 @@ class EngineSession {
   Reply Savegame(const Request& request);
   Reply Solve(const Request&);
 
+  // Makes the Master player, its table and its threads now when the Master level is in
+  // force, so that no move pays for them.
+  void PrepareMaster();
   void StartNewGame(const StartLayout& start);
   // The game begins here: undo stops at this node, and savegame writes from it.
   void MarkStart();

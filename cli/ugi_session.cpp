@@ -110,16 +110,17 @@ SearchLimits LimitsOfGo(const GoRequest& go, const GameSettings& settings, Colou
   return limits;
 }
 
-UgiSession::UgiSession(const Game& settings, std::ostream& out)
+UgiSession::UgiSession(const Game& settings, std::ostream& out, ComputerPlayers players)
     : out_(out),
       game_(GameWithSettingsOf(settings)),
-      players_(std::make_unique<ComputerPlayers>()) {
+      players_(std::make_unique<ComputerPlayers>(std::move(players))) {
   NewGame({NormalLayout, Colour::White});
 }
 
 void UgiSession::PrepareMaster() {
   if (game_->Settings().master.inForce) {
-    players_->PrepareMaster(static_cast<std::size_t>(hashMiB_) << 20);
+    players_->PrepareMaster(static_cast<std::size_t>(hashMiB_) << 20,
+                            ThreadCount(LimitsOf(game_->Settings())));
   }
 }
 
@@ -457,7 +458,7 @@ void ServeEither(EngineSession& session, bool ugi, std::istream& in, std::ostrea
       return Serve(session, in, out);
     }
   }
-  UgiSession ugiSession(session.GetGame(), out);
+  UgiSession ugiSession(session.GetGame(), out, session.TakePlayers());
   if (!line.empty()) ugiSession.Handle(line);
   ServeUgi(ugiSession, in);
 }

@@ -60,7 +60,7 @@ class UgiSession {
   static constexpr int kMaxHashMiB = 4096;
 
   // The level, style and threads come from the given game, as the command line set them.
-  UgiSession(const Game& settings, std::ostream& out);
+  UgiSession(const Game& settings, std::ostream& out, ComputerPlayers players = {});
   // Waits for a search that is still running.
   ~UgiSession();
   UgiSession(const UgiSession&) = delete;
@@ -89,7 +89,8 @@ class UgiSession {
   void SetOption(Args args);
   // Sets an option that belongs to UGI alone; false for any other name.
   bool SetUgiOption(const std::string& name, std::string_view value);
-  // Makes the Master player and its table now when the Master level is in force.
+  // Makes the Master player, its table and its threads now when the Master level is in
+  // force.
   void PrepareMaster();
   void RequestStop();
   void NewGame(const FenPosition& start);

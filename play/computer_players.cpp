@@ -119,10 +119,10 @@ MasterPlayer& ComputerPlayers::Made(std::unique_ptr<MasterPlayer>& player, std::
   return *player;
 }
 
-void ComputerPlayers::PrepareMaster(std::size_t tableBytes) {
+void ComputerPlayers::PrepareMaster(std::size_t tableBytes, int threads) {
   if (master_ && tableBytes != masterTableBytes_) master_->ResizeTable(tableBytes);
   masterTableBytes_ = tableBytes;
-  Made(master_, masterTableBytes_);
+  Made(master_, masterTableBytes_).Search().SetThreads(threads);
 }
 
 void ComputerPlayers::UseSolver(bool use) {

@@ -36,10 +36,10 @@ class ComputerPlayers {
   // The generator of the game's moves, for a session that carries it into a new game.
   MsvcRandom& Random() { return computer_.Random(); }
 
-  // Makes the game's Master player now, with a table of about the given size, or gives
-  // the one made a table of that size, so that no search pays for making and touching
-  // its memory.
-  void PrepareMaster(std::size_t tableBytes);
+  // Makes the game's Master player now, with a table of about the given size and its
+  // helper threads for searches on `threads`, or gives the one made that table and those
+  // threads, so that no search pays for making them and touching their memory.
+  void PrepareMaster(std::size_t tableBytes, int threads);
   // The game begins anew: the Master players forget the last one now, rather than at
   // the next search.
   void NewGame(const Game& game);

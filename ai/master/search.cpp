@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <thread>
 
 #include "ai/master/node_functions.h"
 #include "ai/squares/square_set.h"
@@ -60,6 +59,11 @@ struct MasterSearch::Worker {
   SearchSettings settings;  // all off in exact mode
   bool main = false;
   std::atomic<bool>* stop = nullptr;
+  // The deepest iteration that some thread completed: a helper leaves the depth it
+  // searches once another has completed it.
+  std::atomic<int>* completed = nullptr;
+  int depthSearched = 0;
+  bool abandoned = false;
   const std::atomic<bool>* cancel = nullptr;
   Clock::time_point deadline;
   bool timed = false;
@@ -75,11 +79,20 @@ struct MasterSearch::Worker {
   int pvLength[kMaxPly + 1] = {};
   bool lastWasPass[kMaxPly + 1] = {};
 
-  bool Stopped() const { return stop->load(std::memory_order_relaxed); }
+  // What the worker's last completed iteration found, for a helper that got deeper than
+  // the main thread.
+  int depthCompleted = 0;
+  int scoreCompleted = 0;
+  std::vector<Move> pvCompleted;
+
+  bool Stopped() const { return abandoned || stop->load(std::memory_order_relaxed); }
 
   void CheckLimits() {
     nodes.store(localNodes, std::memory_order_relaxed);
-    if (!main) return;
+    if (!main) {
+      abandoned = completed->load(std::memory_order_relaxed) >= depthSearched;
+      return;
+    }
     const bool cancelled = cancel != nullptr && cancel->load(std::memory_order_relaxed);
     if (cancelled || (nodeLimit != 0 && localNodes >= nodeLimit) ||
         (timed && Clock::now() >= deadline)) {
@@ -102,6 +115,11 @@ struct MasterSearch::Worker {
   }
 
   int Search(int depth, int alpha, int beta, int ply, bool pvNode);
+  // The root at the depth within aspiration windows around the last depth's value.
+  int SearchRoot(int depth, int previous);
+  // A helper's iterations, until the search stops.
+  void Help(int helper, int maxDepth);
+  void Prepare(const Board& root, const SearchLimits& limits);
 
  private:
   // The steps of a node, inlined into it: the search spends most of its time here.
@@ -316,45 +334,165 @@ void MasterSearch::Worker::Store(std::uint64_t key, Move bestMove, int best, int
   table->Store(key, bestMove, ToTable(best, ply), depth, bound);
 }
 
-MasterSearch::MasterSearch(std::size_t tableBytes) : table_(tableBytes) {}
+// The main thread starts each search with no killer moves and the search's history of
+// move order (see MasterSearch::Search), so that one thread plays the same moves for the
+// same searches before; a helper keeps what it learnt of move order, aged, since it only
+// has to search differently from the others, and sooner the better.
+void MasterSearch::Worker::Prepare(const Board& root, const SearchLimits& limits) {
+  if (main) {
+    std::fill(&killers[0][0], &killers[0][0] + kMaxPly * 2, Move{});
+  } else {
+    history.Halve();
+  }
+  exact = limits.exact;
+  nodeLimit = limits.nodes;
+  board = root;
+  localNodes = 0;
+  nodes.store(0, std::memory_order_relaxed);
+  abandoned = false;
+  depthSearched = 0;
+  depthCompleted = 0;
+  pvCompleted.clear();
+}
+
+int MasterSearch::Worker::SearchRoot(int depth, int previous) {
+  int delta = 18;
+  int alpha = -kInfinity;
+  int beta = kInfinity;
+  if (depth >= 4 && !exact && std::abs(previous) < kWinBound) {
+    alpha = previous - delta;
+    beta = previous + delta;
+  }
+  for (;;) {
+    const int score = Search(depth, alpha, beta, 0, true);
+    if (Stopped()) return score;
+    if (score <= alpha && alpha > -kInfinity) {
+      // The window moves down: a value now known to be below alpha needs no room above.
+      if (beta < kInfinity) beta = (alpha + beta) / 2;
+      alpha = std::max(score - delta, -kInfinity);
+    } else if (score >= beta && beta < kInfinity) {
+      beta = std::min(score + delta, kInfinity);
+    } else {
+      return score;
+    }
+    delta += delta / 2;
+    if (delta > 1000) alpha = -kInfinity, beta = kInfinity;
+  }
+}
+
+namespace {
+
+// Which depths the helpers leave out, so that they spread over the next few depths
+// rather than all search the main thread's: the n-th helper of a cycle of 20 skips
+// blocks of kSkipSize depths, shifted by kSkipPhase.
+constexpr int kSkipSize[20] = {1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4, 4};
+constexpr int kSkipPhase[20] = {0, 1, 0, 1, 2, 3, 0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 6, 7};
+
+bool HelperSkips(int helper, int depth) {
+  const int i = (helper - 1) % 20;
+  return (depth + kSkipPhase[i]) / kSkipSize[i] % 2 != 0;
+}
+
+void RaiseTo(std::atomic<int>& deepest, int depth) {
+  int seen = deepest.load(std::memory_order_relaxed);
+  while (seen < depth && !deepest.compare_exchange_weak(seen, depth, std::memory_order_relaxed)) {
+  }
+}
+
+}  // namespace
+
+// A depth that another thread completed meanwhile is left at once, and one completed
+// before is not begun.
+void MasterSearch::Worker::Help(int helper, int maxDepth) {
+  int previous = 0;
+  for (int depth = 1; depth <= maxDepth && !stop->load(std::memory_order_relaxed); ++depth) {
+    if (HelperSkips(helper, depth) || completed->load(std::memory_order_relaxed) >= depth) continue;
+    depthSearched = depth;
+    abandoned = false;
+    const int score = SearchRoot(depth, previous);
+    if (Stopped()) continue;
+    previous = score;
+    depthCompleted = depth;
+    scoreCompleted = score;
+    pvCompleted.assign(pv[0], pv[0] + pvLength[0]);
+    RaiseTo(*completed, depth);
+  }
+  nodes.store(localNodes, std::memory_order_relaxed);
+}
+
+MasterSearch::MasterSearch(std::size_t tableBytes) : table_(tableBytes) {
+  SetThreads(1);
+}
 
 MasterSearch::~MasterSearch() = default;
+
+void MasterSearch::SetThreads(int threads) {
+  threads = std::max(1, threads);
+  if (threads == static_cast<int>(workers_.size())) return;
+  helpers_.Resize(0);
+  workers_.resize(static_cast<std::size_t>(threads));
+  for (std::size_t i = 0; i < workers_.size(); ++i) {
+    if (!workers_[i]) workers_[i] = std::make_unique<Worker>();
+    workers_[i]->main = i == 0;
+  }
+  helpers_.Resize(threads - 1);
+}
+
+std::uint64_t MasterSearch::Nodes() const {
+  std::uint64_t total = 0;
+  for (const auto& worker : workers_) total += worker->nodes.load(std::memory_order_relaxed);
+  return total;
+}
+
+void MasterSearch::PrepareWorkers(const Board& board, const SearchLimits& limits,
+                                  const TimeManager& time, std::atomic<bool>& stop,
+                                  std::atomic<int>& completed, const std::atomic<bool>* cancel) {
+  SetThreads(limits.threads);
+  for (const auto& worker : workers_) {
+    worker->table = &table_;
+    worker->weights = &weights_;
+    worker->build = build_;
+    worker->useTable = useTable_;
+    worker->settings = limits.exact ? SearchSettings{false, false, false, true, false} : settings_;
+    worker->excludedRootMoves = &limits.excludedRootMoves;
+    worker->stop = &stop;
+    worker->completed = &completed;
+    worker->cancel = cancel;
+    worker->timed = time.Timed();
+    worker->deadline = time.Deadline();
+    worker->Prepare(board, limits);
+  }
+  workers_[0]->history = history_;
+}
+
+// A helper that completed a deeper iteration than the main thread's last knows better.
+void MasterSearch::TakeDeepestHelper(SearchInfo& info) const {
+  for (std::size_t i = 1; i < workers_.size(); ++i) {
+    const Worker& helper = *workers_[i];
+    if (helper.depthCompleted <= info.depth || helper.pvCompleted.empty()) continue;
+    info.depth = helper.depthCompleted;
+    info.score = helper.scoreCompleted;
+    info.pv = helper.pvCompleted;
+    info.move = info.pv.front();
+  }
+}
 
 SearchInfo MasterSearch::Search(const Board& board, const SearchLimits& limits,
                                 SearchObserver* observer, const std::atomic<bool>* cancel) {
   const Clock::time_point start = Clock::now();
   const TimeManager time(PlanTime(limits.time, limits.clock), start);
   const int maxDepth = limits.depth > 0 ? std::min(limits.depth, kMaxDepth) : kMaxDepth;
-  const int threads = std::max(1, limits.threads);
   table_.NewSearch();
   history_.Halve();
 
   std::atomic<bool> stop{false};
-  std::vector<std::unique_ptr<Worker>> workers;
-  for (int i = 0; i < threads; ++i) {
-    auto worker = std::make_unique<Worker>();
-    worker->table = &table_;
-    worker->weights = &weights_;
-    worker->build = build_;
-    worker->useTable = useTable_;
-    worker->exact = limits.exact;
-    worker->settings = limits.exact ? SearchSettings{false, false, false, true, false} : settings_;
-    worker->main = i == 0;
-    worker->stop = &stop;
-    worker->cancel = cancel;
-    worker->timed = time.Timed();
-    worker->deadline = time.Deadline();
-    worker->nodeLimit = limits.nodes;
-    worker->excludedRootMoves = &limits.excludedRootMoves;
-    worker->board = board;
-    worker->history = history_;
-    workers.push_back(std::move(worker));
-  }
+  std::atomic<int> completed{0};
+  PrepareWorkers(board, limits, time, stop, completed, cancel);
 
   SearchInfo info;
   MoveList rootMoves;
   board.GenerateMoves(rootMoves);
-  workers[0]->ExcludeAtRoot(rootMoves);
+  workers_[0]->ExcludeAtRoot(rootMoves);
   if (rootMoves.count == 0) {
     info.score = -kWinValue;
     return info;
@@ -362,45 +500,14 @@ SearchInfo MasterSearch::Search(const Board& board, const SearchLimits& limits,
   info.move = rootMoves.moves[0];
   info.pv = {info.move};
 
-  // The helpers search the same tree from a depth ahead every other one, and meet the
-  // main thread's work through the table.
-  std::vector<std::thread> helpers;
-  for (int i = 1; i < threads; ++i) {
-    helpers.emplace_back([&, i] {
-      Worker& worker = *workers[i];
-      for (int depth = 1 + i % 2; depth <= maxDepth && !worker.Stopped(); ++depth) {
-        worker.Search(depth, -kInfinity, kInfinity, 0, true);
-      }
-      worker.nodes.store(worker.localNodes, std::memory_order_relaxed);
-    });
-  }
+  // The helpers search the same tree at depths of their own, and meet the main thread's
+  // work through the table.
+  helpers_.Start([&](int index) { workers_[index + 1]->Help(index + 1, maxDepth); });
 
-  Worker& main = *workers[0];
+  Worker& main = *workers_[0];
   int previous = 0;
   for (int depth = 1; depth <= maxDepth; ++depth) {
-    int delta = 18;
-    int alpha = -kInfinity;
-    int beta = kInfinity;
-    if (depth >= 4 && !limits.exact && std::abs(previous) < kWinBound) {
-      alpha = previous - delta;
-      beta = previous + delta;
-    }
-    int score = 0;
-    for (;;) {
-      score = main.Search(depth, alpha, beta, 0, true);
-      if (main.Stopped()) break;
-      if (score <= alpha && alpha > -kInfinity) {
-        // The window moves down: a value now known to be below alpha needs no room above.
-        if (beta < kInfinity) beta = (alpha + beta) / 2;
-        alpha = std::max(score - delta, -kInfinity);
-      } else if (score >= beta && beta < kInfinity) {
-        beta = std::min(score + delta, kInfinity);
-      } else {
-        break;
-      }
-      delta += delta / 2;
-      if (delta > 1000) alpha = -kInfinity, beta = kInfinity;
-    }
+    const int score = main.SearchRoot(depth, previous);
     const bool complete = !main.Stopped();
     // A stopped depth still offers the move that it proved better than the last one.
     if (main.pvLength[0] > 0) {
@@ -409,12 +516,12 @@ SearchInfo MasterSearch::Search(const Board& board, const SearchLimits& limits,
       if (complete) info.score = score;
     }
     if (!complete) break;
+    RaiseTo(completed, depth);
     info.depth = depth;
     previous = score;
     info.elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
     main.nodes.store(main.localNodes, std::memory_order_relaxed);
-    info.nodes = 0;
-    for (const auto& worker : workers) info.nodes += worker->nodes.load(std::memory_order_relaxed);
+    info.nodes = Nodes();
     if (observer != nullptr) observer->DepthCompleted(info);
     // A win or loss seen within the depth is certain, bar what the reductions hid.
     const int plies = PliesToEnd(score);
@@ -423,11 +530,11 @@ SearchInfo MasterSearch::Search(const Board& board, const SearchLimits& limits,
     if (!time.StartsNextDepth(depth, Clock::now())) break;
   }
   stop.store(true, std::memory_order_relaxed);
-  for (std::thread& helper : helpers) helper.join();
+  helpers_.Wait();
   history_ = main.history;
+  TakeDeepestHelper(info);
   main.nodes.store(main.localNodes, std::memory_order_relaxed);
-  info.nodes = 0;
-  for (const auto& worker : workers) info.nodes += worker->nodes.load(std::memory_order_relaxed);
+  info.nodes = Nodes();
   info.elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
   return info;
 }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "ai/master/evaluation.h"
 #include "ai/master/move_history.h"
 #include "ai/master/node_functions.h"
+#include "ai/master/thread_pool.h"
 #include "ai/master/time_manager.h"
 #include "ai/master/transposition_table.h"
 
@@ -73,14 +75,19 @@ class SearchObserver {
 // The Master player's search: iterative deepening, principal-variation search within
 // aspiration windows, a transposition table shared by the threads (Lazy SMP), move
 // ordering by the table's move, captures, killer moves and history, and late-move
-// reductions. A search runs on the calling thread plus threads - 1 helpers that it
-// starts and joins.
+// reductions. A search runs on the calling thread plus threads - 1 helpers, made once
+// and asleep between searches.
 class MasterSearch {
  public:
   explicit MasterSearch(std::size_t tableBytes = TranspositionTable::kDefaultBytes);
   ~MasterSearch();
   MasterSearch(const MasterSearch&) = delete;
   MasterSearch& operator=(const MasterSearch&) = delete;
+
+  // Makes the helper threads for searches on this many threads now, so that no search
+  // pays for them; a search on another count makes its own first.
+  void SetThreads(int threads);
+  int Threads() const { return static_cast<int>(workers_.size()); }
 
   // Forgets what earlier searches learnt (a new game).
   void Clear() {
@@ -109,12 +116,20 @@ class MasterSearch {
   struct Worker;
 
  private:
+  void PrepareWorkers(const Board& board, const SearchLimits& limits, const TimeManager& time,
+                      std::atomic<bool>& stop, std::atomic<int>& completed,
+                      const std::atomic<bool>* cancel);
+  void TakeDeepestHelper(SearchInfo& info) const;
+  std::uint64_t Nodes() const;
+
   TranspositionTable table_;
   MoveHistory history_;
   bool useTable_ = true;
   Weights weights_ = TunedWeights();
   const NodeFunctions* build_ = &ForThisProcessor();
   SearchSettings settings_;
+  std::vector<std::unique_ptr<Worker>> workers_;  // the main thread's first
+  ThreadPool helpers_;                            // one thread for each worker after it
 };
 
 // A win in n plies for the side to move is worth kWinValue - n; the plies of a value

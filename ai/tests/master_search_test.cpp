@@ -273,6 +273,33 @@ TEST(MasterSearch, SeveralThreadsFindLegalMoves) {
   }
 }
 
+// The helper threads are made with the count and kept; what the main thread carries from
+// search to search is its own, so one thread plays as it would have after the same
+// searches on one thread (without a table, the only thing the threads share).
+TEST(MasterSearch, OneThreadAfterSeveralSearchesAsAfterTheSameSearchesOnOne) {
+  master::MasterSearch search(kSmallTable);
+  search.SetThreads(4);
+  EXPECT_EQ(search.Threads(), 4);
+  search.UseTable(false);
+  master::MasterSearch oneThread(kSmallTable);
+  oneThread.UseTable(false);
+  for (const Board& board : PositionsOfRandomGames(3, 7)) {
+    SearchLimits limits;
+    limits.nodes = 20000;
+    limits.threads = 4;
+    search.Search(board, limits);
+    EXPECT_EQ(search.Threads(), 4);
+    limits.threads = 1;
+    const SearchInfo after = search.Search(board, limits);
+    oneThread.Search(board, limits);
+    const SearchInfo alone = oneThread.Search(board, limits);
+    EXPECT_EQ(after.move, alone.move);
+    EXPECT_EQ(after.nodes, alone.nodes);
+    EXPECT_EQ(after.pv, alone.pv);
+    EXPECT_EQ(search.Threads(), 1);
+  }
+}
+
 TEST(MasterSearch, ATimeLimitOrACancelStopsWithALegalMove) {
   const Board board = Board::FromPosition(testing::StartPosition(), Colour::White);
   master::MasterSearch search(kSmallTable);

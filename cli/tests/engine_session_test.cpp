@@ -263,6 +263,24 @@ TEST(EngineSession, TheMasterLevelWithANodeLimitPlaysTheSameMovesTwice) {
             "= " + notation::MoveText(WindowsFirstMove()) + "\n\n");
 }
 
+// The Master player, its table and its threads are made when the level or the threads
+// are set, not at the first move, and a new game keeps the same player.
+TEST(EngineSession, TheMastersPlayerIsMadeWhenItsLevelIsSet) {
+  EngineSession session;
+  ExpectAnswers(session, {{"set threads 3", "= \n\n"}});
+  EXPECT_EQ(session.Players().Master(), nullptr);
+  ExpectAnswers(session, {{"set level master", "= \n\n"}});
+  const MasterPlayer* master = session.Players().Master();
+  ASSERT_NE(master, nullptr);
+  EXPECT_EQ(master->Search().Threads(), 3);
+  ExpectAnswers(session, {{"set threads 2", "= \n\n"}});
+  EXPECT_EQ(master->Search().Threads(), 2);
+  ExpectAnswers(session, {{"set nodes 5000", "= \n\n"}, {"clear_board", "= \n\n"}});
+  ASSERT_TRUE(session.Answer("genmove white").starts_with("= "));
+  EXPECT_EQ(session.Players().Master(), master);
+  EXPECT_EQ(master->Search().Threads(), 2);
+}
+
 // A node limit alone must not read the clock, or a busy machine would change the move:
 // the limits of the settings have no time until one is given.
 TEST(EngineSession, ANodeLimitAloneHasNoTime) {

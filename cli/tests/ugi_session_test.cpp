@@ -390,6 +390,20 @@ TEST(UgiSession, TheMastersTableIsMadeBeforeAnySearchAndKeptFromGameToGame) {
   }
 }
 
+// An engine started at the Master level that turns to UGI keeps the one Master player,
+// table and threads it made, rather than holding a second table.
+TEST(UgiSession, TakesOverTheMasterPlayerTheEngineMade) {
+  EngineSession engine;
+  engine.Answer("set threads 2");
+  engine.Answer("set level master");
+  const MasterPlayer* master = engine.Players().Master();
+  ASSERT_NE(master, nullptr);
+  std::ostringstream out;
+  UgiSession ugi(engine.GetGame(), out, engine.TakePlayers());
+  EXPECT_EQ(ugi.Players().Master(), master);
+  EXPECT_EQ(master->Search().Threads(), 2);
+}
+
 // A long game costs the session a move for each move, however the runner sends it.
 TEST(UgiSession, APositionKeepsAMoveForEachMove) {
   Ugi ugi;
