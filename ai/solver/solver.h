@@ -55,6 +55,13 @@ class EndgameSolver {
   SolveResult Solve(const Position& position, Colour toMove, const SolveLimits& limits,
                     const std::atomic<bool>* cancel = nullptr);
 
+  // Whether `attacker` forces a win within `plies` plies from the position with `toMove`
+  // to move, which must not be over: Win, or Loss for a proof that it does not (the
+  // defender may still not win), or Unknown when the nodes ran out first. Uses and fills
+  // the same table as Solve.
+  SolveOutcome ProveWin(const Position& position, Colour toMove, Colour attacker, int plies,
+                        std::uint64_t nodes, const std::atomic<bool>* cancel = nullptr);
+
   void Clear() { table_.Clear(); }
 
  private:
