@@ -6,7 +6,7 @@
 namespace loa::cli {
 
 std::span<const CommandUsage> CommandUsages() {
-  static constexpr std::array<CommandUsage, 7> kUsages = {{
+  static constexpr std::array<CommandUsage, 8> kUsages = {{
       {"perft",
        "perft DEPTH [--layout NAME] [--to-move white|black] [--from FILE]\n"
        "      count the move sequences of every depth from 1 to DEPTH"},
@@ -44,6 +44,17 @@ std::span<const CommandUsage> CommandUsages() {
        "      a folder that already holds a game-NNN.sgf it would write is refused unless\n"
        "      --overwrite is given; the third time a position stands with the same side to\n"
        "      move draws the game unless --repetition ignore is given"},
+      {"puzzles",
+       "puzzles make --out FILE [--games N] [--seed N] [--nodes N] [--min PLIES]\n"
+       "      [--max PLIES] [--solve-nodes N] [--jobs N]\n"
+       "      play N games (20) of the Master against itself at N nodes a move (20000), the\n"
+       "      other side at as many, a half or a quarter, over the six layouts, each opened by\n"
+       "      four random moves drawn from the seed; write as an SGF collection every position\n"
+       "      of their ends whose side to move forces a win in an odd number of plies from\n"
+       "      --min to --max (3 to 15) with one first move only, the solver proving every\n"
+       "      other first move short of it within --solve-nodes (4000000) a question; ordered\n"
+       "      by length, then by the other first moves that hand the opponent a win; --jobs\n"
+       "      plays N games at once (1), the puzzles the same whatever N"},
   }};
   return kUsages;
 }

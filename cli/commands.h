@@ -13,5 +13,6 @@ int RunBench(std::span<const std::string_view> args);
 int RunConvert(std::span<const std::string_view> args);
 int RunEngine(std::span<const std::string_view> args);
 int RunMatch(std::span<const std::string_view> args);
+int RunPuzzles(std::span<const std::string_view> args);
 
 }  // namespace loa::cli

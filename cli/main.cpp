@@ -27,7 +27,7 @@ struct CommandEntry {
   Command run;
 };
 
-constexpr std::array<CommandEntry, 7> kCommands = {{
+constexpr std::array<CommandEntry, 8> kCommands = {{
     {"perft", loa::cli::RunPerft},
     {"show", loa::cli::RunShow},
     {"selfplay", loa::cli::RunSelfplay},
@@ -35,6 +35,7 @@ constexpr std::array<CommandEntry, 7> kCommands = {{
     {"convert", loa::cli::RunConvert},
     {"engine", loa::cli::RunEngine},
     {"match", loa::cli::RunMatch},
+    {"puzzles", loa::cli::RunPuzzles},
 }};
 
 void PrintHelp() {

@@ -16,8 +16,9 @@ namespace loa {
 using SolveOutcome = solver::Outcome;
 
 struct SolveLimits {
-  // Nodes (positions reached by a move) the solve may spend; it stops there, on every
-  // machine at the same point.
+  // Nodes (positions reached by a move) the solve may spend to find the winner and the
+  // shortest win; it stops there, on every machine at the same point. The line of best
+  // play may then spend as many again to prove the defender's longest replies.
   std::uint64_t nodes = 2'000'000;
   // No win longer than this many plies is looked for. A longer bound finds longer wins
   // but makes every search tree deeper; on the ends of self-play games a bound of 20
