@@ -80,6 +80,23 @@ bool LongestDefence(const Puzzle& puzzle, const MinerSettings& settings, Endgame
   return WinnerAfterMove(position, Opponent(side)) == puzzle.toMove;
 }
 
+// The puzzles at the end of one game, in the order of the game.
+std::vector<Puzzle> PuzzlesOfGame(const MinerSettings& settings, int game) {
+  const MinedGame mined = PlayMinerGame(settings, game);
+  std::vector<Puzzle> puzzles;
+  if (!mined.winner) return puzzles;
+  EndgameSolver solver(kSolverTableBytes);
+  const int count = static_cast<int>(mined.before.size());
+  const int last = std::min(count, settings.maxPlies + kExtraPlies);
+  for (int back = last - (last - settings.minPlies) % 2; back >= settings.minPlies; back -= 2) {
+    const auto& [position, mover] = mined.before[static_cast<std::size_t>(count - back)];
+    if (mover != *mined.winner) continue;
+    if (std::optional<Puzzle> puzzle = PuzzleAt(position, mover, settings, solver))
+      puzzles.push_back(std::move(*puzzle));
+  }
+  return puzzles;
+}
+
 }  // namespace
 
 MinedGame PlayMinerGame(const MinerSettings& settings, int game) {
@@ -120,27 +137,6 @@ std::optional<Puzzle> PuzzleAt(const Position& position, Colour toMove,
     return std::nullopt;
   return puzzle;
 }
-
-namespace {
-
-// The puzzles at the end of one game, in the order of the game.
-std::vector<Puzzle> PuzzlesOfGame(const MinerSettings& settings, int game) {
-  const MinedGame mined = PlayMinerGame(settings, game);
-  std::vector<Puzzle> puzzles;
-  if (!mined.winner) return puzzles;
-  EndgameSolver solver(kSolverTableBytes);
-  const int count = static_cast<int>(mined.before.size());
-  const int last = std::min(count, settings.maxPlies + kExtraPlies);
-  for (int back = last - (last - settings.minPlies) % 2; back >= settings.minPlies; back -= 2) {
-    const auto& [position, mover] = mined.before[static_cast<std::size_t>(count - back)];
-    if (mover != *mined.winner) continue;
-    if (std::optional<Puzzle> puzzle = PuzzleAt(position, mover, settings, solver))
-      puzzles.push_back(std::move(*puzzle));
-  }
-  return puzzles;
-}
-
-}  // namespace
 
 std::vector<Puzzle> MinePuzzles(const MinerSettings& settings,
                                 const std::function<void(int game, std::size_t found)>& onGame) {
