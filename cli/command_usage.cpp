@@ -47,6 +47,16 @@ std::span<const CommandUsage> CommandUsages() {
        "      --overwrite is given; the third time a position stands with the same side to\n"
        "      move draws the game unless --repetition ignore is given"},
       {"puzzles",
+       "puzzles make --out FILE [--games N] [--seed N] [--nodes N] [--min PLIES]\n"
+       "      [--max PLIES] [--solve-nodes N] [--jobs N]\n"
+       "      play N games (20) of the Master against itself at N nodes a move (20000), the\n"
+       "      other side at as many, a half or a quarter, over the six layouts, each opened by\n"
+       "      four random moves drawn from the seed; write as an SGF collection every position\n"
+       "      of their ends whose side to move forces a win in an odd number of plies from\n"
+       "      --min to --max (3 to 15) with one first move only, the solver proving every\n"
+       "      other first move short of it within --solve-nodes (4000000) a question; ordered\n"
+       "      by length, then by the other first moves that hand the opponent a win; --jobs\n"
+       "      plays N games at once (1), the puzzles the same whatever N\n"
        "puzzles play [--file FILE] [--length N] [--number K]\n"
        "      solve \"win in N\" puzzles in the terminal: those that come with the program, or\n"
        "      those of an SGF FILE; only those of N plies; starting at the K-th; a move is\n"

@@ -15,6 +15,7 @@ int RunEngine(std::span<const std::string_view> args);
 int RunMatch(std::span<const std::string_view> args);
 // puzzles SUBCOMMAND ...: the subcommand's own handler takes the arguments after it.
 int RunPuzzles(std::span<const std::string_view> args);
+int RunPuzzlesMake(std::span<const std::string_view> args);
 int RunPuzzlesPlay(std::span<const std::string_view> args);
 
 }  // namespace loa::cli

@@ -15,14 +15,15 @@ struct Subcommand {
   int (*run)(std::span<const std::string_view>);
 };
 
-constexpr std::array<Subcommand, 1> kSubcommands = {{
+constexpr std::array<Subcommand, 2> kSubcommands = {{
+    {"make", RunPuzzlesMake},
     {"play", RunPuzzlesPlay},
 }};
 
 }  // namespace
 
 int RunPuzzles(std::span<const std::string_view> args) {
-  if (args.empty()) return UsageError("puzzles needs a subcommand: play");
+  if (args.empty()) return UsageError("puzzles needs a subcommand: make or play");
   if (args[0] == "--help" || args[0] == "-h") {
     PrintUsage("puzzles");
     return 0;

@@ -48,6 +48,7 @@ endforeach()
 
 install(TARGETS lines-of-action loa-cli RUNTIME DESTINATION . COMPONENT windows)
 install(FILES ${loa_documents} DESTINATION . COMPONENT windows)
+install(FILES ${PROJECT_SOURCE_DIR}/res/puzzles/puzzles.sgf DESTINATION puzzles COMPONENT windows)
 
 set(CPACK_GENERATOR NSIS ZIP)
 # The installer's commands below reach makensis as they are written here.

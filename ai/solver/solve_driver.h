@@ -65,10 +65,7 @@ class SolveDriver {
       solution.plies = found->plies;
       solution.shortest =
           settings_.shortest ? Shorten(attacker, solution.plies) : solution.plies == 1;
-      // Without the budget to find the defender's longest replies, the line may still be
-      // played out with the wins the table holds, the defender taking the longest.
-      if (!LineOf(attacker, solution.plies, solution.shortest, solution.line) && solution.shortest)
-        LineOf(attacker, solution.plies, false, solution.line);
+      LineOf(attacker, solution.plies, solution.line);
     }
     solution.nodes = budget_.used;
     return solution;
@@ -124,24 +121,30 @@ class SolveDriver {
   }
 
   // The budget point of each pass over the moves: the first asks the table alone, the
-  // second may search.
-  std::uint64_t PassLimit(int pass) const { return pass == 0 ? budget_.used : settings_.nodes; }
+  // second may search until the line's own allowance is spent.
+  std::uint64_t PassLimit(int pass) const { return pass == 0 ? budget_.used : lineStop_; }
 
   // The attacker plays a win of the length known; the defender a reply that keeps the
-  // win as long as it is, which exists when that length is the shortest. When a question
-  // on the way cannot be answered within the budget, the defender takes the reply with
-  // the longest win found, and the line may end early. True when the line reaches the
-  // end of the game.
-  bool LineOf(Colour attacker, int plies, bool shortest, std::vector<Move>& line) {
+  // win as long as it is, which exists when that length is the shortest. The line has an
+  // allowance of its own, as many nodes again as the solve's, since proving that a reply
+  // resists that long can cost more than the solve kept back. Where no reply can be shown
+  // to keep the length (it was only a bound, or the allowance ran out), the defender
+  // takes the reply with the longest win found, and the line may end early. True when
+  // the line reaches the end of the game.
+  bool LineOf(Colour attacker, int plies, std::vector<Move>& line) {
     line.clear();
+    lineStop_ = budget_.used + settings_.nodes;
     while (plies > 0) {
       int next = plies - 1;
       Move moves[Board::kMaxMoves];
       const int count = board_.Moves(moves);
-      const std::optional<Move> step =
-          board_.SideToMove() == attacker
-              ? WinningMove(attacker, moves, count, plies, next)
-              : LongestReply(attacker, moves, count, plies, shortest, next);
+      std::optional<Move> step;
+      if (board_.SideToMove() == attacker) {
+        step = WinningMove(attacker, moves, count, plies, next);
+      } else {
+        step = LongestReply(attacker, moves, count, plies);
+        if (!step) step = LongestKnownReply(attacker, moves, count, plies, next);
+      }
       if (!step) break;
       line.push_back(*step);
       plies = next;
@@ -167,33 +170,43 @@ class SolveDriver {
     return std::nullopt;
   }
 
-  // Leaves the reply played.
-  std::optional<Move> LongestReply(Colour attacker, const Move* moves, int count, int plies,
-                                   bool shortest, int& next) {
-    int best = -1;
-    int bestPlies = -1;
+  // With `plies` the shortest win, every reply allows a win within `plies - 1`, and the
+  // longest resistance is a reply after which no win one ply shorter exists. Leaves the
+  // reply played; none when no reply could be shown to resist that long.
+  std::optional<Move> LongestReply(Colour attacker, const Move* moves, int count, int plies) {
     for (int pass = 0; pass < 2; ++pass) {
       for (int i = 0; i < count; ++i) {
         board_.Play(moves[i]);
-        const Verdict verdict = Judge(attacker, plies - 1, PassLimit(pass));
-        // The length found is only an upper bound; the reply keeps the whole length when
-        // no win one ply shorter exists after it.
-        const bool longest =
-            verdict.status == Verdict::Status::Win && shortest && plies >= 2 &&
-            Judge(attacker, plies - 2, PassLimit(pass)).status == Verdict::Status::NoWin;
+        if (KeepsTheLength(attacker, plies, PassLimit(pass))) return moves[i];
         board_.Undo();
-        if (longest) {
-          best = i;
-          bestPlies = plies - 1;
-          pass = 2;
-          break;
-        }
+      }
+    }
+    return std::nullopt;
+  }
+
+  // Whether the reply just played leaves the attacker a win of `plies - 1` and none
+  // shorter.
+  bool KeepsTheLength(Colour attacker, int plies, std::uint64_t stopAt) {
+    if (plies == 1) return Judge(attacker, 0, stopAt).status == Verdict::Status::Win;
+    return Judge(attacker, plies - 2, stopAt).status == Verdict::Status::NoWin;
+  }
+
+  // Failing that, the reply with the longest win found, from the table alone where it
+  // knows of one. Leaves it played.
+  std::optional<Move> LongestKnownReply(Colour attacker, const Move* moves, int count, int plies,
+                                        int& next) {
+    int best = -1;
+    int bestPlies = -1;
+    for (int pass = 0; pass < 2 && best < 0; ++pass) {
+      for (int i = 0; i < count; ++i) {
+        board_.Play(moves[i]);
+        const Verdict verdict = Judge(attacker, plies - 1, PassLimit(pass));
+        board_.Undo();
         if (verdict.status == Verdict::Status::Win && verdict.plies > bestPlies) {
           best = i;
           bestPlies = verdict.plies;
         }
       }
-      if (!shortest && best >= 0) break;
     }
     if (best < 0) return std::nullopt;
     board_.Play(moves[best]);
@@ -206,6 +219,7 @@ class SolveDriver {
   NodeBudget budget_;
   ProofSearch<Board> search_;
   ProofSearch<Board> other_;
+  std::uint64_t lineStop_ = 0;
 };
 
 }  // namespace loa::solver

@@ -26,4 +26,21 @@ SolveResult EndgameSolver::Solve(const Position& position, Colour toMove, const 
           squares::EngineMoves(position, toMove, solution.line), solution.nodes};
 }
 
+SolveOutcome EndgameSolver::ProveWin(const Position& position, Colour toMove, Colour attacker,
+                                     int plies, std::uint64_t nodes,
+                                     const std::atomic<bool>* cancel) {
+  solver::SolverBoard board(squares::PlacementOf(position, toMove));
+  solver::NodeBudget budget{0, nodes, cancel};
+  solver::ProofSearch<solver::SolverBoard> search(board, table_, budget);
+  switch (search.Prove(attacker, plies, nodes).status) {
+    case solver::Verdict::Status::Win:
+      return SolveOutcome::Win;
+    case solver::Verdict::Status::NoWin:
+      return SolveOutcome::Loss;
+    case solver::Verdict::Status::Unknown:
+      break;
+  }
+  return SolveOutcome::Unknown;
+}
+
 }  // namespace loa

@@ -16,8 +16,9 @@ namespace loa {
 using SolveOutcome = solver::Outcome;
 
 struct SolveLimits {
-  // Nodes (positions reached by a move) the solve may spend; it stops there, on every
-  // machine at the same point.
+  // Nodes (positions reached by a move) the solve may spend to find the winner and the
+  // shortest win; it stops there, on every machine at the same point. The line of best
+  // play may then spend as many again to prove the defender's longest replies.
   std::uint64_t nodes = 2'000'000;
   // No win longer than this many plies is looked for. A longer bound finds longer wins
   // but makes every search tree deeper; on the ends of self-play games a bound of 20
@@ -54,6 +55,13 @@ class EndgameSolver {
   // `cancel` stops the solve soon, with what it has proven so far.
   SolveResult Solve(const Position& position, Colour toMove, const SolveLimits& limits,
                     const std::atomic<bool>* cancel = nullptr);
+
+  // Whether `attacker` forces a win within `plies` plies from the position with `toMove`
+  // to move, which must not be over: Win, or Loss for a proof that it does not (the
+  // defender may still not win), or Unknown when the nodes ran out first. Uses and fills
+  // the same table as Solve.
+  SolveOutcome ProveWin(const Position& position, Colour toMove, Colour attacker, int plies,
+                        std::uint64_t nodes, const std::atomic<bool>* cancel = nullptr);
 
   void Clear() { table_.Clear(); }
 

@@ -313,6 +313,49 @@ TEST(Solver, AgreesWithExhaustiveSearchOnSmallEndgames) {
   }
 }
 
+// Ends of self-play games where, within 20,000 nodes, the solver proves a forced win but
+// not that it is the shortest, and where its line once let the defender give in early:
+// a reply after which the attacker won sooner than best defence allows.
+struct BoundCase {
+  const char* name;
+  Layout layout;
+  Colour toMove;
+};
+
+const BoundCase kBoundCases[] = {
+    {"white wins in 9",
+     MakeLayout("0000000000000000002001000010000000221020002122000100011000000000"), Colour::White},
+    {"black wins in 9",
+     MakeLayout("0000000000000000102002001200100110100001000000000002000000000000"), Colour::Black},
+    {"black wins in 7",
+     MakeLayout("0000000000022000001000010002000000010001001201010000200000002000"), Colour::Black},
+};
+
+constexpr std::uint64_t kBoundNodes = 20'000;
+
+// At every reply of the line, the defender keeps the attacker's shortest win, by the
+// exhaustive search, as long as it was before the reply less the reply itself.
+TEST(Solver, DefendsLongestAtEveryReplyOfTheLine) {
+  for (const BoundCase& c : kBoundCases) {
+    SCOPED_TRACE(c.name);
+    Position position = PositionOf(c.layout);
+    EndgameSolver solver;
+    const SolveResult result = solver.Solve(position, c.toMove, SolveLimits{kBoundNodes});
+    ASSERT_EQ(result.outcome, SolveOutcome::Win);
+    EXPECT_EQ(LineProblem(position, c.toMove, result.line, c.toMove), "");
+    ExhaustiveSolver exhaustive;
+    for (std::size_t ply = 0; ply + 1 < result.line.size(); ++ply) {
+      const Colour mover = result.line[ply].mover;
+      const std::optional<int> before = exhaustive.ShortestWin(position, mover, c.toMove, 10);
+      Play(position, result.line[ply], kCellsOnly);
+      if (mover == c.toMove) continue;
+      ASSERT_TRUE(before.has_value());
+      EXPECT_EQ(exhaustive.ShortestWin(position, c.toMove, c.toMove, 10), *before - 1)
+          << "the reply of ply " << ply + 1;
+    }
+  }
+}
+
 TEST(Solver, IsUnknownWhenTheBudgetIsTooSmall) {
   // Black's win is some plies away; ten nodes cannot show it, two million can.
   const Position position = PositionWith({{0, 0, kWhite},

@@ -103,7 +103,9 @@ TEST_F(PuzzlesPlayTest, ThePuzzlesCommandNeedsAKnownSubcommand) {
                      {"puzzles", "solve"},
                      {"puzzles", "play", "--length", "0"},
                      {"puzzles", "play", "extra"}});
-  EXPECT_TRUE(Run({"puzzles", "--help"}).out.starts_with("usage: loa-cli puzzles play"));
+  const std::string usage = Run({"puzzles", "--help"}).out;
+  EXPECT_TRUE(usage.starts_with("usage: loa-cli puzzles make")) << usage;
+  EXPECT_NE(usage.find("\npuzzles play"), std::string::npos) << usage;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "ai/tests/solver_exhaustive.h"
 #include "cli/engine_session.h"
 #include "record/game_file.h"
 #include "testing/positions.h"
@@ -32,6 +33,21 @@ TEST(SolveAnswer, GameAlreadyOverAndTooFewNodes) {
       testing::PositionWith({{3, 3, kWhite}, {3, 4, kWhite}, {0, 0, kBlack}, {7, 7, kBlack}});
   EXPECT_EQ(SolveAnswer(joined, Colour::Black), "loss 0");
   EXPECT_EQ(SolveAnswer(testing::StartPosition(), Colour::White, 1000), "unknown");
+}
+
+// The end of a self-play game: within 20,000 nodes the solver proves a white win of 11
+// plies but cannot rule out shorter ones; the exhaustive search finds one of 7, which
+// more nodes prove.
+const Position kLongWinFound =
+    PositionOf(MakeLayout("0000000000000000000201002000002100011120000221000000100000000000"));
+
+TEST(SolveAnswer, SaysWhenTheLengthIsOnlyABound) {
+  const std::string bound = SolveAnswer(kLongWinFound, Colour::White, 20'000);
+  EXPECT_EQ(bound.rfind("win at most 11 ", 0), 0u) << bound;
+  loa::testing::ExhaustiveSolver exhaustive;
+  EXPECT_EQ(exhaustive.ShortestWin(kLongWinFound, Colour::White, Colour::White, 11), 7);
+  const std::string exact = SolveAnswer(kLongWinFound, Colour::White);
+  EXPECT_EQ(exact.rfind("win 7 ", 0), 0u) << exact;
 }
 
 TEST(SolveAnswer, AnswersTheEngineProtocol) {

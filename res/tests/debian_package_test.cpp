@@ -81,6 +81,7 @@ TEST_F(DebianPackageTest, HoldsTheInstallTreeUnderUsr) {
         "./usr/share/icons/hicolor/256x256/apps/" + id + ".png",
         std::string("./usr/share/man/man6/lines-of-action.6.gz"),
         std::string("./usr/share/man/man6/loa-cli.6.gz"),
+        std::string("./usr/share/lines-of-action/puzzles.sgf"),
         std::string("./usr/share/doc/lines-of-action/copyright"),
         std::string("./usr/share/doc/lines-of-action/changelog.Debian.gz"),
         std::string("./usr/share/lintian/overrides/lines-of-action")}) {

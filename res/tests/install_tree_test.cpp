@@ -1,6 +1,7 @@
 // What `cmake --install` puts into a prefix: the programs, the desktop entry, the MIME
-// type of the game files, the metainfo, the icons, the manual pages and the copyright
-// file with the licence, each checked where the desktop's own tools can check it.
+// type of the game files, the metainfo, the icons, the manual pages, the puzzle
+// collection and the copyright file with the licence, each checked where the desktop's
+// own tools can check it.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -109,6 +110,7 @@ std::vector<std::string> EveryInstalledFile() {
       "share/icons/hicolor/scalable/mimetypes/" + kMimeIcon + ".svg",
       "share/man/man6/lines-of-action.6.gz",
       "share/man/man6/loa-cli.6.gz",
+      "share/lines-of-action/puzzles.sgf",
       "share/doc/lines-of-action/copyright",
       "share/doc/lines-of-action/changelog.Debian.gz",
   };
