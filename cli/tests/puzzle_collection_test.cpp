@@ -29,12 +29,18 @@ TEST(PuzzleCollection, HoldsFiveHundredPuzzlesOfEveryLength) {
   for (int plies = 3; plies <= 9; plies += 2) EXPECT_GT(lengths[plies], 0) << plies;
 }
 
-TEST(PuzzleCollection, EveryPuzzleIsProvenByTheSolverAndTheShortOnesExhaustively) {
+// The proofs take minutes: the puzzles are shared out among test cases that run side by
+// side, the k-th taking every kShares-th puzzle from the k-th.
+constexpr int kShares = 16;
+
+class EveryPuzzle : public ::testing::TestWithParam<int> {};
+
+TEST_P(EveryPuzzle, IsProvenByTheSolverAndTheShortOnesExhaustively) {
   const sgf::Game collection = ReadCollection();
   ASSERT_EQ(collection.problem, sgf::Problem::None) << collection.message;
   testing::WinJudge solver(false);
   const std::vector<Puzzle> puzzles = testing::PuzzlesOf(collection.record);
-  for (std::size_t i = 0; i < puzzles.size(); ++i) {
+  for (std::size_t i = GetParam(); i < puzzles.size(); i += kShares) {
     const Puzzle& puzzle = puzzles[i];
     const std::string name = GamesOf(collection.record)[i].title;
     EXPECT_EQ(testing::PuzzleProblem(puzzle, solver), "") << name;
@@ -43,6 +49,8 @@ TEST(PuzzleCollection, EveryPuzzleIsProvenByTheSolverAndTheShortOnesExhaustively
     EXPECT_EQ(testing::PuzzleProblem(puzzle, exhaustive), "") << name;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(PuzzleCollection, EveryPuzzle, ::testing::Range(0, kShares));
 
 }  // namespace
 }  // namespace loa::cli
