@@ -31,6 +31,7 @@ void GameWindow::EnterPlayerView() {
 
 void GameWindow::LeavePlayerView() {
   if (!playerView_) return;
+  StopPositionAnalysis();
   playerView_ = false;
   board_.PutCoordinatesInMargin(false);
   images_.Fit(kTileSize);
@@ -38,7 +39,6 @@ void GameWindow::LeavePlayerView() {
   SetClientSize(specifiedClient_.Width(), specifiedClient_.Height());
   ShowProgressRow(true);
   SetMenuItemChecked(commands::kPlayerView, false);
-  StopPositionAnalysis();
   RepaintBoard();
 }
 
