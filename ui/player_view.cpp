@@ -69,6 +69,7 @@ void GameWindow::RefreshPanel() {
       positionAnalysis_ ? PositionLinesText(*positionAnalysis_) : std::vector<std::string>{};
   AnalysisChart chart = AnalysisChartOf(game_.Record(), analysis);
   panelGraphColumns_ = std::move(chart.columns);
+  if (panelGraphHover_ >= static_cast<int>(chart.points.size())) panelGraphHover_.reset();
   if (chart.points.empty()) {
     panel_.graph.reset();
   } else {
