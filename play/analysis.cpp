@@ -18,14 +18,6 @@ int ForWhite(Colour colour, int value) {
   return colour == Colour::White ? value : -value;
 }
 
-// A value beyond master::kWinBound is a win by force, in as many plies as it tells.
-void MarkDecided(NodeEvaluation& evaluation) {
-  const int value = evaluation.whiteValue;
-  if (value <= master::kWinBound && value >= -master::kWinBound) return;
-  evaluation.provenWinner = value > 0 ? Colour::White : Colour::Black;
-  evaluation.pliesToEnd = master::PliesToEnd(value);
-}
-
 // The value a game file noted of the step, as an evaluation.
 std::optional<NodeEvaluation> NotedValue(const HistoryStep& step, int node) {
   if (!step.note.whiteValue) return std::nullopt;
@@ -84,6 +76,13 @@ int AnalysedGameStart(const History& history) {
 }
 
 }  // namespace
+
+void MarkDecided(NodeEvaluation& evaluation) {
+  const int value = evaluation.whiteValue;
+  if (value <= master::kWinBound && value >= -master::kWinBound) return;
+  evaluation.provenWinner = value > 0 ? Colour::White : Colour::Black;
+  evaluation.pliesToEnd = master::PliesToEnd(value);
+}
 
 std::vector<AnalysisTask> AnalysisTasksOf(const History& history) {
   const std::span<const HistoryStep> steps = history.Steps();

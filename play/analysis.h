@@ -44,6 +44,10 @@ struct NodeEvaluation {
   bool mistake = false;
 };
 
+// A value beyond master::kWinBound is a win by force, in as many plies as it tells: the
+// evaluation names its winner and plies.
+void MarkDecided(NodeEvaluation& evaluation);
+
 // A position of the game to evaluate, with the move that led to it.
 struct AnalysisTask {
   int node = 0;

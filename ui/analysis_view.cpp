@@ -35,17 +35,6 @@ platform::ChartPoint ValuePoint(const NodeEvaluation& evaluation) {
           platform::ChartMark::Value};
 }
 
-// White's values up the side, at the cap, half of it and nothing, as the move list words
-// them.
-platform::ChartLabels AnalysisChartLabels() {
-  platform::ChartLabels labels;
-  for (const int hundredths : {kMistakeCap, kMistakeCap / 2, 0, -kMistakeCap / 2, -kMistakeCap})
-    labels.ticks.push_back({hundredths / static_cast<double>(kMistakeCap), TenthsText(hundredths)});
-  labels.valueTitle = "White's value";
-  labels.pointTitle = "Move";
-  return labels;
-}
-
 // The move that led to the step as the move list numbers and writes it: "4. f1xh3" for
 // white's, "4... a4xc6" for black's; none for a step that no move of the list led to.
 struct ListedMove {
@@ -68,6 +57,29 @@ std::optional<ListedMove> ListedMoveOf(const std::vector<MoveListSection>& secti
 }
 
 }  // namespace
+
+// White's values up the side, at the cap, half of it and nothing, as the move list words
+// them.
+platform::ChartLabels AnalysisChartLabels() {
+  platform::ChartLabels labels;
+  for (const int hundredths : {kMistakeCap, kMistakeCap / 2, 0, -kMistakeCap / 2, -kMistakeCap})
+    labels.ticks.push_back({hundredths / static_cast<double>(kMistakeCap), TenthsText(hundredths)});
+  labels.valueTitle = "White's value";
+  labels.pointTitle = "Move";
+  return labels;
+}
+
+AnalysisChart AnalysisChartOf(const History& history, const Analysis* analysis) {
+  AnalysisChart chart;
+  const int cursor = history.CursorPlace();
+  const std::vector<MoveListSection> sections = MoveListOf(history);
+  for (const NodeEvaluation& evaluation : ShownEvaluations(history, analysis)) {
+    if (evaluation.node == cursor) chart.shown = static_cast<int>(chart.points.size());
+    chart.points.push_back(ChartPointOf(sections, evaluation));
+    chart.columns.push_back(evaluation.node);
+  }
+  return chart;
+}
 
 std::string EvaluationText(const NodeEvaluation& evaluation) {
   std::string text;
@@ -176,27 +188,22 @@ GameAnalysis& GameWindow::AnalysisState() {
 void GameWindow::ShowAnalysis() {
   if (!analysis_) return;
   GameAnalysis& state = *analysis_;
-  std::vector<platform::ChartPoint> points;
-  std::optional<int> shown;
-  state.columns.clear();
-  const int cursor = game_.Record().CursorPlace();
-  const std::vector<MoveListSection> sections = MoveListOf(game_.Record());
-  for (const NodeEvaluation& evaluation : ShownEvaluations(game_.Record(), &state.analysis)) {
-    if (evaluation.node == cursor) shown = static_cast<int>(points.size());
-    points.push_back(ChartPointOf(sections, evaluation));
-    state.columns.push_back(evaluation.node);
-  }
-  state.chart.SetPoints(points, shown);
+  AnalysisChart chart = AnalysisChartOf(game_.Record(), &state.analysis);
+  state.columns = std::move(chart.columns);
+  state.chart.SetPoints(chart.points, chart.shown);
   state.chart.SetTitle(AnalysisTitle(state));
   ShowTitle();
 }
 
-// The position before a standard game's first move is no step to go to.
 void GameWindow::GoToAnalysedMove(int index) {
   if (!analysis_) return;
   const std::vector<int>& columns = analysis_->columns;
   if (index < 0 || index >= static_cast<int>(columns.size())) return;
-  const int node = columns[static_cast<std::size_t>(index)];
+  GoToAnalysedNode(columns[static_cast<std::size_t>(index)]);
+}
+
+// The position before a standard game's first move is no step to go to.
+void GameWindow::GoToAnalysedNode(int node) {
   if (node < 0 || !game_.GoToNode(node)) return;
   LeaveEditor();
   selection_.Clear();

@@ -43,6 +43,19 @@ std::string EvaluationText(const NodeEvaluation& evaluation);
 platform::ChartPoint ChartPointOf(const std::vector<MoveListSection>& sections,
                                   const NodeEvaluation& evaluation);
 
+// The graph of a game's values, for its window and the player's view's panel alike:
+// white's value up the side, the move numbers along the bottom.
+platform::ChartLabels AnalysisChartLabels();
+
+// The graph's points of the game that the history's cursor lies in, a column per position
+// with a value (ShownEvaluations), the one of the cursor's step, and each column's step.
+struct AnalysisChart {
+  std::vector<platform::ChartPoint> points;
+  std::optional<int> shown;
+  std::vector<int> columns;
+};
+AnalysisChart AnalysisChartOf(const History& history, const Analysis* analysis);
+
 // The title of the graph's window: how far the analysis has got.
 std::string AnalysisTitle(const GameAnalysis& state);
 

@@ -30,6 +30,7 @@ enum : int {
   kPuzzles,
   kPlayerView,
   kMasterStrength,
+  kAnalysePosition,
 };
 
 constexpr int Player(Colour colour, bool human) {

@@ -86,6 +86,7 @@ constexpr platform::MenuEntry kOptions[] = {
     Command("Coordinates", commands::kCoordinates),
     Command("Analysis graph", commands::kAnalysisGraph),
     Command("Player's view", commands::kPlayerView),
+    Command("Analyse position", commands::kAnalysePosition),
 };
 
 constexpr platform::MenuEntry kHelp[] = {

@@ -6,6 +6,7 @@
 #include "ui/commands.h"
 #include "ui/game_menu.h"
 #include "ui/pictures.h"
+#include "ui/position_lines.h"
 #include "ui/puzzle_window.h"
 #include "ui/window_title.h"
 
@@ -28,6 +29,15 @@ platform::DialogTemplate MainWindowTemplate() {
 // The commands after which the game in play no longer matters.
 bool StartsOver(int commandId) {
   if (commandId == commands::kLoadGame || commandId == commands::kExit) return true;
+  for (std::size_t i = 0; i < StartLayouts().size(); ++i) {
+    if (commandId == commands::NewGame(i)) return true;
+  }
+  return false;
+}
+
+// The commands that change the game itself rather than the step shown of it.
+bool ChangesTheGame(int commandId) {
+  if (commandId == commands::kLoadGame || commandId == commands::kSetUpPosition) return true;
   for (std::size_t i = 0; i < StartLayouts().size(); ++i) {
     if (commandId == commands::NewGame(i)) return true;
   }
@@ -112,7 +122,10 @@ void GameWindow::OnSize() {
   RepaintBoard();
 }
 
+// A command that changes the game stops the analysis of the position shown as it comes,
+// before it waits for anything.
 void GameWindow::OnCommand(int commandId) {
+  if (ChangesTheGame(commandId)) StopPositionAnalysis();
   const bool stops =
       StartsOver(commandId) || (GoesToAnotherStep(commandId) && StepStopsTheSearch());
   RunOrHold([this, commandId] { RunCommand(commandId); }, stops);
@@ -147,7 +160,9 @@ void GameWindow::RunHeld() {
     held_.erase(held_.begin());
     action();
   }
-  if (!busy_) stopSearch_ = false;
+  if (busy_) return;
+  stopSearch_ = false;
+  FollowShownPosition();
 }
 
 // The rectangle is larger than the largest board, so that a window made smaller is

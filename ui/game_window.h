@@ -28,6 +28,7 @@
 namespace loa {
 
 struct GameAnalysis;
+struct ShownPositionAnalysis;
 class PuzzleWindow;
 
 // The program's name, the caption of its message boxes.
@@ -59,6 +60,8 @@ class GameWindow final : public platform::Dialog, public ComputerPlayerView {
   platform::TextWindow* RulesAndKeys() { return rulesAndKeys_.get(); }
   // The game's analysis and its graph, made when first asked for.
   GameAnalysis& AnalysisState();
+  // The analysis of the position shown, made when first asked for.
+  ShownPositionAnalysis& PositionAnalysisState();
   // The board being set up, while the window is an editor of positions; null otherwise.
   const PositionEditor* Editor() const { return editor_ ? &*editor_ : nullptr; }
   // The puzzle window while it is open; null otherwise.
@@ -175,6 +178,18 @@ class GameWindow final : public platform::Dialog, public ComputerPlayerView {
   void RefreshPanel();
   void OnPanelPress(platform::Point point);
 
+  // "Analyse position" in the player's view (ui/position_analysis_view.cpp): the Master
+  // searches the position shown until it is stopped, following the steps through the
+  // game; anything that changes the game stops it at once.
+  void ToggleAnalysePosition();
+  void AnalyseShownPosition();
+  void StopPositionAnalysis();
+  void FollowShownPosition();
+  // The panel's graph of the game's values: the point under the pointer, and a click on
+  // one going to its step.
+  void HoverPanelGraph(platform::Point point);
+  bool ChoosePanelGraphPoint(platform::Point point);
+
   // The move list window, which follows the game.
   void ShowMoveList();
   void GoToMove(platform::TableCell cell);
@@ -187,6 +202,7 @@ class GameWindow final : public platform::Dialog, public ComputerPlayerView {
   void ShowAnalysisGraph();
   void ShowAnalysis();
   void GoToAnalysedMove(int index);
+  void GoToAnalysedNode(int node);
   std::vector<PositionNote> AnalysisNotes() const;
 
   Game game_;
@@ -215,8 +231,11 @@ class GameWindow final : public platform::Dialog, public ComputerPlayerView {
   PanelContent panel_;
   std::string shownFile_;
   std::unique_ptr<PuzzleWindow> puzzles_;
-  // Last, so that its work stops before anything it reports to goes.
+  std::optional<int> panelGraphHover_;
+  std::vector<int> panelGraphColumns_;  // the history's step of each column of the panel's graph
+  // Last, so that their work stops before anything it reports to goes.
   std::unique_ptr<GameAnalysis> analysis_;
+  std::unique_ptr<ShownPositionAnalysis> positionAnalysis_;
 };
 
 }  // namespace loa

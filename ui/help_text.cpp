@@ -57,7 +57,9 @@ constexpr const char* kViews =
     "\n"
     "The player's view, Options, \"Player's view\", or lines-of-action --view player:\n"
     "a board that grows with the window, and beside it who plays, whose turn it is,\n"
-    "what the computer thinks, the moves and the graph, with play by keyboard.\n";
+    "what the computer thinks, the moves and the graph, with play by keyboard.\n"
+    "There Options, \"Analyse position\" shows the Master's three best moves of the\n"
+    "position shown, deepening until it is chosen again; a move or a new game stops it.\n";
 
 // The path of menu titles down to the entry, and its key.
 void AddMenuKeys(std::string& text, std::span<const platform::MenuEntry> entries,

@@ -72,6 +72,7 @@ std::vector<GameWindow::Command> GameWindow::BuildCommands() {
       {commands::kSetUpPosition, [this] { SetUpPosition(); }},
       {commands::kPlayerView, [this] { TogglePlayerView(); }},
       {commands::kMasterStrength, [this] { ChooseMasterStrength(); }},
+      {commands::kAnalysePosition, [this] { ToggleAnalysePosition(); }},
   };
   for (const Colour colour : {Colour::White, Colour::Black}) {
     for (const bool human : {true, false}) {

@@ -2,6 +2,7 @@
 #include "ui/analysis_view.h"
 #include "ui/commands.h"
 #include "ui/game_window.h"
+#include "ui/position_lines.h"
 
 namespace loa {
 
@@ -30,6 +31,7 @@ void GameWindow::EnterPlayerView() {
 
 void GameWindow::LeavePlayerView() {
   if (!playerView_) return;
+  StopPositionAnalysis();
   playerView_ = false;
   board_.PutCoordinatesInMargin(false);
   images_.Fit(kTileSize);
@@ -61,7 +63,19 @@ void GameWindow::PaintPlayerView() {
 void GameWindow::RefreshPanel() {
   if (!playerView_ || IsMinimised()) return;
   panel_.state = StateLinesOf(game_, thinking_);
-  panel_.moves = TableOf(game_.Record(), analysis_ ? &analysis_->analysis : nullptr);
+  const Analysis* analysis = analysis_ ? &analysis_->analysis : nullptr;
+  panel_.moves = TableOf(game_.Record(), analysis);
+  panel_.analysisLines =
+      positionAnalysis_ ? PositionLinesText(*positionAnalysis_) : std::vector<std::string>{};
+  AnalysisChart chart = AnalysisChartOf(game_.Record(), analysis);
+  panelGraphColumns_ = std::move(chart.columns);
+  if (panelGraphHover_ >= static_cast<int>(chart.points.size())) panelGraphHover_.reset();
+  if (chart.points.empty()) {
+    panel_.graph.reset();
+  } else {
+    panel_.graph = platform::ChartContents{std::move(chart.points), chart.shown, panelGraphHover_,
+                                           AnalysisChartLabels()};
+  }
   platform::DrawingContext context(*this);
   DrawPanel(context, CurrentLayout().panel, panel_);
 }
@@ -74,6 +88,7 @@ void GameWindow::OnPanelPress(platform::Point point) {
     draggingPanelEdge_ = true;
     return;
   }
+  if (ChoosePanelGraphPoint(point)) return;
   const std::optional<platform::TableCell> cell = PanelCellAt(layout.panel, panel_.moves, point);
   if (!cell) return;
   RunOrHold([this, cell = *cell] { GoToMove(cell); }, StepStopsTheSearch());
@@ -81,7 +96,10 @@ void GameWindow::OnPanelPress(platform::Point point) {
 
 // A move without the button ends a drag whose release went elsewhere.
 void GameWindow::OnPointerMove(platform::Point point, bool leftHeld) {
-  if (!draggingPanelEdge_) return;
+  if (!draggingPanelEdge_) {
+    HoverPanelGraph(point);
+    return;
+  }
   if (!leftHeld) {
     draggingPanelEdge_ = false;
     return;
@@ -90,6 +108,29 @@ void GameWindow::OnPointerMove(platform::Point point, bool leftHeld) {
   if (wanted == panelWidth_) return;
   panelWidth_ = wanted;
   RepaintBoard();
+}
+
+// The graph tells of the point under the pointer, drawn again only when that changes.
+void GameWindow::HoverPanelGraph(platform::Point point) {
+  if (!playerView_ || !panel_.graph) return;
+  const platform::Rect area = PanelAreasOf(CurrentLayout().panel).graph;
+  const std::optional<int> hovered = platform::ChartIndexAt(area, *panel_.graph, point);
+  if (hovered == panelGraphHover_) return;
+  panelGraphHover_ = hovered;
+  RefreshPanel();
+}
+
+// A click on a column of the panel's graph goes to its step, as one in the Analysis
+// window does; true when the point lies on the graph.
+bool GameWindow::ChoosePanelGraphPoint(platform::Point point) {
+  if (!panel_.graph) return false;
+  const platform::Rect area = PanelAreasOf(CurrentLayout().panel).graph;
+  if (!area.Contains(point)) return false;
+  const std::optional<int> index = platform::ChartIndexAt(area, *panel_.graph, point);
+  if (!index || *index >= static_cast<int>(panelGraphColumns_.size())) return true;
+  const int node = panelGraphColumns_[static_cast<std::size_t>(*index)];
+  RunOrHold([this, node] { GoToAnalysedNode(node); }, StepStopsTheSearch());
+  return true;
 }
 
 void GameWindow::OnLeftRelease(platform::Point point) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/chart_drawing.h"
+
 namespace loa {
 
 namespace {
@@ -36,6 +38,17 @@ void FillRect(platform::DrawingContext& context, const platform::Rect& rect,
 void Line(platform::DrawingContext& context, const platform::Rect& box, const std::string& text,
           platform::Colour colour) {
   context.Text(box, text, colour, kTextHeight, platform::DrawingContext::Corner::TopLeft);
+}
+
+// As many of the lines as the area holds, one under the other.
+void DrawLines(platform::DrawingContext& context, const platform::Rect& area,
+               const std::vector<std::string>& lines) {
+  const int fits = area.Height() / kLineHeight;
+  for (int i = 0; i < std::min(fits, static_cast<int>(lines.size())); ++i) {
+    const int top = area.top + i * kLineHeight;
+    Line(context, platform::Rect{area.left, top, area.right, top + kLineHeight},
+         lines[static_cast<std::size_t>(i)], kText);
+  }
 }
 
 // The rows the moves' area holds, and the first of them shown: the highlighted row, else
@@ -111,12 +124,11 @@ void DrawPanel(platform::DrawingContext& context, const platform::Rect& panel,
   FillRect(context, platform::Rect{panel.left, panel.top, panel.left + kEdgeWidth, panel.bottom},
            kEdge);
   const PanelAreas areas = PanelAreasOf(panel);
-  for (std::size_t i = 0; i < content.state.size(); ++i) {
-    const int top = areas.state.top + static_cast<int>(i) * kLineHeight;
-    Line(context, platform::Rect{areas.state.left, top, areas.state.right, top + kLineHeight},
-         content.state[i], kText);
-  }
+  DrawLines(context, areas.state, content.state);
   DrawMoves(context, areas.moves, content.moves);
+  DrawLines(context, areas.analysisLines, content.analysisLines);
+  if (content.graph)
+    platform::DrawChart(context, platform::ChartPictureOf(areas.graph, *content.graph));
 }
 
 std::optional<platform::TableCell> PanelCellAt(const platform::Rect& panel,

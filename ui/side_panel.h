@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/chart_picture.h"
 #include "platform/drawing.h"
 #include "platform/geometry.h"
 #include "platform/table_window.h"
@@ -12,8 +13,7 @@
 namespace loa {
 
 // The parts of the player's view's side panel, from the top: the state of the game, the
-// moves, the lines of an analysis of the position shown, and the analysis graph. The last
-// two are kept for what draws them; the panel leaves them empty.
+// moves, the lines of an analysis of the position shown, and the analysis graph.
 struct PanelAreas {
   platform::Rect state;
   platform::Rect moves;
@@ -21,17 +21,20 @@ struct PanelAreas {
   platform::Rect graph;
 };
 
-// What the panel shows: the state's lines and the move list.
+// What the panel shows: the state's lines, the move list, the lines of the position's
+// analysis and, when the game has values, their graph.
 struct PanelContent {
   std::vector<std::string> state;
   MoveListTable moves;
+  std::vector<std::string> analysisLines;
+  std::optional<platform::ChartContents> graph;
 };
 
 PanelAreas PanelAreasOf(const platform::Rect& panel);
 
 // The panel, its background and its edge, the state's lines and the moves: as many rows
 // as the area holds, the highlighted one among them (else the last), the highlighted
-// cell marked.
+// cell marked; then the analysis's lines and the graph, drawn as the chart window draws it.
 void DrawPanel(platform::DrawingContext& context, const platform::Rect& panel,
                const PanelContent& content);
 

@@ -73,6 +73,7 @@ bool GameWindow::MoveSelectedPiece() {
   const Square from = ZeroBased(selection_.selX, selection_.selY);
   const Square to = ZeroBased(selection_.clickX, selection_.clickY);
   if (!game_.AcceptsHumanMove(from, to)) return false;
+  StopPositionAnalysis();
 
   if (game_.Settings().showTargets) HideTargets();
   Slide(game_.CurrentPosition(), from, to);
@@ -87,8 +88,11 @@ bool GameWindow::MoveSelectedPiece() {
 }
 
 // The window goes on painting while the computer thinks; clicks made meanwhile wait
-// until the move has been played. A search that was stopped plays nothing.
+// until the move has been played. A search that was stopped plays nothing. The move
+// changes the game, so an analysis of the position shown stops first, leaving the
+// processor to the computer's search.
 void GameWindow::PlayComputerTurn() {
+  StopPositionAnalysis();
   std::optional<ComputerPlan> planned;
   const SearchLimits limits = LimitsOf(game_.Settings());
   Think([&] { planned = players_.Plan(game_, limits, *this, &stopSearch_); });

@@ -75,7 +75,8 @@ TEST_F(MainWindowTest, HasTheMenuBarWithEveryItemIdAndCheckMark) {
             Item("Analyse game", commands::kAnalyseGame),
             Item("Coordinates", commands::kCoordinates),
             Item("Analysis graph", commands::kAnalysisGraph),
-            Item("Player's view", commands::kPlayerView)}),
+            Item("Player's view", commands::kPlayerView),
+            Item("Analyse position", commands::kAnalysePosition)}),
       Menu("Help", {Item("Help", commands::kHelp), Line(), Item("About", commands::kAbout), Line(),
                     Item("Rules and keys", commands::kRulesAndKeys)}),
   };
