@@ -44,17 +44,6 @@ struct Score {
   int draws = 0;
 };
 
-bool ReadNumber(std::string_view option, std::string_view text, long long high, long long& value,
-                long long low = 1) {
-  const std::optional<long long> number = ParseInteger(text, low, high);
-  if (!number) {
-    return Refuse(std::string(option) + " takes a whole number from " + std::to_string(low) +
-                  " to " + std::to_string(high) + ", not '" + std::string(text) + "'");
-  }
-  value = *number;
-  return true;
-}
-
 bool ReadEngine(int engine, std::string_view text, MatchOptions& options) {
   std::optional<std::vector<std::string>> words = SplitCommandWords(text);
   if (!words) {
@@ -78,7 +67,7 @@ Arguments ReadMatchOptions(std::span<const std::string_view> args, MatchOptions&
   const auto number = [&](std::string_view option, long long high, long long& value,
                           long long low = 1) {
     return [option, high, &value, low](std::string_view text) {
-      return ReadNumber(option, text, high, value, low);
+      return ReadWholeNumber(option, text, low, high, value);
     };
   };
   const auto engine = [&](int which) {

@@ -22,6 +22,17 @@ bool Refuse(const std::string& message) {
   return false;
 }
 
+bool ReadWholeNumber(std::string_view option, std::string_view text, long long low, long long high,
+                     long long& value) {
+  const std::optional<long long> number = ParseInteger(text, low, high);
+  if (!number) {
+    return Refuse(std::string(option) + " takes a whole number from " + std::to_string(low) +
+                  " to " + std::to_string(high) + ", not '" + messages::Printable(text) + "'");
+  }
+  value = *number;
+  return true;
+}
+
 const StartLayout* ReadLayoutName(std::string_view name) {
   const StartLayout* start = FindStartLayout(name);
   if (start == nullptr) Refuse("unknown layout '" + std::string(name) + "'; try --help");

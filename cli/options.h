@@ -39,6 +39,11 @@ std::optional<int> ReadThreadCount(std::string_view text);
 // A whole decimal number within [low, high], read as every program of the project reads one.
 using text_words::ParseInteger;
 
+// An option's whole number within [low, high] into value; false after reporting any
+// other word.
+bool ReadWholeNumber(std::string_view option, std::string_view text, long long low, long long high,
+                     long long& value);
+
 // One option of a command: its name, the two dashes included, and what reads its value;
 // false after reporting a bad one. A flag takes no value, and its reader gets an empty one.
 struct Option {

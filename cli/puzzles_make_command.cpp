@@ -29,13 +29,9 @@ struct MakeOptions {
 template <class Number>
 Option NumberOption(std::string_view name, long long low, long long high, Number& value) {
   return {name, [name, low, high, &value](std::string_view text) {
-            const std::optional<long long> read = ParseInteger(text, low, high);
-            if (!read) {
-              return Refuse(std::string(name) + " takes a whole number from " +
-                            std::to_string(low) + " to " + std::to_string(high) + ", not '" +
-                            std::string(text) + "'");
-            }
-            value = static_cast<Number>(*read);
+            long long read = 0;
+            if (!ReadWholeNumber(name, text, low, high, read)) return false;
+            value = static_cast<Number>(read);
             return true;
           }};
 }

@@ -26,14 +26,11 @@ struct PlayOptions {
 };
 
 Arguments ParsePlayOptions(std::span<const std::string_view> args, PlayOptions& options) {
-  const auto whole = [](std::string_view text, int high, const char* what) -> std::optional<int> {
-    const std::optional<long long> value = ParseInteger(text, 1, high);
-    if (!value) {
-      Refuse(std::string(what) + " must be a whole number from 1 to " + std::to_string(high) +
-             ", not '" + messages::Printable(text) + "'");
-      return std::nullopt;
-    }
-    return static_cast<int>(*value);
+  const auto whole = [](std::string_view option, std::string_view text,
+                        long long high) -> std::optional<int> {
+    long long value = 0;
+    if (!ReadWholeNumber(option, text, 1, high, value)) return std::nullopt;
+    return static_cast<int>(value);
   };
   const Option known[] = {
       {"--file",
@@ -43,12 +40,12 @@ Arguments ParsePlayOptions(std::span<const std::string_view> args, PlayOptions& 
        }},
       {"--length",
        [&](std::string_view value) {
-         options.length = whole(value, kMaxPuzzlePlies, "the length");
+         options.length = whole("--length", value, kMaxPuzzlePlies);
          return options.length.has_value();
        }},
       {"--number",
        [&](std::string_view value) {
-         const std::optional<int> number = whole(value, 1'000'000, "the number");
+         const std::optional<int> number = whole("--number", value, 1'000'000);
          if (number) options.number = *number;
          return number.has_value();
        }},

@@ -37,27 +37,16 @@ bool ReadLevel(std::string_view option, const std::string& text, SelfplayOptions
   return true;
 }
 
-bool ReadCount(std::string_view option, const std::string& text, long long low, long long high,
-               long long& count) {
-  const std::optional<long long> value = ParseInteger(text, low, high);
-  if (!value) {
-    return Refuse(std::string(option) + " takes a whole number from " + std::to_string(low) +
-                  " to " + std::to_string(high) + ", not '" + text + "'");
-  }
-  count = *value;
-  return true;
-}
-
 bool ReadMoveTime(const std::string& text, SelfplayOptions& options) {
   long long time = 0;
-  if (!ReadCount("--movetime", text, 1, kMaxMoveTimeMs, time)) return false;
+  if (!ReadWholeNumber("--movetime", text, 1, kMaxMoveTimeMs, time)) return false;
   options.settings.masterMoveTimeMs = static_cast<int>(time);
   return true;
 }
 
 bool ReadStrength(const std::string& text, SelfplayOptions& options) {
   long long strength = 0;
-  if (!ReadCount("--strength", text, kMinStrength, kFullStrength, strength)) return false;
+  if (!ReadWholeNumber("--strength", text, kMinStrength, kFullStrength, strength)) return false;
   options.settings.masterStrength = static_cast<int>(strength);
   return true;
 }
@@ -84,7 +73,7 @@ bool ReadSideOption(const std::string& text, SelfplayOptions& options) {
 
 bool ReadNodeLimit(const std::string& text, SelfplayOptions& options) {
   long long limit = 0;
-  if (!ReadCount("--node-limit", text, 1, 1'000'000'000'000'000'000LL, limit)) return false;
+  if (!ReadWholeNumber("--node-limit", text, 1, 1'000'000'000'000'000'000LL, limit)) return false;
   options.settings.nodeLimit = static_cast<std::uint64_t>(limit);
   return true;
 }
@@ -120,7 +109,7 @@ Arguments ReadSelfplayOptions(std::span<const std::string_view> args, SelfplayOp
       {"--style", with(ReadStyleOption)},
       {"--moves",
        [&](std::string_view value) {
-         return ReadCount("--moves", std::string(value), 0, kMaxClicks, options.clicks);
+         return ReadWholeNumber("--moves", value, 0, kMaxClicks, options.clicks);
        }},
       {"--to-move", with(ReadSideOption)},
       {"--node-limit", with(ReadNodeLimit)},
