@@ -25,12 +25,14 @@ void GameWindow::EnterPlayerView() {
   SetClientSize(kPlayerViewWidth, kPlayerViewHeight);
   SetMenuItemChecked(commands::kPlayerView, true);
   RepaintBoard();
+  ShowCursor();
   RefreshPanel();
 }
 
 void GameWindow::LeavePlayerView() {
   if (!playerView_) return;
   playerView_ = false;
+  ShowCursor();
   board_.PutCoordinatesInMargin(false);
   images_.Fit(kTileSize);
   SetMinimumClientSize(0, 0);
@@ -62,18 +64,20 @@ void GameWindow::RefreshPanel() {
   if (!playerView_ || IsMinimised()) return;
   panel_.state = StateLinesOf(game_, thinking_);
   panel_.moves = TableOf(game_.Record(), analysis_ ? &analysis_->analysis : nullptr);
+  panel_.movesHaveKeys = movesHaveKeys_;
   platform::DrawingContext context(*this);
   DrawPanel(context, CurrentLayout().panel, panel_);
 }
 
-// A press on the panel's edge begins a drag of it; one on a move goes there, as the
-// Moves window's choice does.
+// A press on the panel's edge begins a drag of it; one on the moves gives them the keys,
+// and one on a move goes there, as the Moves window's choice does.
 void GameWindow::OnPanelPress(platform::Point point) {
   const PlayerLayout layout = CurrentLayout();
   if (OnPanelEdge(layout, point)) {
     draggingPanelEdge_ = true;
     return;
   }
+  if (PanelAreasOf(layout.panel).moves.Contains(point)) GiveKeysToMoves(true);
   const std::optional<platform::TableCell> cell = PanelCellAt(layout.panel, panel_.moves, point);
   if (!cell) return;
   RunOrHold([this, cell = *cell] { GoToMove(cell); }, StepStopsTheSearch());

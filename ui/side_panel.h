@@ -21,10 +21,12 @@ struct PanelAreas {
   platform::Rect graph;
 };
 
-// What the panel shows: the state's lines and the move list.
+// What the panel shows: the state's lines and the move list, framed while the keys go
+// to it.
 struct PanelContent {
   std::vector<std::string> state;
   MoveListTable moves;
+  bool movesHaveKeys = false;
 };
 
 PanelAreas PanelAreasOf(const platform::Rect& panel);
