@@ -25,6 +25,9 @@ struct DialogTemplate {
   int helpCommandId = 0;  // the command that the help key (F1) sends; 0 for none
 };
 
+// The keys that a dialog may answer itself, whatever the window system calls them.
+enum class DialogKey { Left, Right, Up, Down, Space, Enter, Escape, Home, End, Tab, ShiftTab, F6 };
+
 inline constexpr int kDialogOk = 1;      // Enter
 inline constexpr int kDialogCancel = 0;  // Escape, the close box
 
@@ -103,6 +106,10 @@ class Dialog {
   virtual void OnLeftRelease(Point) {}
   // The dialog's size or state (minimised, maximised, restored) has changed.
   virtual void OnSize() {}
+  // A key pressed while the dialog has the keyboard, also while work runs; true when the
+  // program has used it. A key left to the platform keeps its own meaning there: Enter
+  // and Escape ask to end the dialog.
+  virtual bool OnKey(DialogKey) { return false; }
   // A menu command, or the help key.
   virtual void OnCommand(int) {}
   // Enter (kDialogOk), Escape or the close box (kDialogCancel), at any time, also while

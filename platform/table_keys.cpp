@@ -25,6 +25,27 @@ bool Before(TableCell a, TableCell b) {
 
 }  // namespace
 
+std::optional<TableKey> TableKeyFor(DialogKey key) {
+  switch (key) {
+    case DialogKey::Left:
+    case DialogKey::Up:
+    case DialogKey::ShiftTab:
+      return TableKey::Previous;
+    case DialogKey::Right:
+    case DialogKey::Down:
+    case DialogKey::Tab:
+      return TableKey::Next;
+    case DialogKey::Home:
+      return TableKey::First;
+    case DialogKey::End:
+      return TableKey::Last;
+    case DialogKey::Enter:
+      return TableKey::Choose;
+    default:
+      return std::nullopt;
+  }
+}
+
 std::optional<TableCell> CellForKey(const std::vector<TableRow>& rows,
                                     std::optional<TableCell> highlighted, TableKey key) {
   const std::vector<TableCell> cells = CellsWithText(rows);

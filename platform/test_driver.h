@@ -38,7 +38,7 @@ void PostClick(Dialog& dialog, Point point);
 // the dialog paints during background work.
 void RunSoon(std::function<void()> action);
 
-enum class Key { Enter, Escape, F1 };
+enum class Key { Enter, Escape, F1, Left, Right, Up, Down, Space, Home, End, Tab, F6 };
 void PressKey(Dialog& dialog, Key key);
 // A key combination in the portable text of key sequences, such as "Ctrl+Shift+Z",
 // pressed where the keyboard focus is.

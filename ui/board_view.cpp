@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/clock.h"
+#include "ui/filled_rect.h"
 
 namespace loa {
 
@@ -74,6 +75,16 @@ class BoardPainter {
     const int tile = images_.TileSize();
     context_.CopyBitmap(images_.Board(), platform::Point{tile * c, tile * r},
                         SquareRect(geometry_, c, r));
+  }
+
+  // The part of the square's tile under the rectangle, which lies inside the square.
+  void TilePart(int c, int r, const platform::Rect& part) {
+    const int tile = images_.TileSize();
+    const platform::Rect square = SquareRect(geometry_, c, r);
+    context_.CopyBitmap(
+        images_.Board(),
+        platform::Point{tile * c + part.left - square.left, tile * r + part.top - square.top},
+        part);
   }
 
   // The piece of the cell value with the pen in place; other values draw nothing.
@@ -168,7 +179,19 @@ void ForEachOnLine(Square from, Square to, Visit visit) {
   }
 }
 
+// The four sides of a frame of the width inside the rectangle.
+std::array<platform::Rect, 4> FrameSides(const platform::Rect& rect, int width) {
+  return {platform::Rect{rect.left, rect.top, rect.right, rect.top + width},
+          platform::Rect{rect.left, rect.bottom - width, rect.right, rect.bottom},
+          platform::Rect{rect.left, rect.top + width, rect.left + width, rect.bottom - width},
+          platform::Rect{rect.right - width, rect.top + width, rect.right, rect.bottom - width}};
+}
+
 }  // namespace
+
+int CursorBandWidth(const BoardGeometry& geometry) {
+  return std::max(2, geometry.squareSize / 25);
+}
 
 platform::Rect HintRingRect(const BoardGeometry& geometry, Square square) {
   const int inset = geometry.squareSize * 3 / 20;
@@ -210,6 +233,7 @@ void BoardView::Paint(const Position& position) {
   painter.AllSquares(position, AtSize(kThinPen, geometry_));
   if (inMargin_) painter.MarginLabels();
   marks_ = BoardMarks{};
+  DrawCursor(cycle);
 }
 
 void BoardView::RedrawAll(const Position& position) {
@@ -217,6 +241,7 @@ void BoardView::RedrawAll(const Position& position) {
   BoardPainter(context, geometry_, images_, LabelsOnSquares())
       .AllSquares(position, AtSize(kThickPen, geometry_));
   marks_ = BoardMarks{};
+  DrawCursor(context);
 }
 
 void BoardView::DrawSquare(Square square, int value) {
@@ -228,6 +253,7 @@ void BoardView::DrawSquare(Square square, int value) {
   painter.Piece(square.x, square.y, value);
   painter.Labels(square.x, square.y);
   Forget(square);
+  if (cursor_ == square) DrawCursor(context);
 }
 
 void BoardView::DrawSelection(Square square) {
@@ -286,6 +312,7 @@ void BoardView::DrawHint(Square from, Square to) {
     context.Ellipse(rect);
   }
   marks_.hint = {from, to};
+  DrawCursor(context);
 }
 
 void BoardView::AnimateSlide(const Position& position, Square from, Square to) {
@@ -324,6 +351,8 @@ void BoardView::AnimateSlide(const Position& position, Square from, Square to) {
     return stepsLeft() || elapsed < static_cast<float>(moved) * step;
   });
   ForEachOnLine(from, to, [&](int c, int r) { Forget(SquareAt(c, r)); });
+  platform::DrawingContext context(dialog_);
+  DrawCursor(context);
 }
 
 void BoardView::DrawPath(const Position& position, Square from, Square to) {
@@ -341,6 +370,38 @@ void BoardView::DrawPath(const Position& position, Square from, Square to) {
     painter.SquareAndPiece(position, c, r);
     Forget(SquareAt(c, r));
   });
+  DrawCursor(context);
+}
+
+// The tile comes back under the old cursor's bands; the hint's rings and arrow, which
+// reach into them, are drawn again.
+void BoardView::SetCursor(std::optional<Square> square) {
+  if (cursor_ == square) return;
+  {
+    platform::DrawingContext context(dialog_);
+    if (cursor_) {
+      BoardPainter painter(context, geometry_, images_, false);
+      const platform::Rect rect = SquareRect(geometry_, cursor_->x, cursor_->y);
+      for (const platform::Rect& side : FrameSides(rect, 2 * CursorBandWidth(geometry_))) {
+        painter.TilePart(cursor_->x, cursor_->y, side);
+      }
+    }
+    cursor_ = square;
+    DrawCursor(context);
+  }
+  if (marks_.hint.size() == 2) DrawHint(marks_.hint[0], marks_.hint[1]);
+}
+
+void BoardView::DrawCursor(platform::DrawingContext& context) {
+  if (!cursor_ || geometry_.squareSize <= 0) return;
+  const int width = CursorBandWidth(geometry_);
+  const platform::Rect outer = SquareRect(geometry_, cursor_->x, cursor_->y);
+  for (const platform::Rect& side : FrameSides(outer, width)) {
+    FillRect(context, side, kCursorEdgeColour);
+  }
+  for (const platform::Rect& side : FrameSides(Grown(outer, -width), width)) {
+    FillRect(context, side, kCursorColour);
+  }
 }
 
 }  // namespace loa

@@ -39,6 +39,11 @@ enum class Marker { Target, LastMove, Hint };
 platform::Rect HintRingRect(const BoardGeometry& geometry, Square square);
 int HintRingWidth(const BoardGeometry& geometry);
 
+inline constexpr platform::Colour kCursorColour = platform::Rgb(255, 220, 0);
+inline constexpr platform::Colour kCursorEdgeColour = platform::Rgb(0, 0, 0);
+// The width of each of the cursor's two bands, the black and the yellow.
+int CursorBandWidth(const BoardGeometry& geometry);
+
 // The labels of the squares as the notation names them: the column's letter under the
 // bottom row, the row's number beside the left column, both drawn inside those squares.
 std::string ColumnLabel(int column);
@@ -73,6 +78,11 @@ class BoardView {
   // The hinted move: a thick ring on each of its squares and an arrow from one to the
   // other, orange outlined in black so that they stand out on both tiles and both pieces.
   void DrawHint(Square from, Square to);
+  // The keyboard's square cursor, none for hidden: a thick frame inside the square's edge,
+  // clear of its piece and marks, black outside and yellow inside so that it shows on both
+  // tiles and at every size. Drawing the board or the square draws it again.
+  void SetCursor(std::optional<Square> square);
+  std::optional<Square> Cursor() const { return cursor_; }
   // The piece on from moves one pixel per step towards to, each step due at its share of
   // the slide's time counted from the start, so that slow drawing shortens the waits
   // rather than lengthening the slide; the dialog paints between the frames. The trail
@@ -83,6 +93,7 @@ class BoardView {
 
  private:
   void Forget(Square square);
+  void DrawCursor(platform::DrawingContext& context);
   bool LabelsOnSquares() const { return coordinates_ && !inMargin_; }
 
   platform::Dialog& dialog_;
@@ -91,6 +102,7 @@ class BoardView {
   BoardMarks marks_;
   bool coordinates_ = false;
   bool inMargin_ = false;
+  std::optional<Square> cursor_;
 };
 
 }  // namespace loa

@@ -107,12 +107,14 @@ void GameWindow::OnPaint() {
                                           (client.Height() - icon_.Height() + 1) / 2});
 }
 
-// In the player's view the squares alone are the board; the margin and the panel are not.
+// In the player's view the squares alone are the board, which a press gives the keys;
+// the margin and the panel are not.
 void GameWindow::OnLeftPress(platform::Point point) {
   if (playerView_ && !CurrentLayout().squares.Contains(point)) {
     OnPanelPress(point);
     return;
   }
+  GiveKeysToMoves(false);
   OnBoardClick(point);
   ShowMoveList();
   RunHeld();

@@ -71,6 +71,9 @@ class GameWindow final : public platform::Dialog, public ComputerPlayerView {
   // The player's view's side panel: where it lies and what it shows, as last drawn.
   platform::Rect PanelRect() const;
   const PanelContent& Panel() const { return panel_; }
+  // The keyboard's square cursor on the board, shown in the player's view while the keys
+  // go to the board; none otherwise. Counted from 0, as the screen shows the squares.
+  std::optional<Square> KeyboardCursor() const { return board_.Cursor(); }
 
   // Redraws the whole board at once, wiping every mark.
   void RepaintBoard();
@@ -101,6 +104,7 @@ class GameWindow final : public platform::Dialog, public ComputerPlayerView {
   void OnLeftRelease(platform::Point point) override;
   void OnSize() override;
   void OnCommand(int commandId) override;
+  bool OnKey(platform::DialogKey key) override;
   void OnCloseRequest(int result) override;
 
  private:
@@ -189,6 +193,16 @@ class GameWindow final : public platform::Dialog, public ComputerPlayerView {
   // one going to its step.
   void HoverPanelGraph(platform::Point point);
   bool ChoosePanelGraphPoint(platform::Point point);
+  // Play by keyboard in the player's view (ui/board_keys.cpp): the keys go to the board,
+  // whose cursor they move and press, or to the panel's moves, as the Moves window's do.
+  bool OnBoardKey(platform::DialogKey key);
+  bool OnMovesKey(platform::DialogKey key);
+  bool RunKey(std::function<void()> action);
+  void GiveKeysToMoves(bool toMoves);
+  void ShowCursor();
+  void MoveCursor(int dx, int dy);
+  void PressAtCursor();
+  void DropSelection();
 
   // The move list window, which follows the game.
   void ShowMoveList();
@@ -225,6 +239,8 @@ class GameWindow final : public platform::Dialog, public ComputerPlayerView {
   bool playerView_ = false;
   int panelWidth_ = kDefaultPanelWidth;
   bool draggingPanelEdge_ = false;
+  Square cursor_ = SquareAt(0, 7);
+  bool movesHaveKeys_ = false;
   // The client area of the specified view, which leaving the player's view gives back.
   platform::Rect specifiedClient_;
   std::optional<Thinking> thinking_;

@@ -40,10 +40,14 @@ constexpr const char* kOtherKeys =
     "  Home, End -- the first move, the last move\n"
     "  Enter -- goes to the highlighted move\n"
     "\n"
+    "\n"
     "On the board of the player's view:\n"
     "  Arrow keys -- move the square cursor\n"
     "  Space or Enter -- picks up the piece under the cursor, or puts it down there\n"
-    "  Escape -- drops the piece picked up\n";
+    "  Escape -- drops the piece picked up; with none, asks \"quit game ?\"\n"
+    "In the player's view the keys go to the board, or to the moves once they are\n"
+    "clicked; a click on the board or Escape gives them back to the board, and F6\n"
+    "switches between the two. The moves that have the keys are framed.\n";
 
 constexpr const char* kViews =
     "VIEWS\n"

@@ -26,6 +26,7 @@ void GameWindow::EnterPlayerView() {
   SetClientSize(kPlayerViewWidth, kPlayerViewHeight);
   SetMenuItemChecked(commands::kPlayerView, true);
   RepaintBoard();
+  ShowCursor();
   RefreshPanel();
 }
 
@@ -33,6 +34,7 @@ void GameWindow::LeavePlayerView() {
   if (!playerView_) return;
   StopPositionAnalysis();
   playerView_ = false;
+  ShowCursor();
   board_.PutCoordinatesInMargin(false);
   images_.Fit(kTileSize);
   SetMinimumClientSize(0, 0);
@@ -76,12 +78,13 @@ void GameWindow::RefreshPanel() {
     panel_.graph = platform::ChartContents{std::move(chart.points), chart.shown, panelGraphHover_,
                                            AnalysisChartLabels()};
   }
+  panel_.movesHaveKeys = movesHaveKeys_;
   platform::DrawingContext context(*this);
   DrawPanel(context, CurrentLayout().panel, panel_);
 }
 
-// A press on the panel's edge begins a drag of it; one on a move goes there, as the
-// Moves window's choice does.
+// A press on the panel's edge begins a drag of it; one on the moves gives them the keys,
+// and one on a move goes there, as the Moves window's choice does.
 void GameWindow::OnPanelPress(platform::Point point) {
   const PlayerLayout layout = CurrentLayout();
   if (OnPanelEdge(layout, point)) {
@@ -89,6 +92,7 @@ void GameWindow::OnPanelPress(platform::Point point) {
     return;
   }
   if (ChoosePanelGraphPoint(point)) return;
+  if (PanelAreasOf(layout.panel).moves.Contains(point)) GiveKeysToMoves(true);
   const std::optional<platform::TableCell> cell = PanelCellAt(layout.panel, panel_.moves, point);
   if (!cell) return;
   RunOrHold([this, cell = *cell] { GoToMove(cell); }, StepStopsTheSearch());

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/chart_drawing.h"
+#include "ui/filled_rect.h"
 
 namespace loa {
 
@@ -16,24 +17,12 @@ constexpr int kStateLines = 6;  // the most the state shows, while the computer 
 constexpr int kAnalysisLines = 4;
 constexpr int kLabelWidth = 40;  // the move numbers' column
 constexpr int kEdgeWidth = 3;
+constexpr int kFrameWidth = 2;
 constexpr platform::Colour kBackground = platform::Rgb(250, 250, 248);
 constexpr platform::Colour kEdge = platform::Rgb(170, 170, 170);
 constexpr platform::Colour kText = platform::Rgb(20, 20, 20);
 constexpr platform::Colour kHeading = platform::Rgb(60, 60, 140);
 constexpr platform::Colour kHighlight = platform::Rgb(200, 220, 255);
-
-void FillRect(platform::DrawingContext& context, const platform::Rect& rect,
-              platform::Colour colour) {
-  if (rect.IsEmpty()) return;
-  const platform::Fill fill = platform::Fill::Solid(colour);
-  context.SelectPen(platform::Pen{colour, 1});
-  context.SelectFill(&fill);
-  const std::array<platform::Point, 4> corners = {platform::Point{rect.left, rect.top},
-                                                  platform::Point{rect.right - 1, rect.top},
-                                                  platform::Point{rect.right - 1, rect.bottom - 1},
-                                                  platform::Point{rect.left, rect.bottom - 1}};
-  context.Polygon(corners);
-}
 
 void Line(platform::DrawingContext& context, const platform::Rect& box, const std::string& text,
           platform::Colour colour) {
@@ -102,6 +91,17 @@ void DrawMoves(platform::DrawingContext& context, const platform::Rect& area,
   }
 }
 
+// A frame around the moves, just outside them, in the colour of the headings.
+void DrawKeysFrame(platform::DrawingContext& context, const platform::Rect& area) {
+  const platform::Rect around{area.left - kFrameWidth, area.top - kFrameWidth,
+                              area.right + kFrameWidth, area.bottom + kFrameWidth};
+  FillRect(context, platform::Rect{around.left, around.top, around.right, area.top}, kHeading);
+  FillRect(context, platform::Rect{around.left, area.bottom, around.right, around.bottom},
+           kHeading);
+  FillRect(context, platform::Rect{around.left, area.top, area.left, area.bottom}, kHeading);
+  FillRect(context, platform::Rect{area.right, area.top, around.right, area.bottom}, kHeading);
+}
+
 }  // namespace
 
 PanelAreas PanelAreasOf(const platform::Rect& panel) {
@@ -129,6 +129,7 @@ void DrawPanel(platform::DrawingContext& context, const platform::Rect& panel,
   DrawLines(context, areas.analysisLines, content.analysisLines);
   if (content.graph)
     platform::DrawChart(context, platform::ChartPictureOf(areas.graph, *content.graph));
+  if (content.movesHaveKeys) DrawKeysFrame(context, areas.moves);
 }
 
 std::optional<platform::TableCell> PanelCellAt(const platform::Rect& panel,

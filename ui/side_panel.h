@@ -21,11 +21,12 @@ struct PanelAreas {
   platform::Rect graph;
 };
 
-// What the panel shows: the state's lines, the move list, the lines of the position's
-// analysis and, when the game has values, their graph.
+// What the panel shows: the state's lines, the move list (framed while the keys go to
+// it), the lines of the position's analysis and, when the game has values, their graph.
 struct PanelContent {
   std::vector<std::string> state;
   MoveListTable moves;
+  bool movesHaveKeys = false;
   std::vector<std::string> analysisLines;
   std::optional<platform::ChartContents> graph;
 };

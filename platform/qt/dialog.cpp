@@ -99,6 +99,7 @@ void Dialog::Impl::ConnectHandlers(const DialogTemplate& dialogTemplate) {
     PlaceProgressRow();
     owner.OnSize();
   };
+  window->onKey = [this](DialogKey key) { return owner.OnKey(key); };
   window->onCloseRequest = [this](QDialog::DialogCode code) {
     owner.OnCloseRequest(code == QDialog::Accepted ? kDialogOk : kDialogCancel);
   };

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QWindowStateChangeEvent>
+#include <optional>
 
 #include "platform/placement.h"
 #include "platform/qt/conversions.h"
@@ -16,6 +17,53 @@ DialogWindow::DialogWindow() {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   setMouseTracking(true);
+}
+
+namespace {
+
+std::optional<DialogKey> DialogKeyOf(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  if (event.key() == Qt::Key_Backtab && modifiers == Qt::ShiftModifier) return DialogKey::ShiftTab;
+  if (modifiers != Qt::NoModifier) return std::nullopt;
+  switch (event.key()) {
+    case Qt::Key_Left:
+      return DialogKey::Left;
+    case Qt::Key_Right:
+      return DialogKey::Right;
+    case Qt::Key_Up:
+      return DialogKey::Up;
+    case Qt::Key_Down:
+      return DialogKey::Down;
+    case Qt::Key_Space:
+      return DialogKey::Space;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return DialogKey::Enter;
+    case Qt::Key_Escape:
+      return DialogKey::Escape;
+    case Qt::Key_Home:
+      return DialogKey::Home;
+    case Qt::Key_End:
+      return DialogKey::End;
+    case Qt::Key_Tab:
+      return DialogKey::Tab;
+    case Qt::Key_F6:
+      return DialogKey::F6;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+// The program is asked first, before Tab moves the keyboard between widgets and before
+// Enter and Escape ask to end the dialog.
+bool DialogWindow::event(QEvent* event) {
+  if (event->type() == QEvent::KeyPress && onKey) {
+    const std::optional<DialogKey> key = DialogKeyOf(*static_cast<QKeyEvent*>(event));
+    if (key && onKey(*key)) return true;
+  }
+  return QDialog::event(event);
 }
 
 void DialogWindow::keyPressEvent(QKeyEvent* event) {

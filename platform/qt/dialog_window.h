@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <functional>
 
+#include "platform/dialog.h"
+
 namespace platform::qt {
 
 // The top-level dialog: Enter, Escape and the close box are reported as requests to
@@ -20,6 +22,8 @@ class DialogWindow final : public QDialog {
   // and the left button's release.
   std::function<void(QPoint, bool)> onPointerMove;
   std::function<void(QPoint)> onLeftButtonUp;
+  // A key that the program may answer; true when it has.
+  std::function<bool(DialogKey)> onKey;
   // Enter asks for the result accepted, Escape and the close box for rejected.
   std::function<void(DialogCode)> onCloseRequest;
 
@@ -27,6 +31,7 @@ class DialogWindow final : public QDialog {
   void reject() override;
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;

@@ -145,10 +145,19 @@ void DoubleClick(Dialog& dialog, Point point) {
   QTest::mouseRelease(client, Qt::LeftButton, Qt::NoModifier, at);
 }
 
+namespace {
+
+Qt::Key QtKeyOf(Key key) {
+  static constexpr Qt::Key kKeys[] = {Qt::Key_Return, Qt::Key_Escape, Qt::Key_F1,   Qt::Key_Left,
+                                      Qt::Key_Right,  Qt::Key_Up,     Qt::Key_Down, Qt::Key_Space,
+                                      Qt::Key_Home,   Qt::Key_End,    Qt::Key_Tab,  Qt::Key_F6};
+  return kKeys[static_cast<int>(key)];
+}
+
+}  // namespace
+
 void PressKey(Dialog& dialog, Key key) {
-  const Qt::Key which = key == Key::Enter    ? Qt::Key_Return
-                        : key == Key::Escape ? Qt::Key_Escape
-                                             : Qt::Key_F1;
+  const Qt::Key which = QtKeyOf(key);
   QWidget* target = QApplication::focusWidget();
   if (target == nullptr) target = Parts(dialog).window.get();
   QTest::keyClick(target, which);

@@ -1,5 +1,7 @@
 #include "platform/tests/canvas.h"
 
+#include <algorithm>
+
 #include "platform/test_driver.h"
 
 namespace platform::tests {
@@ -55,6 +57,11 @@ void Canvas::OnSize() {
 
 void Canvas::OnCommand(int commandId) {
   commands.push_back(commandId);
+}
+
+bool Canvas::OnKey(DialogKey key) {
+  keys.push_back(key);
+  return std::find(wantedKeys.begin(), wantedKeys.end(), key) != wantedKeys.end();
 }
 
 void Canvas::OnCloseRequest(int result) {

@@ -34,6 +34,9 @@ class Canvas final : public Dialog {
   std::vector<int> commands;
   std::vector<int> closeRequests;  // the result each request to end asked for
   bool endsOnRequest = true;
+  // The keys it was asked about, and those of them it takes; it takes none by default.
+  std::vector<DialogKey> keys;
+  std::vector<DialogKey> wantedKeys;
   // What OnPaint draws: nothing by default.
   std::function<void(Canvas&)> paint;
   // What OnSize does beyond counting: nothing by default.
@@ -47,6 +50,7 @@ class Canvas final : public Dialog {
   void OnLeftRelease(Point point) override;
   void OnSize() override;
   void OnCommand(int commandId) override;
+  bool OnKey(DialogKey key) override;
   void OnCloseRequest(int result) override;
 };
 

@@ -1,6 +1,7 @@
 // The dialog: its messages, its menu bar and check marks, its keys and its size.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "platform/test_driver.h"
@@ -145,6 +146,35 @@ TEST(CloseRequestTest, EveryWayOutAsksTheDialogWhichMayDecline) {
             (std::vector<int>{kDialogOk, kDialogCancel, kDialogCancel, kDialogCancel}));
   EXPECT_EQ(result, kDialogCancel);
   EXPECT_FALSE(testing::IsShown(canvas));
+}
+
+// Each key reaches the dialog as its portable key; Enter and Escape that it takes do not
+// ask to end it, and those it leaves still do.
+TEST(DialogKeyTest, KeysReachTheDialogWhichMayLeaveThemToThePlatform) {
+  Canvas canvas;
+  canvas.endsOnRequest = false;
+  const std::vector<std::pair<testing::Key, DialogKey>> keys = {
+      {testing::Key::Left, DialogKey::Left},    {testing::Key::Right, DialogKey::Right},
+      {testing::Key::Up, DialogKey::Up},        {testing::Key::Down, DialogKey::Down},
+      {testing::Key::Space, DialogKey::Space},  {testing::Key::Home, DialogKey::Home},
+      {testing::Key::End, DialogKey::End},      {testing::Key::Tab, DialogKey::Tab},
+      {testing::Key::F6, DialogKey::F6},        {testing::Key::Enter, DialogKey::Enter},
+      {testing::Key::Escape, DialogKey::Escape}};
+  std::vector<DialogKey> expected;
+  testing::RunModalWith(canvas, [&] {
+    for (const bool wanted : {true, false}) {
+      canvas.wantedKeys.clear();
+      for (const auto& [key, dialogKey] : keys) {
+        if (wanted) canvas.wantedKeys.push_back(dialogKey);
+        expected.push_back(dialogKey);
+        testing::PressKey(canvas, key);
+      }
+    }
+    canvas.endsOnRequest = true;
+    testing::PressCloseBox(canvas);
+  });
+  EXPECT_EQ(canvas.keys, expected);
+  EXPECT_EQ(canvas.closeRequests, (std::vector<int>{kDialogOk, kDialogCancel, kDialogCancel}));
 }
 
 }  // namespace

@@ -233,8 +233,18 @@ void RunSoon(std::function<void()> action) {
   });
 }
 
+namespace {
+
+WPARAM VirtualKeyOf(Key key) {
+  static constexpr WPARAM kKeys[] = {VK_RETURN, VK_ESCAPE, VK_F1,   VK_LEFT, VK_RIGHT, VK_UP,
+                                     VK_DOWN,   VK_SPACE,  VK_HOME, VK_END,  VK_TAB,   VK_F6};
+  return kKeys[static_cast<int>(key)];
+}
+
+}  // namespace
+
 void PressKey(Dialog& dialog, Key key) {
-  const WPARAM code = key == Key::Enter ? VK_RETURN : key == Key::Escape ? VK_ESCAPE : VK_F1;
+  const WPARAM code = VirtualKeyOf(key);
   HWND target = Parts(dialog).window;
   PostMessageW(target, WM_KEYDOWN, code, 1);
   Post(target, WM_KEYUP, code, static_cast<LPARAM>(0xC0000001u));

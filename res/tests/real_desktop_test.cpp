@@ -59,13 +59,15 @@ class RealDesktopTest : public ::testing::Test {
     if (!folder_.empty()) fs::remove_all(folder_);
   }
 
-  // Starts the program on the file and waits for its window.
-  void StartProgramOn(const std::string& fileText) {
+  // Starts the program on the file, with the options given before it, and waits for its
+  // window.
+  void StartProgramOn(const std::string& fileText, const std::string& options = "") {
     const fs::path game = folder_ / "game.loa";
     std::ofstream(game, std::ios::binary) << fileText;
     RunCommand("DISPLAY=" + display_ + " QT_QPA_PLATFORM=xcb " +
-               Quoted(LOA_BUILD_DIR "/ui/lines-of-action") + " " + Quoted(game.string()) +
-               " >/dev/null 2>&1 & echo $! > " + Quoted((folder_ / "program.pid").string()));
+               Quoted(LOA_BUILD_DIR "/ui/lines-of-action") + " " + options + " " +
+               Quoted(game.string()) + " >/dev/null 2>&1 & echo $! > " +
+               Quoted((folder_ / "program.pid").string()));
     // The title names the file, as a file manager's double click shows it.
     main_ = WindowNamed("game.loa - Lines Of Action");
   }
@@ -213,6 +215,65 @@ class ManagedDesktopTest : public RealDesktopTest {
     return false;
   }
 };
+
+// How many pixels of the window the server shows in the colour, given as 0xRRGGBB.
+long CountShown(const Pixels& pixels, unsigned long colour) {
+  return std::count(pixels.begin(), pixels.end(), colour);
+}
+
+constexpr unsigned long kCursorYellow = 0xFFDC00;
+constexpr unsigned long kSelectionRed = 0xFF0000;
+constexpr unsigned long kLastMoveBlue = 0x0000FF;
+
+// The game's start, white to move, played by a person.
+std::string NewGameFile() {
+  const std::vector<Layout> positions = {NormalLayout};
+  return game_file_format::FormatGame(positions);
+}
+
+// The window manager resizes the window in the player's view, as a person dragging its
+// frame does, and the board, whose cursor has a fixed share of a square, follows.
+TEST_F(ManagedDesktopTest, ThePlayersViewsBoardFollowsTheWindowManagersResize) {
+  StartProgramOn(NewGameFile(), "--view player");
+  ASSERT_FALSE(main_.empty());
+  Settle();
+  const long opened = CountShown(ShownMainWindow(), kCursorYellow);
+  ASSERT_GT(opened, 0) << "the cursor is shown";
+  Xdotool("windowsize --sync " + main_ + " 1250 950");
+  Settle();
+  const long larger = CountShown(ShownMainWindow(), kCursorYellow);
+  EXPECT_GT(larger, opened);
+  Xdotool("windowsize --sync " + main_ + " 640 420");
+  Settle();
+  const long smaller = CountShown(ShownMainWindow(), kCursorYellow);
+  EXPECT_GT(smaller, 0);
+  EXPECT_LT(smaller, opened);
+}
+
+// Keys that the server delivers play a move in the player's view: the arrows take the
+// cursor to white's piece on b1, Space picks it up (its red ring shows), and Enter puts it
+// down on b3; the computer's answer then marks its move in blue, and no question about
+// quitting came.
+TEST_F(ManagedDesktopTest, KeysThroughTheServerPlayAMoveInThePlayersView) {
+  StartProgramOn(NewGameFile(), "--view player");
+  ASSERT_FALSE(main_.empty());
+  Settle();
+  ASSERT_EQ(CountShown(ShownMainWindow(), kSelectionRed), 0);
+  PressKeys(main_, "Right space");
+  EXPECT_GT(CountShown(ShownMainWindow(), kSelectionRed), 0) << "the piece was not picked up";
+  EXPECT_EQ(CountShown(ShownMainWindow(), kLastMoveBlue), 0);
+  PressKeys(main_, "Up Up Return");
+  // The computer answers at once, and its move's marks come after its slide.
+  Pixels played = ShownMainWindow();
+  for (int tries = 0; tries < 25 && CountShown(played, kLastMoveBlue) == 0; ++tries) {
+    Settle();
+    played = ShownMainWindow();
+  }
+  EXPECT_GT(CountShown(played, kLastMoveBlue), 0) << "no move was played";
+  EXPECT_EQ(CountShown(played, kSelectionRed), 0);
+  EXPECT_TRUE(MessageBox(3).empty()) << "Enter asked a question";
+  EXPECT_TRUE(ProgramRuns());
+}
 
 // A way out of the window, as a person takes it.
 struct WayOut {

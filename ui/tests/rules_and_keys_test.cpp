@@ -40,7 +40,8 @@ TEST_F(RulesAndKeysTest, OpensAWindowWithTheRulesEveryKeyTheLevelsAndTheViews) {
        {"RULES OF LINES OF ACTION", "as many squares as there are pieces of both colours",
         "captures it", "one group", "Ctrl+N -- File, New Game, Normal", "F1 -- Help",
         "Enter or Escape", "Home, End", "Arrow keys -- move the square cursor",
-        "Space or Enter -- picks up", "Escape -- drops", "1 to 6", "Master (1 second a move)",
+        "Space or Enter -- picks up", "Escape -- drops",
+        "with none, asks \"quit game ?\"", "F6", "once they are\nclicked", "1 to 6", "Master (1 second a move)",
         "Master (10 seconds a move)", "Master strength...", "1 to 10", "classic view",
         "player's view", "Fast normal"}) {
     EXPECT_NE(seen.text.find(part), std::string::npos) << part;
