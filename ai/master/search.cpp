@@ -48,6 +48,10 @@ constexpr int kShallowDepth = 3;
 constexpr int kLateMoveCount[kShallowDepth + 1] = {0, 8, 12, 18};
 constexpr int kFutilityMargin[kShallowDepth + 1] = {0, 90, 180, 270};
 
+// A fall of the root's value by more than this from one depth to the next gives the
+// move more time.
+constexpr int kUnstableDrop = 30;
+
 }  // namespace
 
 struct MasterSearch::Worker {
@@ -507,6 +511,7 @@ SearchInfo MasterSearch::Search(const Board& board, const SearchLimits& limits,
   Worker& main = *workers_[0];
   int previous = 0;
   for (int depth = 1; depth <= maxDepth; ++depth) {
+    const Move lastMove = info.move;
     const int score = main.SearchRoot(depth, previous);
     const bool complete = !main.Stopped();
     // A stopped depth still offers the move that it proved better than the last one.
@@ -518,6 +523,8 @@ SearchInfo MasterSearch::Search(const Board& board, const SearchLimits& limits,
     if (!complete) break;
     RaiseTo(completed, depth);
     info.depth = depth;
+    // A new best move or a fall of the value: this depth saw what the last one missed.
+    const bool unstable = depth > 1 && (info.move != lastMove || score < previous - kUnstableDrop);
     previous = score;
     info.elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
     main.nodes.store(main.localNodes, std::memory_order_relaxed);
@@ -527,7 +534,7 @@ SearchInfo MasterSearch::Search(const Board& board, const SearchLimits& limits,
     const int plies = PliesToEnd(score);
     if (plies != 0 && depth >= plies + (limits.exact ? 0 : 2)) break;
     // The next depth takes several times as long as this one: not worth starting late.
-    if (!time.StartsNextDepth(depth, Clock::now())) break;
+    if (!time.StartsNextDepth(depth, Clock::now(), unstable)) break;
   }
   stop.store(true, std::memory_order_relaxed);
   helpers_.Wait();

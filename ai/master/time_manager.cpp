@@ -15,6 +15,9 @@ constexpr long long kLongestClockUs = 365LL * 86'400'000'000LL;
 constexpr microseconds kLongestMove{86'400'000'000};
 // Below this a search could not even look at its limits once.
 constexpr microseconds kShortestMove{100};
+// A move time's soft limit, in twentieths of its hard one: a depth started later would
+// seldom end in time.
+constexpr long long kMoveTimeSoftShare = 11;
 constexpr long long kMovesToPlan = 30;
 constexpr long long kMostMovesToPlan = 50;
 // A move may take this many times its share of the clock, but never more than this part
@@ -38,7 +41,7 @@ TimeLimits LimitsOfMoveTime(std::chrono::milliseconds moveTime) {
   if (moveTime.count() <= 0) return {};
   const microseconds budget = std::min(Cut(moveTime), kLongestMove);
   const microseconds hard = std::max(budget - MoveOverhead(budget), kShortestMove);
-  return {hard * 2 / 5, hard};
+  return {hard * kMoveTimeSoftShare / 20, hard};
 }
 
 TimeLimits LimitsOfClock(const GameClock& clock) {
@@ -63,8 +66,9 @@ TimeLimits PlanTime(std::chrono::milliseconds moveTime, const std::optional<Game
 TimeManager::TimeManager(const TimeLimits& limits, Clock::time_point start)
     : limits_(limits), start_(start) {}
 
-bool TimeManager::StartsNextDepth(int depth, Clock::time_point now) const {
-  return !Timed() || depth < kMinimumDepth || now - start_ < limits_.soft;
+bool TimeManager::StartsNextDepth(int depth, Clock::time_point now, bool unstable) const {
+  const microseconds soft = unstable ? limits_.soft * 3 / 2 : limits_.soft;
+  return !Timed() || depth < kMinimumDepth || now - start_ < soft;
 }
 
 }  // namespace loa::master

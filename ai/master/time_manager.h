@@ -48,8 +48,10 @@ class TimeManager {
 
   bool Timed() const { return limits_.hard.count() > 0; }
   Clock::time_point Deadline() const { return start_ + limits_.hard; }
-  // Whether the search, having completed `depth`, starts the next one at `now`.
-  bool StartsNextDepth(int depth, Clock::time_point now) const;
+  // Whether the search, having completed `depth`, starts the next one at `now`. A search
+  // whose best move or value has just changed (`unstable`) has not found its move yet
+  // and is given half as long again before its soft limit.
+  bool StartsNextDepth(int depth, Clock::time_point now, bool unstable) const;
 
  private:
   TimeLimits limits_;

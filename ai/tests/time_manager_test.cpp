@@ -70,7 +70,7 @@ TEST(TimeManager, AMoveTimeIsAHardLimitBelowIt) {
   for (const auto& c : cases) {
     const TimeLimits limits = LimitsOfMoveTime(c.moveTime);
     EXPECT_EQ(limits.hard.count(), c.hard.count()) << c.moveTime.count();
-    EXPECT_EQ(limits.soft.count(), c.hard.count() * 2 / 5) << c.moveTime.count();
+    EXPECT_EQ(limits.soft.count(), c.hard.count() * 11 / 20) << c.moveTime.count();
   }
   EXPECT_EQ(LimitsOfMoveTime(milliseconds(0)).hard.count(), 0);
   // A clock, when given, is what the time is planned from.
@@ -83,17 +83,39 @@ TEST(TimeManager, TheMinimumDepthIsReachedPastTheSoftLimitAndNoMore) {
   using Clock = TimeManager::Clock;
   const Clock::time_point start = Clock::now();
   const TimeManager timed(LimitsOfMoveTime(milliseconds(2)), start);
-  const Clock::time_point late = start + milliseconds(1);  // past the soft limit
+  const Clock::time_point late = start + microseconds(1'400);  // past both soft limits
   EXPECT_TRUE(timed.Timed());
   EXPECT_EQ(timed.Deadline(), start + microseconds(1'600));
   for (int depth = 1; depth < kMinimumDepth; ++depth)
-    EXPECT_TRUE(timed.StartsNextDepth(depth, late));
-  EXPECT_FALSE(timed.StartsNextDepth(kMinimumDepth, late));
-  EXPECT_TRUE(timed.StartsNextDepth(kMinimumDepth, start));
+    EXPECT_TRUE(timed.StartsNextDepth(depth, late, false));
+  EXPECT_FALSE(timed.StartsNextDepth(kMinimumDepth, late, false));
+  EXPECT_FALSE(timed.StartsNextDepth(kMinimumDepth, late, true));
+  EXPECT_TRUE(timed.StartsNextDepth(kMinimumDepth, start, false));
 
   const TimeManager untimed(TimeLimits{}, start);
   EXPECT_FALSE(untimed.Timed());
-  EXPECT_TRUE(untimed.StartsNextDepth(40, start + std::chrono::hours(1)));
+  EXPECT_TRUE(untimed.StartsNextDepth(40, start + std::chrono::hours(1), false));
+}
+
+// Soft limits of 880 us, and of 1 320 us for a search whose best move or value has
+// just changed.
+TEST(TimeManager, AnUnstableSearchIsGivenLongerBeforeItsSoftLimit) {
+  using Clock = TimeManager::Clock;
+  const Clock::time_point start = Clock::now();
+  const TimeManager timed(LimitsOfMoveTime(milliseconds(2)), start);
+  const struct {
+    microseconds elapsed;
+    bool unstable;
+    bool starts;
+  } cases[] = {{microseconds(800), false, true},
+               {microseconds(1'000), false, false},
+               {microseconds(1'000), true, true},
+               {microseconds(1'300), true, true},
+               {microseconds(1'350), true, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(timed.StartsNextDepth(kMinimumDepth, start + c.elapsed, c.unstable), c.starts)
+        << c.elapsed.count() << " " << c.unstable;
+  }
 }
 
 }  // namespace
