@@ -13,14 +13,14 @@ namespace {
 // Measured against level 6 and each other (docs/computer-player.md): each step about 100
 // to 200 Elo above the one below, the first about even with level 6.
 constexpr std::array<StrengthStep, kFullStrength - kMinStrength> kSteps = {{
+    {1'250, 4, 212},
+    {2'100, 4, 180},
     {3'000, 4, 150},
-    {5'000, 4, 110},
-    {8'500, 3, 85},
-    {14'000, 3, 65},
-    {22'000, 3, 45},
-    {40'000, 2, 30},
-    {75'000, 2, 18},
-    {150'000, 2, 8},
+    {4'300, 4, 120},
+    {9'000, 3, 84},
+    {18'000, 3, 80},
+    {38'000, 2, 31},
+    {100'000, 2, 14},
     {350'000, 1, 0},
 }};
 
