@@ -13,14 +13,14 @@ namespace {
 // Measured against level 6 and each other (docs/computer-player.md): each step about 100
 // to 200 Elo above the one below, the first about even with level 6.
 constexpr std::array<StrengthStep, kFullStrength - kMinStrength> kSteps = {{
-    {1'250, 4, 212},
-    {2'100, 4, 180},
-    {3'000, 4, 150},
-    {4'300, 4, 120},
+    {1'300, 4, 210},
+    {2'200, 4, 180},
+    {3'500, 4, 155},
+    {5'000, 3, 110},
     {9'000, 3, 84},
     {18'000, 3, 80},
-    {38'000, 2, 31},
-    {100'000, 2, 14},
+    {33'000, 2, 33},
+    {85'000, 2, 16},
     {350'000, 1, 0},
 }};
 
