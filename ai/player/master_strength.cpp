@@ -13,14 +13,14 @@ namespace {
 // Measured against level 6 and each other (docs/computer-player.md): each step about 100
 // to 200 Elo above the one below, the first about even with level 6.
 constexpr std::array<StrengthStep, kFullStrength - kMinStrength> kSteps = {{
-    {3'000, 4, 150},
-    {5'000, 4, 110},
-    {8'500, 3, 85},
-    {14'000, 3, 65},
-    {22'000, 3, 45},
-    {40'000, 2, 30},
-    {75'000, 2, 18},
-    {150'000, 2, 8},
+    {1'300, 4, 210},
+    {2'200, 4, 180},
+    {3'500, 4, 155},
+    {5'000, 3, 110},
+    {9'000, 3, 88},
+    {18'000, 3, 70},
+    {33'000, 2, 33},
+    {85'000, 2, 16},
     {350'000, 1, 0},
 }};
 
