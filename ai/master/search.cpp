@@ -481,6 +481,42 @@ void MasterSearch::TakeDeepestHelper(SearchInfo& info) const {
   }
 }
 
+// The main thread's iterative deepening, each completed depth told to the observer,
+// until the depth, the time or a proven result ends it.
+void MasterSearch::DeepenOnTheMainThread(const SearchLimits& limits, const TimeManager& time,
+                                         int maxDepth, std::atomic<int>& completed,
+                                         SearchObserver* observer, SearchInfo& info) {
+  Worker& main = *workers_[0];
+  int previous = 0;
+  for (int depth = 1; depth <= maxDepth; ++depth) {
+    const Move lastMove = info.move;
+    const int score = main.SearchRoot(depth, previous);
+    const bool complete = !main.Stopped();
+    // A stopped depth still offers the move that it proved better than the last one.
+    if (main.pvLength[0] > 0) {
+      info.move = main.pv[0][0];
+      info.pv.assign(main.pv[0], main.pv[0] + main.pvLength[0]);
+      if (complete) info.score = score;
+    }
+    if (!complete) break;
+    RaiseTo(completed, depth);
+    info.depth = depth;
+    // A new best move or a fall of the value: this depth saw what the last one missed.
+    const bool unstable = depth > 1 && (info.move != lastMove || score < previous - kUnstableDrop);
+    previous = score;
+    info.elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - time.Start());
+    main.nodes.store(main.localNodes, std::memory_order_relaxed);
+    info.nodes = Nodes();
+    if (observer != nullptr) observer->DepthCompleted(info);
+    // A win or loss seen within the depth is certain, bar what the reductions hid.
+    const int plies = PliesToEnd(score);
+    if (plies != 0 && depth >= plies + (limits.exact ? 0 : 2)) break;
+    // The next depth takes several times as long as this one: not worth starting late.
+    if (!time.StartsNextDepth(depth, Clock::now(), unstable)) break;
+  }
+}
+
 SearchInfo MasterSearch::Search(const Board& board, const SearchLimits& limits,
                                 SearchObserver* observer, const std::atomic<bool>* cancel) {
   const Clock::time_point start = Clock::now();
@@ -508,36 +544,10 @@ SearchInfo MasterSearch::Search(const Board& board, const SearchLimits& limits,
   // work through the table.
   helpers_.Start([&](int index) { workers_[index + 1]->Help(index + 1, maxDepth); });
 
-  Worker& main = *workers_[0];
-  int previous = 0;
-  for (int depth = 1; depth <= maxDepth; ++depth) {
-    const Move lastMove = info.move;
-    const int score = main.SearchRoot(depth, previous);
-    const bool complete = !main.Stopped();
-    // A stopped depth still offers the move that it proved better than the last one.
-    if (main.pvLength[0] > 0) {
-      info.move = main.pv[0][0];
-      info.pv.assign(main.pv[0], main.pv[0] + main.pvLength[0]);
-      if (complete) info.score = score;
-    }
-    if (!complete) break;
-    RaiseTo(completed, depth);
-    info.depth = depth;
-    // A new best move or a fall of the value: this depth saw what the last one missed.
-    const bool unstable = depth > 1 && (info.move != lastMove || score < previous - kUnstableDrop);
-    previous = score;
-    info.elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
-    main.nodes.store(main.localNodes, std::memory_order_relaxed);
-    info.nodes = Nodes();
-    if (observer != nullptr) observer->DepthCompleted(info);
-    // A win or loss seen within the depth is certain, bar what the reductions hid.
-    const int plies = PliesToEnd(score);
-    if (plies != 0 && depth >= plies + (limits.exact ? 0 : 2)) break;
-    // The next depth takes several times as long as this one: not worth starting late.
-    if (!time.StartsNextDepth(depth, Clock::now(), unstable)) break;
-  }
+  DeepenOnTheMainThread(limits, time, maxDepth, completed, observer, info);
   stop.store(true, std::memory_order_relaxed);
   helpers_.Wait();
+  Worker& main = *workers_[0];
   history_ = main.history;
   TakeDeepestHelper(info);
   main.nodes.store(main.localNodes, std::memory_order_relaxed);

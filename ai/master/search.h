@@ -120,6 +120,9 @@ class MasterSearch {
                       std::atomic<bool>& stop, std::atomic<int>& completed,
                       const std::atomic<bool>* cancel);
   void TakeDeepestHelper(SearchInfo& info) const;
+  void DeepenOnTheMainThread(const SearchLimits& limits, const TimeManager& time, int maxDepth,
+                             std::atomic<int>& completed, SearchObserver* observer,
+                             SearchInfo& info);
   std::uint64_t Nodes() const;
 
   TranspositionTable table_;

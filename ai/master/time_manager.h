@@ -47,6 +47,8 @@ class TimeManager {
   TimeManager(const TimeLimits& limits, Clock::time_point start);
 
   bool Timed() const { return limits_.hard.count() > 0; }
+  // When the search began.
+  Clock::time_point Start() const { return start_; }
   Clock::time_point Deadline() const { return start_ + limits_.hard; }
   // Whether the search, having completed `depth`, starts the next one at `now`. A search
   // whose best move or value has just changed (`unstable`) has not found its move yet
