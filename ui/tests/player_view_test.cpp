@@ -263,6 +263,20 @@ TEST_F(PlayerViewTest, DraggingThePanelsEdgeChangesItsWidth) {
   EXPECT_EQ(geometry().squareSize, Expected().squareSize);
 }
 
+// The row of the specified view gives way to the panel: the board and the panel take
+// the window down to its bottom edge, at the view's first size and at any other.
+TEST_F(PlayerViewTest, TheBoardAndThePanelReachTheWindowsBottomEdge) {
+  const int specifiedBottom = driver::ClientAreaRect(*window).bottom;
+  EXPECT_LT(specifiedBottom, driver::ShownWindow(*window).height);
+  SwitchOn();
+  EXPECT_EQ(driver::ClientAreaRect(*window).bottom, driver::ShownWindow(*window).height);
+  driver::Resize(*window, 1000, 700);
+  EXPECT_EQ(driver::ClientAreaRect(*window).bottom, driver::ShownWindow(*window).height);
+  EXPECT_EQ(window->PanelRect().bottom, window->ClientRect().bottom);
+  Choose(commands::kPlayerView);
+  EXPECT_EQ(driver::ClientAreaRect(*window).bottom, specifiedBottom);
+}
+
 // The view at 1280 x 800 after a few moves, written into the folder that
 // LOA_SCREENSHOTS names, else into a temporary one.
 TEST_F(PlayerViewTest, Screenshot) {
