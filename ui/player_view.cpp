@@ -15,7 +15,8 @@ void GameWindow::TogglePlayerView() {
 }
 
 // The specified view's client area is kept, so that leaving gives the window back as it
-// was; the thinking row gives way to the panel, which shows the think.
+// was; the thinking row gives way to the panel, which shows the think, and its strip to
+// the board and the panel.
 void GameWindow::EnterPlayerView() {
   if (playerView_) return;
   specifiedClient_ = ClientRect();
@@ -37,9 +38,9 @@ void GameWindow::LeavePlayerView() {
   ShowCursor();
   board_.PutCoordinatesInMargin(false);
   images_.Fit(kTileSize);
+  ShowProgressRow(true);
   SetMinimumClientSize(0, 0);
   SetClientSize(specifiedClient_.Width(), specifiedClient_.Height());
-  ShowProgressRow(true);
   SetMenuItemChecked(commands::kPlayerView, false);
   RepaintBoard();
 }

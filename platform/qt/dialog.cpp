@@ -22,7 +22,8 @@ Dialog::Impl::~Impl() = default;
 
 // The label and the bar are not part of the layout: they keep the places that they
 // are given at the start, below the client area's initial size, whatever the size of
-// the window. The layout keeps the strip that holds them free at the bottom.
+// the window. The layout keeps the strip that holds them free at the bottom while they
+// are shown, and gives it to the client area while they are hidden.
 void Dialog::Impl::BuildLayout(const DialogTemplate& dialogTemplate) {
   auto* layout = new QVBoxLayout(window.get());
   layout->setContentsMargins(0, 0, 0, 0);
@@ -38,7 +39,8 @@ void Dialog::Impl::BuildLayout(const DialogTemplate& dialogTemplate) {
   label = new QLabel(qt::ToQString(dialogTemplate.progressLabel), window.get());
   bar = new QProgressBar(window.get());
   PlanProgressRow(dialogTemplate);
-  layout->addSpacing(kRowMargin + labelPlace.height() + kRowMargin);
+  rowStrip = new QSpacerItem(0, RowStripHeight(), QSizePolicy::Minimum, QSizePolicy::Fixed);
+  layout->addSpacerItem(rowStrip);
 }
 
 // In client coordinates: the label at the left, the bar in the rest of the width.
@@ -64,11 +66,18 @@ void Dialog::Impl::PlaceProgressRow() {
 
 // The window gets its size before it is shown, so that it can be measured then.
 void Dialog::Impl::SetInitialSize(const DialogTemplate& dialogTemplate) {
-  const int height = menuBar->sizeHint().height() + dialogTemplate.clientHeight + kRowMargin +
-                     labelPlace.height() + kRowMargin;
+  const int height = menuBar->sizeHint().height() + dialogTemplate.clientHeight + RowStripHeight();
   window->resize(dialogTemplate.clientWidth, height);
   window->layout()->activate();
   PlaceProgressRow();
+}
+
+void Dialog::Impl::ShowRow(bool shown) {
+  label->setVisible(shown);
+  bar->setVisible(shown);
+  rowStrip->changeSize(0, shown ? RowStripHeight() : 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+  window->layout()->invalidate();
+  window->layout()->activate();
 }
 
 void Dialog::Impl::ConnectHandlers(const DialogTemplate& dialogTemplate) {
@@ -184,8 +193,7 @@ void Dialog::SetMinimumClientSize(int width, int height) {
 }
 
 void Dialog::ShowProgressRow(bool shown) {
-  impl_->label->setVisible(shown);
-  impl_->bar->setVisible(shown);
+  impl_->ShowRow(shown);
 }
 
 void Dialog::SetMenuItemChecked(int commandId, bool checked) {

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QSpacerItem>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -30,6 +31,9 @@ struct Dialog::Impl {
   // called when the dialog ends meanwhile.
   void WhileWorking(const std::function<void()>& run, const std::function<void()>& stop);
   void HandleHeldClicks();
+  // Shows or hides the row; the window keeps its size, the client area takes or gives
+  // up the row's strip.
+  void ShowRow(bool shown);
 
   Dialog& owner;
   std::unique_ptr<qt::DialogWindow> window;
@@ -37,7 +41,8 @@ struct Dialog::Impl {
   qt::ClientArea* client = nullptr;
   QLabel* label = nullptr;
   QProgressBar* bar = nullptr;
-  QRect labelPlace;  // in client coordinates
+  QSpacerItem* rowStrip = nullptr;  // the layout's room for the row, owned by the layout
+  QRect labelPlace;                 // in client coordinates
   QRect barPlace;
   std::unique_ptr<qt::MenuCommands> menu;
   std::unique_ptr<qt::QtProgressBar> progress;
@@ -54,6 +59,8 @@ struct Dialog::Impl {
   void BuildLayout(const DialogTemplate& dialogTemplate);
   void PlanProgressRow(const DialogTemplate& dialogTemplate);
   void PlaceProgressRow();
+  // The height of the strip that holds the row, beneath the client area.
+  int RowStripHeight() const { return kRowMargin + labelPlace.height() + kRowMargin; }
   void ConnectHandlers(const DialogTemplate& dialogTemplate);
   void SetInitialSize(const DialogTemplate& dialogTemplate);
 };

@@ -55,7 +55,7 @@ void Dialog::SetMinimumClientSize(int width, int height) {
 }
 
 void Dialog::ShowProgressRow(bool shown) {
-  for (HWND part : {impl_->label, impl_->bar}) ShowWindow(part, shown ? SW_SHOWNA : SW_HIDE);
+  impl_->ShowRow(shown);
 }
 
 void Dialog::SetMenuItemChecked(int commandId, bool checked) {

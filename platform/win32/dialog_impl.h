@@ -58,6 +58,9 @@ struct Dialog::Impl {
   void ResizeClient(int width, int height);
   // The least size of the window's frame that leaves the client area its least size.
   void LimitSize(MINMAXINFO& sizes) const;
+  // Shows or hides the row; the window keeps its size, the client area takes or gives
+  // up the row's strip.
+  void ShowRow(bool shown);
 
   // A press of the left button, in client coordinates of the device: handled now, or held back
   // while background work runs and handled once the handler that started it has returned.
@@ -85,6 +88,7 @@ struct Dialog::Impl {
   bool erase = false;
   int helpCommandId = 0;
   int rowHeight = 0;
+  bool rowShown = true;
   bool created = false;
   bool initialised = false;
   bool painting = false;

@@ -234,13 +234,20 @@ void Dialog::Impl::SetInitialSize(int logicalWidth, int logicalHeight) {
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// The client area takes all but a strip as high as the row at the bottom.
+// The client area takes all but a strip as high as the row at the bottom, or all while
+// the row is hidden.
 void Dialog::Impl::Layout() {
   if (client == nullptr) return;
   const Rect inner = ClientRectOf(window);
-  const int clientHeight = std::max(0, inner.Height() - rowHeight);
+  const int clientHeight = std::max(0, inner.Height() - (rowShown ? rowHeight : 0));
   MoveWindow(client, 0, 0, inner.Width(), clientHeight, TRUE);
   surface->Resize(inner.Width(), clientHeight);
+}
+
+void Dialog::Impl::ShowRow(bool shown) {
+  rowShown = shown;
+  for (HWND part : {label, bar}) ShowWindow(part, shown ? SW_SHOWNA : SW_HIDE);
+  Layout();
 }
 
 void Dialog::Impl::Initialise() {

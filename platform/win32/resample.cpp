@@ -15,7 +15,8 @@ struct Span {
   std::vector<double> weights;
 };
 
-Span SpanOf(int target, int from, int to) {
+// Made smaller: the share of each source pixel that the new pixel covers.
+Span AveragedSpan(int target, int from, int to) {
   const double ratio = static_cast<double>(from) / to;
   const double start = target * ratio;
   const double end = (target + 1) * ratio;
@@ -27,6 +28,21 @@ Span SpanOf(int target, int from, int to) {
     span.weights.push_back(covered / ratio);
   }
   return span;
+}
+
+// Made larger: the two source pixels whose centres lie either side of the new pixel's
+// centre, each weighed by its nearness; past the outer centres, the outer pixel alone.
+Span BlendedSpan(int target, int from, int to) {
+  const double centre = std::clamp((target + 0.5) * from / to - 0.5, 0.0, from - 1.0);
+  Span span;
+  span.first = std::min(static_cast<int>(std::floor(centre)), from - 2);
+  const double nearness = centre - span.first;
+  span.weights = {1.0 - nearness, nearness};
+  return span;
+}
+
+Span SpanOf(int target, int from, int to) {
+  return to > from && from > 1 ? BlendedSpan(target, from, to) : AveragedSpan(target, from, to);
 }
 
 using Sum = std::array<double, 3>;

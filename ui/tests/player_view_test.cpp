@@ -4,18 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/legal_moves.h"
 #include "platform/test_driver.h"
 #include "testing/temporary_folder.h"
+#include "ui/analysis_view.h"
 #include "ui/commands.h"
 #include "ui/pictures.h"
+#include "ui/position_lines.h"
 #include "ui/start_options.h"
 #include "ui/tests/game_window_fixture.h"
 
@@ -39,6 +43,11 @@ class PlayerViewTest : public GameWindowTest {
   TemporaryFolder folder{"loa-ui-player-view-"};
 
   std::vector<std::string> State() const { return window->Panel().state; }
+
+  static void Pump() {
+    driver::ProcessEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 
   void ClickPanelCell(platform::TableCell cell) {
     const std::optional<platform::Rect> rect =
@@ -263,15 +272,50 @@ TEST_F(PlayerViewTest, DraggingThePanelsEdgeChangesItsWidth) {
   EXPECT_EQ(geometry().squareSize, Expected().squareSize);
 }
 
-// The view at 1280 x 800 after a few moves, written into the folder that
-// LOA_SCREENSHOTS names, else into a temporary one.
+// The row of the specified view gives way to the panel: the board and the panel take
+// the window down to its bottom edge, at the view's first size and at any other.
+TEST_F(PlayerViewTest, TheBoardAndThePanelReachTheWindowsBottomEdge) {
+  const int specifiedBottom = driver::ClientAreaRect(*window).bottom;
+  EXPECT_LT(specifiedBottom, driver::ShownWindow(*window).height);
+  SwitchOn();
+  EXPECT_EQ(driver::ClientAreaRect(*window).bottom, driver::ShownWindow(*window).height);
+  driver::Resize(*window, 1000, 700);
+  EXPECT_EQ(driver::ClientAreaRect(*window).bottom, driver::ShownWindow(*window).height);
+  EXPECT_EQ(window->PanelRect().bottom, window->ClientRect().bottom);
+  Choose(commands::kPlayerView);
+  EXPECT_EQ(driver::ClientAreaRect(*window).bottom, specifiedBottom);
+}
+
+// The view at 1280 x 800, or its device pixels at the screen's scale, in a game under
+// way: its state, its moves with their values, the game's graph and the best lines of the
+// position shown, written into the folder that LOA_SCREENSHOTS names, else into a
+// temporary one.
 TEST_F(PlayerViewTest, Screenshot) {
   SwitchOn();
+  // Wholly on the screen, whose pixels are those of the picture.
+  const platform::Rect screen = driver::AvailableScreenArea(*window);
+  driver::MoveDialog(*window, platform::Point{screen.left, screen.top});
   driver::Resize(*window, 1280, 800);
   PlayBothColoursByHand();
-  for (int i = 0; i < 3; ++i) {
-    ClickMove(LegalMoves(game().CurrentPosition(), game().SideToMove())[i * 7]);
+  // Moves of the rules' own list, spread over it, so that the game is one that is played.
+  for (int ply = 0; ply < 12; ++ply) {
+    const MoveList legal = LegalMoves(game().CurrentPosition(), game().SideToMove());
+    ClickMove(legal[(ply * 7 + 3) % legal.size()]);
   }
+  GameAnalysis& analysis = window->AnalysisState();
+  analysis.budget = SearchLimits{};
+  analysis.budget.nodes = 20000;
+  analysis.budget.threads = 1;
+  Choose(commands::kAnalyseGame);
+  while (analysis.running) Pump();
+  ShownPositionAnalysis& lines = window->PositionAnalysisState();
+  lines.limits = PositionAnalysisLimits{};
+  lines.limits.depth = 4;
+  Choose(commands::kAnalysePosition);
+  while (lines.worker.Running()) Pump();
+  driver::ProcessEvents();
+  ASSERT_TRUE(window->Panel().graph);
+  ASSERT_EQ(window->Panel().analysisLines.front(), "Analysis at depth 4");
   const char* screenshots = std::getenv("LOA_SCREENSHOTS");
   const std::string path = screenshots != nullptr
                                ? (std::filesystem::path(screenshots) / "player-view.png").string()

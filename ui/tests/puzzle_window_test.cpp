@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "record/game_file.h"
 #include "record/notation.h"
 #include "testing/puzzles.h"
+#include "testing/temporary_folder.h"
 #include "ui/commands.h"
 #include "ui/pictures.h"
 #include "ui/tests/game_window_fixture.h"
@@ -203,6 +207,36 @@ TEST_F(PuzzlesCommandTest, FilePuzzlesOpensThePuzzleWindow) {
   Choose(commands::kPuzzles);
   EXPECT_TRUE(seen.find(" to play and win in ") != std::string::npos) << seen;
   EXPECT_EQ(window->Puzzles(), nullptr);
+}
+
+// The puzzle window that File, "Puzzles" opens, on a puzzle of five plies of the
+// collection that comes with the program, its first hint given: written into the folder
+// that LOA_SCREENSHOTS names, else into a temporary one.
+TEST_F(PuzzlesCommandTest, Screenshot) {
+  if (!InstalledPuzzleText()) GTEST_SKIP() << "built without its puzzle collection";
+  const TemporaryFolder folder("loa-ui-puzzles-");
+  const char* screenshots = std::getenv("LOA_SCREENSHOTS");
+  const std::string path = screenshots != nullptr
+                               ? (std::filesystem::path(screenshots) / "puzzles.png").string()
+                               : folder.PathOf("puzzles.png");
+  std::string task;
+  std::function<void()> look;
+  look = [&] {
+    PuzzleWindow* puzzles = window->Puzzles();
+    if (puzzles == nullptr || !platform::testing::IsShown(*puzzles)) {
+      platform::testing::RunSoon(look);
+      return;
+    }
+    platform::testing::ChooseMenuItem(*puzzles, puzzle_commands::Length(5));
+    platform::testing::ChooseMenuItem(*puzzles, puzzle_commands::kHint);
+    task = puzzles->Lines().at(1);
+    platform::testing::ProcessEvents();
+    EXPECT_TRUE(platform::testing::SavePng(platform::testing::ShownWindow(*puzzles), path)) << path;
+    platform::testing::PressCloseBox(*puzzles);
+  };
+  platform::testing::RunSoon(look);
+  Choose(commands::kPuzzles);
+  EXPECT_TRUE(task.ends_with(" to play and win in 5")) << task;
 }
 
 }  // namespace

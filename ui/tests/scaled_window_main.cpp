@@ -7,21 +7,8 @@
 #include "platform/application.h"
 #include "platform/tests/isolated_home.h"
 #include "platform/win32/scale.h"
+#include "ui/tests/monitor_density.h"
 #include "ui/tests/scaled_window.h"
-
-namespace {
-
-// As the program's manifest asks: every window at its own monitor's density. Windows
-// before 10 (1703) have no such call and keep the system's.
-void BecomeAwareOfEachMonitorsDensity() {
-  using SetAwareness = BOOL(WINAPI*)(HANDLE);
-  const auto set = reinterpret_cast<SetAwareness>(reinterpret_cast<void*>(
-      GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext")));
-  // DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2
-  if (set != nullptr) set(reinterpret_cast<HANDLE>(static_cast<LONG_PTR>(-4)));
-}
-
-}  // namespace
 
 const platform::tests::IsolatedHome isolatedHome(
     platform::tests::IsolatedHome::Sharing::WithChildProcesses);
@@ -31,7 +18,7 @@ const platform::tests::IsolatedHome isolatedHome(
 // density put in place of the system's, whose text and frames then stay at 100 %.
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  BecomeAwareOfEachMonitorsDensity();
+  loa::testing::BecomeAwareOfEachMonitorsDensity();
   std::optional<platform::Application> application;
   if (!GTEST_FLAG_GET(list_tests)) {
     const bool screenHasIt = platform::win32::DpiOf(nullptr) == loa::testing::kScaledDpi;

@@ -16,9 +16,11 @@
 
 #include "platform/clock.h"
 #include "platform/test_driver.h"
+#include "play/installed_puzzles.h"
 #include "testing/position_check.h"
 #include "testing/temporary_folder.h"
 #include "ui/commands.h"
+#include "ui/puzzle_window.h"
 #include "ui/tests/game_window_fixture.h"
 
 namespace loa::testing {
@@ -99,8 +101,22 @@ class WindowSoakTest : public GameWindowTest {
       const int side = Uniform(-1, 1);
       choices.answers.push_back(side < 0 ? std::nullopt : std::optional<int>(side));
     }
+    if (command == commands::kPuzzles && InstalledPuzzleText()) CloseThePuzzlesOnceShown();
     Choose(command);
     return "command " + std::to_string(command);
+  }
+
+  // The puzzle window runs modally in front of the game: it is closed as soon as it
+  // shows, so that the events go on to the game.
+  void CloseThePuzzlesOnceShown() {
+    platform::testing::RunSoon([this] {
+      PuzzleWindow* puzzles = window->Puzzles();
+      if (puzzles == nullptr || !platform::testing::IsShown(*puzzles)) {
+        CloseThePuzzlesOnceShown();
+        return;
+      }
+      platform::testing::PressCloseBox(*puzzles);
+    });
   }
 
   // Cancelled, a game saved before, a file that is not there, the folder itself, or a
