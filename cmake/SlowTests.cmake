@@ -2,9 +2,16 @@
 # names match the gtest filter given as SLOW are discovered on their own, with the label
 # "slow"; the others are discovered as usual. The other arguments are those of
 # gtest_discover_tests and go to both discoveries, PROPERTIES gaining the label for the
-# slow ones.
+# slow ones. The tests that match NATIVE_ONLY are left out of a cross-compiled build,
+# whose tests run under an emulator: for those that check no part of the system and take
+# many times as long there (heap-heavy checks under Wine).
 function(loa_discover_tests target)
-  cmake_parse_arguments(arg "NO_PRETTY_VALUES" "SLOW;DISCOVERY_TIMEOUT" "PROPERTIES" ${ARGN})
+  cmake_parse_arguments(arg "NO_PRETTY_VALUES" "SLOW;DISCOVERY_TIMEOUT;NATIVE_ONLY" "PROPERTIES"
+                        ${ARGN})
+  if(CMAKE_CROSSCOMPILING AND arg_NATIVE_ONLY)
+    add_test(NAME ${target} COMMAND ${target} --gtest_filter=-${arg_NATIVE_ONLY})
+    return()
+  endif()
   set(options ${arg_UNPARSED_ARGUMENTS})
   if(arg_NO_PRETTY_VALUES)
     list(APPEND options NO_PRETTY_VALUES)
