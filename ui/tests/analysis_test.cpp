@@ -40,18 +40,6 @@ class AnalysisTest : public GameWindowTest {
     }
   }
 
-  // White could join its pieces at once with (0, 2) to (1, 1) but moves (0, 0) to (1, 0);
-  // black then joins its own with (7, 5) to (6, 6). Squares count from 1 on the board.
-  void PlayTheBlunder() {
-    PlayBothColoursByHand();
-    StartFrom(LayoutWith({{0, 0, '1'}, {0, 2, '1'}, {7, 7, '2'}, {7, 5, '2'}}));
-    ClickSquare(1, 1);
-    ClickSquare(2, 1);
-    ClickSquare(8, 6);
-    ClickSquare(7, 7);
-    ASSERT_EQ(game().Record().CursorPlace(), 3);
-  }
-
   // Plays and analyses the blunder and saves it through the Save As dialog; the file's path.
   std::string SaveTheAnalysedBlunder() {
     PlayTheBlunder();

@@ -1,6 +1,11 @@
 #include "ui/tests/game_window_fixture.h"
 
+#include <chrono>
+#include <thread>
+
 #include "platform/test_driver.h"
+#include "testing/positions.h"
+#include "ui/analysis_view.h"
 #include "ui/board_geometry.h"
 #include "ui/commands.h"
 
@@ -121,6 +126,30 @@ void GameWindowTest::StartFrom(const Layout& layout, int sideToMove) {
 
 void GameWindowTest::PlayBothColoursByHand() {
   Choose(commands::Player(Colour::Black, true));
+}
+
+void GameWindowTest::PlayTheBlunder() {
+  PlayBothColoursByHand();
+  StartFrom(LayoutWith({{0, 0, '1'}, {0, 2, '1'}, {7, 7, '2'}, {7, 5, '2'}}));
+  ClickSquare(1, 1);
+  ClickSquare(2, 1);
+  ClickSquare(8, 6);
+  ClickSquare(7, 7);
+  ASSERT_EQ(game().Record().CursorPlace(), 3);
+}
+
+void GameWindowTest::AnalyseTheGame() {
+  GameAnalysis& analysis = window->AnalysisState();
+  analysis.budget = SearchLimits{};
+  analysis.budget.nodes = 20000;
+  analysis.budget.threads = 1;
+  Choose(commands::kAnalyseGame);
+  while (analysis.running) Pump();
+}
+
+void GameWindowTest::Pump() {
+  platform::testing::ProcessEvents();
+  std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 bool GameWindowTest::MenuItemChecked(int commandId) {

@@ -86,6 +86,15 @@ class GameWindowTest : public ::testing::Test {
 
   void PlayBothColoursByHand();
 
+  // White could join its pieces at once with (0, 2) to (1, 1) but moves (0, 0) to (1, 0);
+  // black then joins its own with (7, 5) to (6, 6). Squares count from 1 on the board.
+  void PlayTheBlunder();
+  // Analyses the game to its end on one thread at a fixed number of nodes a position, so
+  // that the same game always gets the same values.
+  void AnalyseTheGame();
+  // Lets the window's thread answer what reached it, a millisecond at a time.
+  static void Pump();
+
   // Whether the menu shows the command's item checked; a failure when it has none.
   bool MenuItemChecked(int commandId);
 

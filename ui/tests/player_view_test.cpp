@@ -44,11 +44,6 @@ class PlayerViewTest : public GameWindowTest {
 
   std::vector<std::string> State() const { return window->Panel().state; }
 
-  static void Pump() {
-    driver::ProcessEvents();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-
   void ClickPanelCell(platform::TableCell cell) {
     const std::optional<platform::Rect> rect =
         PanelCellRect(window->PanelRect(), window->Panel().moves, cell);
@@ -302,12 +297,7 @@ TEST_F(PlayerViewTest, Screenshot) {
     const MoveList legal = LegalMoves(game().CurrentPosition(), game().SideToMove());
     ClickMove(legal[(ply * 7 + 3) % legal.size()]);
   }
-  GameAnalysis& analysis = window->AnalysisState();
-  analysis.budget = SearchLimits{};
-  analysis.budget.nodes = 20000;
-  analysis.budget.threads = 1;
-  Choose(commands::kAnalyseGame);
-  while (analysis.running) Pump();
+  AnalyseTheGame();
   ShownPositionAnalysis& lines = window->PositionAnalysisState();
   lines.limits = PositionAnalysisLimits{};
   lines.limits.depth = 4;

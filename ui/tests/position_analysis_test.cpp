@@ -68,11 +68,6 @@ class PositionAnalysisTest : public GameWindowTest {
     while (!state().lines) Pump();
   }
 
-  static void Pump() {
-    driver::ProcessEvents();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-
   void PlayTwoMoves() {
     ClickMove(LegalMoves(game().CurrentPosition(), Colour::White)[0]);
     ClickMove(LegalMoves(game().CurrentPosition(), Colour::Black)[0]);
@@ -261,18 +256,8 @@ TEST_F(PositionAnalysisTest, TheSpecifiedViewLeavesTheItemAlone) {
 class PanelGraphTest : public PositionAnalysisTest {
  protected:
   void AnalyseTheBlunder() {
-    StartFrom(LayoutWith({{0, 0, '1'}, {0, 2, '1'}, {7, 7, '2'}, {7, 5, '2'}}));
-    ClickSquare(1, 1);
-    ClickSquare(2, 1);
-    ClickSquare(8, 6);
-    ClickSquare(7, 7);
-    ASSERT_EQ(game().Record().CursorPlace(), 3);
-    GameAnalysis& analysis = window->AnalysisState();
-    analysis.budget = SearchLimits{};
-    analysis.budget.nodes = 20000;
-    analysis.budget.threads = 1;
-    Choose(commands::kAnalyseGame);
-    while (analysis.running) Pump();
+    PlayTheBlunder();
+    AnalyseTheGame();
     ASSERT_TRUE(window->Panel().graph);
     ASSERT_EQ(window->Panel().graph->points.size(), 3u);
   }

@@ -181,7 +181,24 @@ TEST_F(PuzzleWindowTest, ItsMenuHoldsEveryCommand) {
                                              "Previous", "", "Close"}));
 }
 
-using PuzzlesCommandTest = GameWindowTest;
+// The main window's File, "Puzzles", which runs the puzzle window modally: the action
+// runs once that window shows, and closes it.
+class PuzzlesCommandTest : public GameWindowTest {
+ protected:
+  void ChoosePuzzles(const std::function<void(PuzzleWindow&)>& action) {
+    std::function<void()> look = [&] {
+      PuzzleWindow* puzzles = window->Puzzles();
+      if (puzzles == nullptr || !platform::testing::IsShown(*puzzles)) {
+        platform::testing::RunSoon(look);
+        return;
+      }
+      action(*puzzles);
+      platform::testing::PressCloseBox(*puzzles);
+    };
+    platform::testing::RunSoon(look);
+    Choose(commands::kPuzzles);
+  }
+};
 
 // The main window opens the puzzles that come with it, or says that it has none.
 TEST_F(PuzzlesCommandTest, FilePuzzlesOpensThePuzzleWindow) {
@@ -193,18 +210,7 @@ TEST_F(PuzzlesCommandTest, FilePuzzlesOpensThePuzzleWindow) {
     return;
   }
   std::string seen;
-  std::function<void()> look;
-  look = [&] {
-    PuzzleWindow* puzzles = window->Puzzles();
-    if (puzzles == nullptr || !platform::testing::IsShown(*puzzles)) {
-      platform::testing::RunSoon(look);
-      return;
-    }
-    seen = puzzles->Lines().at(1);
-    platform::testing::PressCloseBox(*puzzles);
-  };
-  platform::testing::RunSoon(look);
-  Choose(commands::kPuzzles);
+  ChoosePuzzles([&](PuzzleWindow& puzzles) { seen = puzzles.Lines().at(1); });
   EXPECT_TRUE(seen.find(" to play and win in ") != std::string::npos) << seen;
   EXPECT_EQ(window->Puzzles(), nullptr);
 }
@@ -220,22 +226,13 @@ TEST_F(PuzzlesCommandTest, Screenshot) {
                                ? (std::filesystem::path(screenshots) / "puzzles.png").string()
                                : folder.PathOf("puzzles.png");
   std::string task;
-  std::function<void()> look;
-  look = [&] {
-    PuzzleWindow* puzzles = window->Puzzles();
-    if (puzzles == nullptr || !platform::testing::IsShown(*puzzles)) {
-      platform::testing::RunSoon(look);
-      return;
-    }
-    platform::testing::ChooseMenuItem(*puzzles, puzzle_commands::Length(5));
-    platform::testing::ChooseMenuItem(*puzzles, puzzle_commands::kHint);
-    task = puzzles->Lines().at(1);
+  ChoosePuzzles([&](PuzzleWindow& puzzles) {
+    platform::testing::ChooseMenuItem(puzzles, puzzle_commands::Length(5));
+    platform::testing::ChooseMenuItem(puzzles, puzzle_commands::kHint);
+    task = puzzles.Lines().at(1);
     platform::testing::ProcessEvents();
-    EXPECT_TRUE(platform::testing::SavePng(platform::testing::ShownWindow(*puzzles), path)) << path;
-    platform::testing::PressCloseBox(*puzzles);
-  };
-  platform::testing::RunSoon(look);
-  Choose(commands::kPuzzles);
+    EXPECT_TRUE(platform::testing::SavePng(platform::testing::ShownWindow(puzzles), path)) << path;
+  });
   EXPECT_TRUE(task.ends_with(" to play and win in 5")) << task;
 }
 
