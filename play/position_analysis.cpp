@@ -49,11 +49,10 @@ bool PositionAnalysis::SearchDepth(const Position& position, Colour toMove,
   pass.nodes = limits.nodes;
   pass.threads = limits.threads;
   found.depth = depth;
-  for (int i = 0; i < kAnalysedLines; ++i) {
-    const master::SearchInfo info = search_.Search(board, pass, nullptr, &cancel_);
-    if (cancel_) return false;
-    if (info.pv.empty()) break;
-    pass.excludedRootMoves.push_back(info.move);
+  const std::vector<master::SearchInfo> best =
+      master::SearchBestRootMoves(search_, board, pass, kAnalysedLines, nullptr, &cancel_);
+  if (cancel_) return false;
+  for (const master::SearchInfo& info : best) {
     found.lines.push_back(
         AnalysedLine{info.score, info.depth, squares::EngineMoves(position, toMove, info.pv)});
   }

@@ -556,4 +556,19 @@ SearchInfo MasterSearch::Search(const Board& board, const SearchLimits& limits,
   return info;
 }
 
+std::vector<SearchInfo> SearchBestRootMoves(MasterSearch& search, const Board& board,
+                                            SearchLimits limits, int count,
+                                            SearchObserver* observer,
+                                            const std::atomic<bool>* cancel) {
+  std::vector<SearchInfo> found;
+  for (int i = 0; i < count; ++i) {
+    SearchInfo info = search.Search(board, limits, i == 0 ? observer : nullptr, cancel);
+    if (info.pv.empty()) break;
+    limits.excludedRootMoves.push_back(info.move);
+    found.push_back(std::move(info));
+    if (cancel != nullptr && cancel->load()) break;
+  }
+  return found;
+}
+
 }  // namespace loa::master

@@ -135,6 +135,14 @@ class MasterSearch {
   ThreadPool helpers_;                            // one thread for each worker after it
 };
 
+// The best `count` root moves at most, each searched within the limits after the ones
+// before it were excluded, best first; the observer hears the first search alone. Fewer
+// when the moves run out or `cancel` becomes true.
+std::vector<SearchInfo> SearchBestRootMoves(MasterSearch& search, const Board& board,
+                                            SearchLimits limits, int count,
+                                            SearchObserver* observer,
+                                            const std::atomic<bool>* cancel);
+
 // A win in n plies for the side to move is worth kWinValue - n; the plies of a value
 // that is a win or a loss, 0 for any other.
 constexpr int PliesToEnd(int score) {

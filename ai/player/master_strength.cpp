@@ -59,20 +59,10 @@ MasterChoice ChooseWeakened(MasterPlayer& player, const Position& position, Colo
                             ChoiceRandom& random, master::SearchObserver* observer,
                             const std::atomic<bool>* cancel) {
   const master::Board board = master::Board::FromPosition(position, mover);
-  master::SearchLimits pass = PassLimits(limits, step);
-  std::vector<master::SearchInfo> found;
-  std::uint64_t nodes = 0;
-  for (int i = 0; i < step.candidates; ++i) {
-    master::SearchInfo info =
-        player.Search().Search(board, pass, i == 0 ? observer : nullptr, cancel);
-    nodes += info.nodes;
-    if (info.pv.empty()) break;
-    pass.excludedRootMoves.push_back(info.move);
-    found.push_back(std::move(info));
-    if (cancel != nullptr && cancel->load()) break;
-  }
+  const std::vector<master::SearchInfo> found = master::SearchBestRootMoves(
+      player.Search(), board, PassLimits(limits, step), step.candidates, observer, cancel);
   MasterChoice choice;
-  choice.nodes = nodes;
+  for (const master::SearchInfo& info : found) choice.nodes += info.nodes;
   if (found.empty()) return choice;
   std::vector<int> scores;
   for (const master::SearchInfo& info : found) scores.push_back(info.score);

@@ -10,6 +10,7 @@
 
 #include "platform/qt/conversions.h"
 #include "platform/qt/dialog_impl.h"
+#include "platform/qt/dialog_keys.h"
 #include "platform/qt/place_beside.h"
 #include "platform/qt/table_window_impl.h"
 
@@ -32,28 +33,6 @@ QStringList ToStringList(const std::vector<std::string>& texts) {
   return list;
 }
 
-std::optional<TableKey> TableKeyOf(int key) {
-  switch (key) {
-    case Qt::Key_Up:
-    case Qt::Key_Left:
-    case Qt::Key_Backtab:
-      return TableKey::Previous;
-    case Qt::Key_Down:
-    case Qt::Key_Right:
-    case Qt::Key_Tab:
-      return TableKey::Next;
-    case Qt::Key_Home:
-      return TableKey::First;
-    case Qt::Key_End:
-      return TableKey::Last;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return TableKey::Choose;
-    default:
-      return std::nullopt;
-  }
-}
-
 // The table's keys go to the program, which decides where they lead, rather than to the
 // table's own cursor, which would wander onto headings and empty cells.
 class TableKeys final : public QObject {
@@ -63,7 +42,8 @@ class TableKeys final : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
-    const std::optional<TableKey> key = TableKeyOf(static_cast<QKeyEvent*>(event)->key());
+    const std::optional<DialogKey> pressed = qt::DialogKeyOf(*static_cast<QKeyEvent*>(event));
+    const std::optional<TableKey> key = pressed ? TableKeyFor(*pressed) : std::nullopt;
     if (!key) return QObject::eventFilter(watched, event);
     const TableWindow::Impl& parts = window_.impl();
     const std::optional<TableCell> cell = CellForKey(parts.rows, parts.highlighted, *key);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/win32/dialog_impl.h"
+#include "platform/win32/dialog_keys.h"
 #include "platform/win32/text.h"
 #include "platform/win32/window_thread.h"
 #include "platform/work_scope.h"
@@ -390,44 +391,9 @@ void Dialog::Impl::HandleHeldPresses() {
   for (const Point point : held) owner.OnLeftPress(point);
 }
 
-namespace {
-
-std::optional<DialogKey> DialogKeyOf(WPARAM key) {
-  const bool shift = GetKeyState(VK_SHIFT) < 0;
-  if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return std::nullopt;
-  if (key == VK_TAB) return shift ? DialogKey::ShiftTab : DialogKey::Tab;
-  if (shift) return std::nullopt;
-  switch (key) {
-    case VK_LEFT:
-      return DialogKey::Left;
-    case VK_RIGHT:
-      return DialogKey::Right;
-    case VK_UP:
-      return DialogKey::Up;
-    case VK_DOWN:
-      return DialogKey::Down;
-    case VK_SPACE:
-      return DialogKey::Space;
-    case VK_RETURN:
-      return DialogKey::Enter;
-    case VK_ESCAPE:
-      return DialogKey::Escape;
-    case VK_HOME:
-      return DialogKey::Home;
-    case VK_END:
-      return DialogKey::End;
-    case VK_F6:
-      return DialogKey::F6;
-    default:
-      return std::nullopt;
-  }
-}
-
-}  // namespace
-
 // The program is asked first; Enter, Escape and F1 that it leaves keep their meaning.
 bool Dialog::Impl::OnKey(WPARAM key) {
-  const std::optional<DialogKey> asked = DialogKeyOf(key);
+  const std::optional<DialogKey> asked = win32::DialogKeyOf(key);
   if (asked && owner.OnKey(*asked)) return true;
   if (key == VK_RETURN) {
     owner.OnCloseRequest(kDialogOk);

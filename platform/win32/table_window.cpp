@@ -9,6 +9,7 @@
 
 #include "platform/table_keys.h"
 #include "platform/win32/dialog_impl.h"
+#include "platform/win32/dialog_keys.h"
 #include "platform/win32/frame_class.h"
 #include "platform/win32/place_beside.h"
 #include "platform/win32/table_window_impl.h"
@@ -190,30 +191,11 @@ LRESULT TableWindow::Impl::OnListMessage(UINT message, WPARAM wParam, LPARAM lPa
   return DefSubclassProc(list, message, wParam, lParam);
 }
 
-std::optional<TableKey> TableKeyOf(WPARAM key) {
-  switch (key) {
-    case VK_UP:
-    case VK_LEFT:
-      return TableKey::Previous;
-    case VK_DOWN:
-    case VK_RIGHT:
-    case VK_TAB:
-      return TableKey::Next;
-    case VK_HOME:
-      return TableKey::First;
-    case VK_END:
-      return TableKey::Last;
-    case VK_RETURN:
-      return TableKey::Choose;
-    default:
-      return std::nullopt;
-  }
-}
-
 // The keys go to the program, which decides where they lead, rather than to the list
 // view's own cursor, which would wander onto headings and empty cells.
 bool TableWindow::Impl::OnKey(WPARAM key) {
-  const std::optional<TableKey> asked = TableKeyOf(key);
+  const std::optional<DialogKey> pressed = win32::DialogKeyOf(key);
+  const std::optional<TableKey> asked = pressed ? TableKeyFor(*pressed) : std::nullopt;
   if (!asked) return false;
   const std::optional<TableCell> cell = CellForKey(rows, highlighted, *asked);
   if (cell && owner.onChoose) owner.onChoose(*cell);
