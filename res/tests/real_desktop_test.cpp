@@ -3,7 +3,6 @@
 // what the window system really delivers while the main window runs modally, which the
 // offscreen tests cannot show.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -42,12 +41,26 @@ class RealDesktopTest : public ::testing::Test {
   void SetUp() override {
     if (!IsInstalled("Xvfb") || !IsInstalled("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
     folder_ = MakeTemporaryFolder("loa-real-desktop-");
-    display_ = std::string(1, ':') + std::to_string(50 + getpid() % 500);
-    RunCommand("Xvfb " + display_ +
-               " -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & echo $! > " +
-               Quoted((folder_ / "xvfb.pid").string()));
+    display_ = StartServer();
+    ASSERT_FALSE(display_.empty()) << "Xvfb did not start";
     server_ = XScreen::Connect(display_);
     ASSERT_NE(server_, nullptr) << "Xvfb did not start on " << display_;
+  }
+
+  // A server on a display that no other runs on: Xvfb picks it and writes its number,
+  // where a number of our own choosing could meet another test's server.
+  std::string StartServer() {
+    const fs::path number = folder_ / "display";
+    RunCommand("Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp > " +
+               Quoted(number.string()) + " 2>/dev/null & echo $! > " +
+               Quoted((folder_ / "xvfb.pid").string()));
+    for (int tries = 0; tries < 100; ++tries) {
+      std::string text;
+      std::getline(std::ifstream(number), text);
+      if (!text.empty()) return ":" + text;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return "";
   }
 
   void TearDown() override {
